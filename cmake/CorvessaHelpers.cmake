@@ -22,8 +22,18 @@ function(corvessa_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE CORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              CORVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+  # One label per test: a list would be split by the discovery script.
+  set(label "${T_LABELS}")
+  if("tsan" IN_LIST T_LABELS)
+    set(label tsan)
+  elseif(T_LABELS)
+    list(GET T_LABELS 0 label)
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${label}")
+  if("tsan" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY CORVESSA_TSAN_TESTS ${T_NAME})
+  endif()
 endfunction()
 
 # corvessa_bench(NAME <name> SOURCES <files...> LIBS <targets...>)

@@ -1,0 +1,36 @@
+// The process-wide table of named command lines run on macOS.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Holds the 70 printf-style command templates, reached by key. Built once on
+// the first getInstance() and read-only afterwards, so any thread may fill
+// templates at the same time. Non-copyable.
+class CommandTemplate {
+ public:
+  // The text returned instead of a command when a template cannot be filled;
+  // running it fails.
+  static const char* const KEY_ERROR;  // "key_error_on_command_template"
+
+  // The one table; safe against concurrent first calls. Never null; the table
+  // lives until the process ends.
+  static CommandTemplate* getInstance();
+
+  // Fills the template of `key` with `args`, one per slot, in slot order.
+  // An argument that lands between single quotes becomes one shell word (a
+  // single quote in it is written '\''). An argument for an unquoted slot may
+  // hold only letters, digits and "._+-/:,=@%"; a numeric slot takes a decimal
+  // number. Returns KEY_ERROR for an unknown key (no log line), and, with an
+  // ERROR log line, for a wrong number of arguments or an argument refused
+  // for its slot. Thread-safe.
+  std::string getFilledCommand(const std::string& key, const std::vector<std::string>& args = {}) const;
+
+  CommandTemplate(const CommandTemplate&) = delete;
+  CommandTemplate& operator=(const CommandTemplate&) = delete;
+
+ private:
+  CommandTemplate();
+  std::unordered_map<std::string, std::string> templates_;
+};

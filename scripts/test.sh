@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds everything and runs every test:
+#   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
+#   2. the tests that run threads again under ThreadSanitizer.
+# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+setup=1 asan=1 tsan=1
+for arg in "$@"; do
+  case "$arg" in
+    --no-setup) setup=0 ;;
+    --asan-only) tsan=0 ;;
+    --tsan-only) asan=0 ;;
+    *) echo "unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+[ $setup -eq 1 ] && scripts/setup-debian.sh
+
+jobs=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+if [ $asan -eq 1 ]; then
+  echo "=== build and test: address,undefined ==="
+  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=address,undefined >/dev/null
+  cmake --build build/asan -j "$jobs"
+  ctest --test-dir build/asan -j "$jobs" --output-on-failure
+fi
+
+if [ $tsan -eq 1 ]; then
+  echo "=== build and test: thread (tests labelled tsan) ==="
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=thread \
+        -DCORVESSA_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/tsan -j "$jobs" --target tsan-tests
+  # Newer kernels randomise mmap with more bits than this TSan runtime expects.
+  runner=()
+  if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+    runner=(setarch "$(uname -m)" -R)
+  fi
+  "${runner[@]}" ctest --test-dir build/tsan -L tsan -j "$jobs" --output-on-failure
+fi
