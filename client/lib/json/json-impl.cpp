@@ -1,0 +1,41 @@
+#include "json/json-impl.h"
+
+#include <sstream>
+
+JsonImpl::JsonImpl()
+    : writerBuilder_(initWriterBuilder()), writer_(writerBuilder_.newStreamWriter()), reader_(initReader()) {}
+
+JsonImpl::~JsonImpl() = default;
+
+bool JsonImpl::FromString(const std::string& text, Json::Value* value, std::string* errors) {
+  return FromString(text.data(), text.size(), value, errors);
+}
+
+bool JsonImpl::FromString(const char* data, size_t length, Json::Value* value, std::string* errors) {
+  Json::Value scratch;
+  if (value == nullptr) value = &scratch;
+  if (data == nullptr || length == 0) {
+    // The reader would say the same; answering here avoids handing it a null range.
+    if (errors != nullptr) *errors = "empty text is not JSON";
+    return false;
+  }
+  return reader_->parse(data, data + length, value, errors);
+}
+
+std::string JsonImpl::ToString(const Json::Value& value) {
+  std::ostringstream out;
+  writer_->write(value, &out);
+  return out.str();
+}
+
+Json::StreamWriterBuilder JsonImpl::initWriterBuilder() {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  builder["commentStyle"] = "None";
+  return builder;
+}
+
+Json::CharReader* JsonImpl::initReader() {
+  Json::CharReaderBuilder builder;
+  return builder.newCharReader();
+}

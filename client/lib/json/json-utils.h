@@ -1,0 +1,34 @@
+// Text to JSON and back, through a parser and writer private to the calling thread.
+//
+// Every function is safe to call from any number of threads at once: each thread
+// gets its own JsonImpl on its first call, released when the thread ends. The
+// Json::Value handed in belongs to the caller and is not protected.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <string>
+
+namespace JsonUtils {
+
+// Parses `text` into *value with jsoncpp's default reader rules (comments allowed,
+// any value as the root, text after the first value ignored). Returns false when
+// the text is not JSON (zero bytes included); the reader's message then goes to
+// *errors when errors is not null.
+bool FromString(const std::string& text, Json::Value* value, std::string* errors);
+// As above over the `length` bytes at `data`; no terminating zero needed.
+bool FromString(const char* data, size_t length, Json::Value* value, std::string* errors);
+// As above over a zero-terminated text; a null pointer counts as zero bytes.
+bool FromString(const char* text, Json::Value* value, std::string* errors);
+
+// The parsed value, or whatever the reader left (null when nothing could be read).
+// Gives no failure signal: callers that must reject bad text use the bool forms.
+Json::Value FromString(const std::string& text);
+Json::Value FromString(const char* data, size_t length);
+Json::Value FromString(const char* text);
+
+// Compact one-line JSON: members in jsoncpp's order, no spaces, no line breaks.
+std::string ToString(const Json::Value& value);
+
+}  // namespace JsonUtils
