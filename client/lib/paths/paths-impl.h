@@ -1,0 +1,44 @@
+// The service's path provider: eight fixed entries, set when it is built.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "paths/paths.h"
+
+class PathsImpl : public Paths::Impl {
+ public:
+  // Keys of the table, for getExtendedPath.
+  static const char* const kTempPath;         // "vorarazedova_temp_path"
+  static const char* const kSocketPath;       // "vavazidodada_zozoza_zovivi"
+  static const char* const kRunningFile;      // "vorarazedova_running_file"
+  static const char* const kWorkingPath;      // "vorarazedova_working_path"
+  static const char* const kDaemonFolder;     // "vorarazedova_daemon_folder_path"
+  static const char* const kKextV2Folder;     // "vorarazedova_kext_v2_folder_path"
+  static const char* const kBundleId;         // "vorarazedova_bundle_id"
+  static const char* const kBackupLockFile;   // "quor_backup_lockfile_path"
+
+  // Fills the eight entries; nothing changes them afterwards, so every getter is
+  // safe from any thread.
+  PathsImpl();
+  ~PathsImpl() override = default;
+  PathsImpl(const PathsImpl&) = delete;
+  PathsImpl& operator=(const PathsImpl&) = delete;
+
+  std::string getWorkingSpacePath() override;  // "vorarazedova_working_path"
+  std::string getAppFolderPath() override;     // "vorarazedova_daemon_folder_path"
+  std::string getTmpPath() override;           // "vorarazedova_temp_path"
+  std::string getDedupRepo() override;         // always empty
+  std::string getCertPath() override;          // daemon folder + "/certs.pem"
+  std::string getRunningFilePath() override;   // "vorarazedova_running_file"
+  // Any of the eight keys; the empty text for another key, which is not added.
+  std::string getExtendedPath(const std::string& key) override;
+
+  // How many entries the table holds (eight).
+  size_t size() const { return table_.size(); }
+
+ private:
+  std::string lookup(const char* key) const;
+
+  std::map<std::string, std::string> table_;
+};

@@ -1,0 +1,53 @@
+#include "test-paths.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "paths/paths-impl.h"
+
+namespace corvessa {
+namespace testing {
+
+TestPathsImpl::TestPathsImpl(const std::string& root) {
+  const std::string work = root + "/work", app = root + "/app", tmp = root + "/tmp";
+  for (const std::string& dir : {work, app, tmp}) ::mkdir(dir.c_str(), 0755);
+  table_[PathsImpl::kTempPath] = tmp;
+  table_[PathsImpl::kSocketPath] = tmp + "/recoveryd.sock";
+  table_[PathsImpl::kRunningFile] = work + "/running";
+  table_[PathsImpl::kWorkingPath] = work;
+  table_[PathsImpl::kDaemonFolder] = app;
+  table_[PathsImpl::kKextV2Folder] = app + "/CorvessaKextV2.kext";
+  table_[PathsImpl::kBundleId] = PathsImpl().getExtendedPath(PathsImpl::kBundleId);
+  table_[PathsImpl::kBackupLockFile] = tmp + "/backup.lock";
+}
+
+std::string TestPathsImpl::value(const std::string& key) const {
+  auto it = table_.find(key);
+  return it == table_.end() ? std::string() : it->second;
+}
+
+std::string makeTempDir() {
+  char tmpl[] = "/tmp/cvt-XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+
+void removeTree(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+ScopedTestPaths::ScopedTestPaths() : root_(makeTempDir()) {
+  Paths::getInstance()->initialize(new TestPathsImpl(root_));
+}
+
+ScopedTestPaths::~ScopedTestPaths() {
+  Paths::getInstance()->initialize(nullptr);
+  removeTree(root_);
+}
+
+}  // namespace testing
+}  // namespace corvessa
