@@ -13,6 +13,9 @@ class CommandTemplate {
   // The text returned instead of a command when a template cannot be filled;
   // running it fails.
   static const char* const KEY_ERROR;  // "key_error_on_command_template"
+  // Bundle identifier of the first-generation kernel extension, which the
+  // second generation's identifier begins with; the "zprint" row looks for it.
+  static const char* const KEXT_BUNDLE_ID;  // "com.corvessa.recovery.kext"
 
   // The one table; safe against concurrent first calls. Never null; the table
   // lives until the process ends.

@@ -29,7 +29,8 @@ constexpr int MAC_VERSION_13 = 4;
 // Reads the first run of decimal digits of `text` into `disk` and the second,
 // if any, into `slice` (left as the caller set it otherwise): "disk3s1" and
 // "/dev/disk3s1" give 3 and 1, "disk3s5s1" gives 3 and 5. A text without digits
-// (or a number too large for int) leaves both outputs unchanged.
+// leaves both outputs unchanged; so does a run too large for int, for its own
+// output and those after it.
 void parseIdentifier(const std::string& text, int& disk, int& slice);
 
 // "disk<disk>", followed by "s<slice>" unless `slice` is -1.
