@@ -1,0 +1,102 @@
+#include "utility/string-utils.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "kit/test-hooks.h"
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+TEST(Split, DropsEmptyPiecesAtEveryPlace) {
+  struct Case {
+    std::string text, separator;
+    Pieces pieces;
+  } cases[] = {
+      {"a\n\nb\n", "\n", {"a", "b"}},
+      {"", "\n", {}},
+      {"abc", ",", {"abc"}},
+      {",,a,,b,,", ",", {"a", "b"}},
+      {"a::b:c", "::", {"a", "b:c"}},
+      {"::::", "::", {}},
+      {"x", "", {"x"}},  // an empty separator cannot split; must not loop for ever
+      {"", "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split(c.text, c.separator), c.pieces) << "[" << c.text << "]";
+}
+
+TEST(Trim, RemovesGivenCharactersAtBothEnds) {
+  const std::string blanks = " \t\n\r";
+  struct Case {
+    std::string text, characters, expected;
+  } cases[] = {
+      {" \tx \n", blanks, "x"},
+      {"   ", blanks, ""},
+      {"", blanks, ""},
+      {" a b ", blanks, "a b"},
+      {"xxaxx", "x", "a"},
+      {"abc", "", "abc"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(trim(c.text, c.characters), c.expected) << "[" << c.text << "]";
+}
+
+TEST(Replace, FirstOccurrenceOnly) {
+  struct Case {
+    std::string text, pattern, replacement, expected;
+    int result;
+  } cases[] = {
+      {"/api/:id/:id", ":id", "7", "/api/7/:id", 0},
+      {"/api/x", ":id", "7", "/api/x", -1},
+      {"abc", "", "X", "Xabc", 0},
+      {"", "a", "b", "", -1},
+      {"aaa", "aa", "b", "ba", 0},
+  };
+  for (const Case& c : cases) {
+    std::string out = "stale";
+    EXPECT_EQ(replace(c.text, c.pattern, c.replacement, out), c.result) << c.text;
+    EXPECT_EQ(out, c.expected) << c.text;
+  }
+}
+
+TEST(Replace, InPlaceAndMissingPatternLogged) {
+  kit::testing::LogCapture log;
+  std::string path = "/workload/:namespaceId/:workloadId";
+  EXPECT_EQ(replace(path, ":namespaceId", "ns", path), 0);
+  EXPECT_EQ(replace(path, ":workloadId", "w1", path), 0);
+  EXPECT_EQ(path, "/workload/ns/w1");
+  EXPECT_EQ(replace(path, ":zone", "eu", path), -1);
+  EXPECT_EQ(path, "/workload/ns/w1");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, 7);
+  EXPECT_EQ(log.lines()[0].component, "utility_debug");
+  EXPECT_NE(log.lines()[0].text.find("[DEBUG]"), std::string::npos);
+  EXPECT_NE(log.lines()[0].text.find("Failed to find pattern: :zone\n"), std::string::npos);
+}
+
+TEST(FormatPlaceholder, FillsBracedNames) {
+  auto one = [](const std::string&) { return std::string("1"); };
+  auto echo = [](const std::string& name) { return "<" + name + ">"; };
+  struct Case {
+    std::string text;
+    std::function<std::string(const std::string&)> lookup;
+    std::string expected;
+  } cases[] = {
+      {"a{x}b{y", one, "a1b{y"},
+      {"{a}{b}", echo, "<a><b>"},
+      {"}x{", echo, "}x{"},
+      {"{a{b}c}", echo, "<a{b>c}"},
+      {"{}", echo, "<>"},
+      {"plain", echo, "plain"},
+      {"", echo, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(formatPlaceholder(c.text, c.lookup), c.expected) << c.text;
+}
+
+TEST(FormatPlaceholder, LookupExceptionsReachTheCaller) {
+  auto fail = [](const std::string& name) -> std::string { throw std::runtime_error(name); };
+  EXPECT_THROW(formatPlaceholder("{boom}", fail), std::runtime_error);
+}
+
+}  // namespace
