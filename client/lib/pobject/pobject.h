@@ -139,6 +139,7 @@ class PObject {
   // Exchanges kind and value with `other`.
   void swap(PObject& other) noexcept;
 
+  // The kind tag, and one test per kind; isNull() is true while no value is held.
   int type() const { return type_; }
   bool isNull() const { return value_ == nullptr; }
   bool isArray() const { return type_ == kArray; }
