@@ -1,0 +1,52 @@
+// Small text checks shared by the command runner's units.
+#pragma once
+
+#include <string>
+
+namespace cmd_runner_text {
+
+// The component of every log line of the command runner.
+constexpr const char* COMPONENT = "default_component";
+
+// True for a UUID text: 8-4-4-4-12 hexadecimal digits. Volume and volume-group
+// UUIDs are written into shell and editor scripts, where nothing else may go.
+inline bool isUuidText(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (c != '-') return false;
+    } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// True for a non-empty text of letters, digits and "+._-", which the shell
+// passes on unchanged without quotes.
+inline bool isPlainWord(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+                    c == '.' || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// `text` as one shell word: enclosed in single quotes, every single quote in
+// it written as '\''.
+inline std::string quoteShellWord(const std::string& text) {
+  std::string word = "'";
+  for (char c : text) {
+    if (c == '\'')
+      word += "'\\''";
+    else
+      word += c;
+  }
+  word += "'";
+  return word;
+}
+
+}  // namespace cmd_runner_text
