@@ -100,7 +100,7 @@ struct PriorityCase {
 TEST_F(ConnectionTestTest, PicksTheFirstAnsweringAddressGroupByGroup) {
   const std::vector<PriorityCase> cases = {
       {"preferred group wins over data ports", R"({"prefer_ips":["P1","P2"],"data_ips":["D1"]})",
-       {"P2", "D1"}, "P2", {"P1", "P2"}, {"D1"}},
+       {"P2", "D1"}, "P2", {"P2"}, {"D1"}},
       {"falls back to the data ports", R"({"prefer_ips":["P1"],"data_ips":["D1"]})", {"D1"}, "D1",
        {"P1", "D1"}, {}},
       {"then the out-of-band address", R"({"prefer_ips":["P1"],"data_ips":["D1"],"oob_ip":"O","host_name":"H"})",

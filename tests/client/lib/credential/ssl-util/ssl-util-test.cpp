@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <stdexcept>
 
 #include "credential/ssl-util/scoped-guard.h"
+#include "credential/ssl-util/sigpipe-guard.h"
 #include "kit/test-hooks.h"
 #include "tls-test-peers.h"
 
@@ -101,6 +106,13 @@ TEST_F(GetCertificateTest, TunnelsThroughAProxyWithoutCredentials) {
   EXPECT_EQ(GetCertificate("localhost", proxyAt(proxy.port()), 10s), cert_.certPem);
   EXPECT_THAT(proxy.requests(), ElementsAre("CONNECT localhost:443 HTTP/1.1\r\nHost: localhost\r\n\r\n"));
   EXPECT_THAT(server_.serverNames(), ElementsAre("localhost"));
+}
+
+TEST_F(GetCertificateTest, AnIpv6AddressIsBracketedInTheTunnelRequest) {
+  tlspeers::ConnectProxy proxy(server_.port(), tlspeers::ProxyOptions());
+  EXPECT_EQ(GetCertificate("::1", proxyAt(proxy.port()), 10s), cert_.certPem);
+  EXPECT_THAT(proxy.requests(), ElementsAre("CONNECT [::1]:443 HTTP/1.1\r\nHost: [::1]\r\n\r\n"));
+  EXPECT_THAT(server_.serverNames(), ElementsAre(""));
 }
 
 TEST_F(GetCertificateTest, TunnelsThroughAProxyWithBasicCredentials) {
@@ -262,6 +274,26 @@ TEST(ScopedGuardTest, RunsItsActionOnEveryWayOutAndLogsAThrowingOne) {
   kit::testing::LogCapture log;
   { ScopedGuard guard([] { throw std::runtime_error("cannot free"); }); }
   EXPECT_TRUE(log.contains("ScopedGuard throw in destructor, might leak resources: cannot free"));
+}
+
+TEST(SigpipeGuardTest, AWriteToAHungUpPeerFailsInsteadOfEndingTheProcess) {
+  int fds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  close(fds[1]);
+  {
+    SigpipeGuard guard;
+    errno = 0;
+    // Without the guard this write raises SIGPIPE, whose default ends the test program.
+    EXPECT_EQ(write(fds[0], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+  }
+  close(fds[0]);
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_FALSE(sigismember(&pending, SIGPIPE)) << "the raised signal was left pending";
+  sigset_t mask;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+  EXPECT_FALSE(sigismember(&mask, SIGPIPE)) << "the thread's mask was not restored";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,6 +64,14 @@ bool waitReadable(int fd, int stopFd) {
     if (fds[1].revents) return false;
     if (fds[0].revents) return true;
   }
+}
+
+// A client that hangs up early must not end the test program from a peer thread.
+void blockSigpipe() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 void setReceiveTimeout(int fd, int seconds) {
@@ -150,6 +160,10 @@ TlsServer::TlsServer(const TestCert& cert) {
     fail("server certificate");
   X509_free(x509);
   EVP_PKEY_free(key);
+  // Recorded while the client hello is read, so before the client can have
+  // the certificate.
+  SSL_CTX_set_tlsext_servername_arg(ctx, this);
+  SSL_CTX_set_tlsext_servername_callback(ctx, &TlsServer::onServerName);
   ctx_ = ctx;
   listenFd_ = listenOn(0, &port_);
   if (listenFd_ < 0 || pipe(stopPipe_) != 0) fail("server socket");
@@ -170,21 +184,23 @@ std::vector<std::string> TlsServer::serverNames() const {
   return serverNames_;
 }
 
+int TlsServer::onServerName(SSL* ssl, int*, void* self) {
+  const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name);
+  TlsServer* server = static_cast<TlsServer*>(self);
+  std::lock_guard<std::mutex> guard(server->lock_);
+  server->serverNames_.push_back(name ? name : "");
+  return SSL_TLSEXT_ERR_OK;
+}
+
 void TlsServer::serve() {
+  blockSigpipe();
   while (waitReadable(listenFd_, stopPipe_[0])) {
     int client = accept(listenFd_, nullptr, nullptr);
     if (client < 0) continue;
     setReceiveTimeout(client, 10);
     SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx_));
     SSL_set_fd(ssl, client);
-    if (SSL_accept(ssl) == 1) {
-      const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name);
-      {
-        std::lock_guard<std::mutex> guard(lock_);
-        serverNames_.push_back(name ? name : "");
-      }
-      SSL_shutdown(ssl);
-    }
+    if (SSL_accept(ssl) == 1) SSL_shutdown(ssl);
     SSL_free(ssl);
     ERR_clear_error();
     close(client);
@@ -229,6 +245,7 @@ std::vector<std::string> ConnectProxy::requests() const {
 }
 
 void ConnectProxy::serve() {
+  blockSigpipe();
   while (waitReadable(listenFd_, stopPipe_[0])) {
     int client = accept(listenFd_, nullptr, nullptr);
     if (client < 0) continue;

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+struct ssl_st;  // OpenSSL's SSL
+
 namespace tlspeers {
 
 struct CertOptions {
@@ -45,6 +47,7 @@ class TlsServer {
 
  private:
   void serve();
+  static int onServerName(::ssl_st* ssl, int* alert, void* self);
 
   void* ctx_ = nullptr;
   int listenFd_ = -1;

@@ -1,0 +1,38 @@
+// Server certificates through OpenSSL: fetch one, summarise it, pin a key.
+//
+// All functions keep no state and may run on any thread at the same time.
+// Failures are thrown as quorvex::exception::Exception (catch std::exception
+// and log what()).
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "connection/proxy-info.h"
+#include "credential/ssl-util/cert-info.h"
+
+// How long GetCertificate may take for connecting, the proxy tunnel and the
+// TLS handshake together.
+constexpr std::chrono::milliseconds kGetCertificateTimeout = std::chrono::seconds(15);
+
+// Opens a TLS connection to `host` on `port`, directly or, when the proxy's
+// `use_proxy` is set, through an HTTP CONNECT tunnel of that proxy (with Basic
+// credentials when it has a user name), and returns the certificate the server
+// presents as PEM. The certificate is not verified: the point is to show the
+// user one that failed verification. The host name is sent as server name
+// indication unless it is an IP address. Everything must be done within
+// `timeout`. Throws on every failure, including a host that is empty or holds
+// blanks or control characters. Blocks its caller.
+std::string GetCertificate(const std::string& host, const ProxyInfo& proxy,
+                           std::chrono::milliseconds timeout = kGetCertificateTimeout, int port = 443);
+
+// Summarises a PEM certificate. The empty text gives an empty CertInfo; text
+// that is no PEM certificate, or a subject or issuer without a common name,
+// throws.
+CertInfo ParseCertificate(const std::string& pem);
+
+// The pin of an elliptic-curve public key given as PEM: Base64 of the SHA-256
+// of its DER SubjectPublicKeyInfo (44 characters). The text is read up to its
+// first zero byte. Any other key, or text that is no public key, gives the
+// empty text. Never throws.
+std::string pemToBase64SHA256(const std::string& pem);
