@@ -122,7 +122,12 @@ int fs_snapshot_list(int dirfd, struct attrlist* alist, void* buf, size_t bufsiz
   Registry& registry = Registry::instance();
   std::lock_guard<std::mutex> lock(registry.mutex);
   registry.ensureWorld();
-  if (int error = registry.takeFailure(mount)) return fail(error);
+  // A failed call ends the listing: the next call on this descriptor number
+  // starts over.
+  if (int error = registry.takeFailure(mount)) {
+    registry.cursors.erase(dirfd);
+    return fail(error);
+  }
 
   // A cursor left by an earlier descriptor with the same number starts over.
   macos_system::ListCursor& cursor = registry.cursors[dirfd];
@@ -148,7 +153,10 @@ int fs_snapshot_list(int dirfd, struct attrlist* alist, void* buf, size_t bufsiz
     ++cursor.next;
     ++count;
   }
-  if (count == 0) return fail(ERANGE);  // not even one entry fits
+  if (count == 0) {  // not even one entry fits
+    registry.cursors.erase(dirfd);
+    return fail(ERANGE);
+  }
   return count;
 }
 
