@@ -11,7 +11,9 @@
 // copyable. Once aborted, a queue stays aborted.
 class BlockingQueue {
  public:
+  // Empty and not aborted.
   BlockingQueue();
+  // Drops the queued pointers; frees none of the objects.
   ~BlockingQueue() = default;
 
   BlockingQueue(const BlockingQueue&) = delete;

@@ -30,6 +30,7 @@ class PipelineManager {
   // Releases a registered object; must not call back into the manager.
   using FreeFunction = void (*)(void*);
 
+  // No stages, no limit (-1), no flags raised.
   PipelineManager();
   // Frees, in registration order, every object still registered (also those
   // still sitting in queues). A run that has not finished is aborted and

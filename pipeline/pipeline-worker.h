@@ -18,6 +18,7 @@ class PipelineManager;
 // requestNewObject() and hands it over only when that returned true.
 class PipelineWorker {
  public:
+  // Not started, not linked, with a fresh input queue.
   PipelineWorker();
   // Waits for a started body to return.
   virtual ~PipelineWorker();
