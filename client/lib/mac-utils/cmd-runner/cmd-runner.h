@@ -13,7 +13,7 @@
 #include "plist/property-list.h"
 
 // The lines of `text`, cut at every line feed: two adjacent line feeds give an
-// empty line, a last piece without a line feed is the last line, a final line
+// empty line, text after the last line feed is the last line, a final line
 // feed adds no empty line, carriage returns stay. The empty text gives none.
 std::vector<std::string> parseStringByLine(const std::string& text);
 
