@@ -7,14 +7,9 @@
 
 #include "connection-test/notify-url.h"
 #include "log/log.h"
+#include "utils/jwt/jwt.h"
 
 namespace {
-
-// Members of the address object, as the token reader writes them.
-const char* const kKeyPreferIPs = "prefer_ips";
-const char* const kKeyDataIPs = "data_ips";
-const char* const kKeyOOBIP = "oob_ip";
-const char* const kKeyHostName = "host_name";
 
 const int kNotifyPort = 7222;
 
@@ -40,7 +35,7 @@ ConnectionTest::CreateAuthTokenFunction currentCreateAuthToken() {
 }
 
 // An array member gives one group (empty when the array is); any other kind none.
-void appendArrayGroup(const Json::Value& addresses, const char* key,
+void appendArrayGroup(const Json::Value& addresses, const std::string& key,
                       std::vector<std::vector<std::string>>& groups) {
   if (!addresses.isMember(key) || !addresses[key].isArray()) return;
   std::vector<std::string> group;
@@ -49,7 +44,7 @@ void appendArrayGroup(const Json::Value& addresses, const char* key,
 }
 
 // A member that is not empty (any text, even the empty one) gives a group of one.
-void appendSingleGroup(const Json::Value& addresses, const char* key,
+void appendSingleGroup(const Json::Value& addresses, const std::string& key,
                        std::vector<std::vector<std::string>>& groups) {
   if (!addresses.isMember(key) || addresses[key].empty()) return;
   groups.push_back({addresses[key].asString()});
@@ -99,10 +94,10 @@ void testConnectionByPriority(const Json::Value& addresses, const std::string& p
     return;
   }
   try {
-    appendArrayGroup(addresses, kKeyPreferIPs, groups);
-    appendArrayGroup(addresses, kKeyDataIPs, groups);
-    appendSingleGroup(addresses, kKeyOOBIP, groups);
-    appendSingleGroup(addresses, kKeyHostName, groups);
+    appendArrayGroup(addresses, Utils::JWT::KeyPreferIPs, groups);
+    appendArrayGroup(addresses, Utils::JWT::KeyDataIPS, groups);
+    appendSingleGroup(addresses, Utils::JWT::KeyOOBIP, groups);
+    appendSingleGroup(addresses, Utils::JWT::KeyHostName, groups);
   } catch (const Json::Exception& e) {
     // An entry that is no text: nothing is tried, as with an address object
     // that names no address at all.

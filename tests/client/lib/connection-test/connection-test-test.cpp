@@ -13,6 +13,7 @@
 
 #include "connection-test/notify-url.h"
 #include "kit/test-hooks.h"
+#include "utils/jwt/jwt.h"
 
 namespace {
 
@@ -128,6 +129,19 @@ TEST_F(ConnectionTestTest, PicksTheFirstAnsweringAddressGroupByGroup) {
     for (const std::string& a : c.mustBeTried) EXPECT_EQ(std::count(tried.begin(), tried.end(), a), 1) << a;
     for (const std::string& a : c.neverTried) EXPECT_EQ(std::count(tried.begin(), tried.end(), a), 0) << a;
   }
+}
+
+TEST_F(ConnectionTestTest, ReadsTheAddressObjectOfATokenPayload) {
+  Json::Value payload = parse(R"({"Interfaces":[{"ifname":"eth0","ip":"10.0.0.1"},{"ifname":"eth99","ip":"10.9.9.9"},
+                                  {"ifname":"eth1","ip":"10.0.0.2"}],
+                                  "ExternalAccess":{"host_name":"dp.example"}})");
+  Utils::JWT::parseNetworkInterface(payload);
+  FakeServers servers({"10.9.9.9", "dp.example"});
+  ConnectionTest::setTryConnect(servers.function());
+  std::string result;
+  testConnectionByPriority(payload[Utils::JWT::KeyDPIPList], "sha256//KEY", result, Json::Value());
+  EXPECT_EQ(result, "10.9.9.9");
+  EXPECT_THAT(servers.tried(), UnorderedElementsAre("10.0.0.1", "10.0.0.2", "10.9.9.9"));
 }
 
 TEST_F(ConnectionTestTest, PassesThePinnedKeyAndProxyToEveryAttempt) {
