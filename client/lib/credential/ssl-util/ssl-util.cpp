@@ -189,6 +189,9 @@ std::string GetCertificate(const std::string& host, const ProxyInfo& proxy, std:
   if (!isUsableHost(host)) SSL_UTIL_THROW("GetCertificate::Invalid host '%s'", host.c_str());
   const std::string target = hostForPort(host);
 
+  // Without an address the connect object would quietly pick the local host.
+  if (proxy.use_proxy && !isUsableHost(proxy.url)) SSL_UTIL_THROW("GetCertificate::Failed to send CONNECT command");
+
   ctx = SSL_CTX_new(TLS_client_method());
   if (!ctx) SSL_UTIL_THROW("GetCertificate::Failed to connect %s", host.c_str());
 

@@ -188,6 +188,13 @@ TEST(GetCertificateFailureTest, EachFailureThrowsItsOwnMessage) {
        "GetCertificate::Failed to connect 127.0.0.1"},
       {"proxy that never answers", [&] { GetCertificate("localhost", proxyAt(silentProxy.port()), 1s); },
        "GetCertificate::Failed to read proxy response"},
+      {"proxy without an address",
+       [&] {
+         ProxyInfo proxy = proxyAt(silentProxy.port());
+         proxy.url.clear();
+         GetCertificate("localhost", proxy, 1s);
+       },
+       "GetCertificate::Failed to send CONNECT command"},
       {"empty host", [&] { GetCertificate("", ProxyInfo(), 1s, closed); }, "GetCertificate::Invalid host ''"},
   };
   for (const Case& c : cases) {
