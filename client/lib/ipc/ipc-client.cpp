@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -17,8 +18,8 @@ namespace DomainIpc {
 
 namespace {
 
-// Larger than a page so that a big layout arrives in few reads; a request of a
-// few hundred bytes still takes one.
+// A request of a few hundred bytes takes one read, a large disk layout few system
+// calls; larger or growing reads measured no faster.
 constexpr size_t kReadChunk = 64 * 1024;
 
 // A write to a peer that has gone must fail with EPIPE, not end the process.
@@ -80,17 +81,34 @@ int IpcClient::send(int fd, const std::string& message) {
   int on = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on));
 #endif
-  std::string frame;
-  frame.reserve(message.size() + kTerminatorLength);
-  frame.append(message).append(kTerminator, kTerminatorLength);
-  size_t done = 0;
-  while (done < frame.size()) {
-    ssize_t n = ::send(fd, frame.data() + done, frame.size() - done, kSendFlags);
+  // The message and the terminator go out as one gathered write, so a large
+  // message is never copied just to append 13 bytes.
+  struct iovec parts[2];
+  parts[0].iov_base = const_cast<char*>(message.data());
+  parts[0].iov_len = message.size();
+  parts[1].iov_base = const_cast<char*>(kTerminator);
+  parts[1].iov_len = kTerminatorLength;
+  struct msghdr header;
+  std::memset(&header, 0, sizeof(header));
+  header.msg_iov = parts[0].iov_len > 0 ? &parts[0] : &parts[1];
+  header.msg_iovlen = parts[0].iov_len > 0 ? 2 : 1;
+  while (header.msg_iovlen > 0) {
+    ssize_t n = ::sendmsg(fd, &header, kSendFlags);
     if (n < 0) {
       syslog(LOG_ERR, "Failed to write request, %d: %s\n", errno, strerror(errno));
       return -1;
     }
-    done += static_cast<size_t>(n);
+    // Drops what was written from the front of the frame.
+    size_t written = static_cast<size_t>(n);
+    while (header.msg_iovlen > 0 && written >= header.msg_iov->iov_len) {
+      written -= header.msg_iov->iov_len;
+      ++header.msg_iov;
+      --header.msg_iovlen;
+    }
+    if (header.msg_iovlen > 0) {
+      header.msg_iov->iov_base = static_cast<char*>(header.msg_iov->iov_base) + written;
+      header.msg_iov->iov_len -= written;
+    }
   }
   return 0;
 }
@@ -113,7 +131,7 @@ int IpcClient::recv(int fd, std::string& message, bool* stop, int deadlineMs, si
       if (deadlineMs > 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
-          syslog(LOG_ERR, "No whole message within %d ms, connection dropped\n", deadlineMs);
+          syslog(LOG_ERR, "No whole message within %d ms\n", deadlineMs);
           return -1;
         }
         if (waitMs < 0 || left < waitMs) waitMs = static_cast<int>(left);
@@ -123,8 +141,11 @@ int IpcClient::recv(int fd, std::string& message, bool* stop, int deadlineMs, si
     }
 
     const size_t before = message.size();
-    message.resize(before + kReadChunk);
-    ssize_t n = ::recv(fd, &message[before], kReadChunk, 0);
+    size_t chunk = kReadChunk;
+    // Never hold more than the largest frame: the message and one terminator.
+    if (maxBytes > 0) chunk = std::min(chunk, maxBytes + kTerminatorLength - (before - start));
+    message.resize(before + chunk);
+    ssize_t n = ::recv(fd, &message[before], chunk, 0);
     message.resize(before + (n > 0 ? static_cast<size_t>(n) : 0));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -140,7 +161,7 @@ int IpcClient::recv(int fd, std::string& message, bool* stop, int deadlineMs, si
 
     const size_t found = message.find(kTerminator, searchFrom, kTerminatorLength);
     if (found != std::string::npos) {
-      if (maxBytes > 0 && found - start > maxBytes) {
+      if (maxBytes > 0 && found > start && found - start > maxBytes) {
         syslog(LOG_ERR, "Message larger than %zu bytes refused\n", maxBytes);
         return -1;
       }

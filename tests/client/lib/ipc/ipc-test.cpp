@@ -422,7 +422,7 @@ TEST(IpcLimits, EndlessMessageIsRefusedBeforeMemoryRunsOut) {
   SyslogCapture log;
   std::string message;
   EXPECT_EQ(IpcClient::recv(pair.reader, message), -1);
-  EXPECT_LE(message.size(), IpcClient::kMaxMessageBytes + 128 * 1024);
+  EXPECT_LE(message.size(), IpcClient::kMaxMessageBytes + kTerminator.size());
   EXPECT_TRUE(log.contains("Message larger than 8388608 bytes refused"));
   ::shutdown(pair.reader, SHUT_RDWR);
   flood.join();
