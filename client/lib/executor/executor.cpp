@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cstdlib>
 
 #include "log/log.h"
+
+extern char** environ;
 
 namespace {
 
@@ -218,34 +221,33 @@ std::pair<FILE*, FILE*> Executor::popen2(const std::string& command, const std::
     close(a[1]);
     return {nullptr, nullptr};
   }
-  const char* text = command.c_str();
-  pid_t child = fork();
-  if (child < 0) {
-    LOG_ERROR(kComponent, "failed to fork(%d)\n", errno);
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  if (reading) {
+    posix_spawn_file_actions_adddup2(&actions, a[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, b[1], STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, a[0], STDIN_FILENO);
+  }
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t child = -1;
+  int spawnError = posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  // posix_spawn returns once the shell runs in its own group, so the group
+  // exists before any kill of it.
+  if (spawnError != 0) {
+    LOG_ERROR(kComponent, "failed to fork(%d)\n", spawnError);
     close(a[0]);
     close(a[1]);
     close(b[0]);
     close(b[1]);
     return {nullptr, nullptr};
   }
-  if (child == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    if (reading) {
-      dup2(a[1], STDOUT_FILENO);
-      dup2(b[1], STDERR_FILENO);
-    } else {
-      dup2(a[0], STDIN_FILENO);
-    }
-    close(a[0]);
-    close(a[1]);
-    close(b[0]);
-    close(b[1]);
-    setpgid(0, 0);
-    execl("/bin/sh", "sh", "-c", text, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Also set from this side, so that the group exists before any kill of it.
-  setpgid(child, child);
   pid = child;
   FILE* first = nullptr;
   FILE* second = nullptr;
