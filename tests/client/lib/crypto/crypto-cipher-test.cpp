@@ -182,7 +182,7 @@ TEST_F(CipherTest, TwofishKeepsEveryByte) {
 
 // ---- AES-128-GCM -------------------------------------------------------------------
 
-// The GCM specification's AES-128 test case 3 (no additional data).
+// Test case 3 of the original GCM paper (AES-128, no additional data).
 TEST_F(CipherTest, AesGcmDecryptsPublishedVector) {
   const std::string key = unhex("feffe9928665731c6d6a8f9467308308");
   const std::string iv = unhex("cafebabefacedbaddecaf888");
