@@ -103,8 +103,8 @@ void dumpNetworkInfo() {
     return;
   }
   std::string info = "Network Info:\n";
-  char piece[1024];
-  while (fgets(piece, sizeof(piece), pipe)) info += piece;
+  char chunk[1024];
+  while (fgets(chunk, sizeof(chunk), pipe)) info += chunk;
   LOG_TAG_INFO("network_info", "utility_debug", "%s", info.c_str());
   pclose(pipe);
 }

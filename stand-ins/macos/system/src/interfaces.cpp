@@ -65,7 +65,7 @@ void linkAddress(sockaddr_dl* out, const char* name, unsigned index, const unsig
   size_t nameLength = std::min(strlen(name), kMaxName);
   count = std::min(count, kMaxHardware);
   memcpy(out->sdl_data, name, nameLength);
-  memcpy(out->sdl_data + nameLength, bytes, count);
+  if (count) memcpy(out->sdl_data + nameLength, bytes, count);
   out->sdl_nlen = static_cast<unsigned char>(nameLength);
   out->sdl_alen = static_cast<unsigned char>(count);
 }

@@ -400,15 +400,15 @@ int sscanfIpv6(const char* text, unsigned* out, int* port) {
   return 0;
 }
 
-// Random short texts made of the pieces that matter, with no number long
+// Random short texts made of the fragments that matter, with no number long
 // enough to overflow.
-std::vector<std::string> randomTexts(const std::vector<std::string>& pieces, size_t count, size_t maxPieces) {
+std::vector<std::string> randomTexts(const std::vector<std::string>& fragments, size_t count, size_t maxFragments) {
   std::mt19937 random(20240611);
   std::vector<std::string> texts;
   for (size_t n = 0; n < count; ++n) {
-    size_t length = random() % (maxPieces + 1);
+    size_t length = random() % (maxFragments + 1);
     std::string text;
-    for (size_t i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    for (size_t i = 0; i < length; ++i) text += fragments[random() % fragments.size()];
     texts.push_back(text);
   }
   return texts;
@@ -444,10 +444,10 @@ TEST(AddressGrammar, MatchesSscanfOnShortTexts) {
     ASSERT_EQ(a, b) << '"' << tail << '"';
   }
 
-  const std::vector<std::string> ipv6Pieces = {"1", "ffff", "A0", "12345", ":", ":", "::", "[", "]", "]:443",
+  const std::vector<std::string> ipv6Fragments = {"1", "ffff", "A0", "12345", ":", ":", "::", "[", "]", "]:443",
                                                ":80", " ", "x", "%en0", "1.2.3.4", ".", "::ffff:"};
   accepted = 0;
-  for (const std::string& text : randomTexts(ipv6Pieces, 60000, 8)) {
+  for (const std::string& text : randomTexts(ipv6Fragments, 60000, 8)) {
     int a = kUntouched, b = kUntouched;
     Groups x{}, y{};
     int rc = parseIPv6(text.c_str(), x.data(), &a);
@@ -462,12 +462,12 @@ TEST(AddressGrammar, MatchesSscanfOnShortTexts) {
 // Texts of every length up to well past each buffer (33, 65 and 128 bytes):
 // under AddressSanitizer any read or write outside them fails this test.
 TEST(AddressGrammar, LongTextsAreHandledWithinBounds) {
-  const std::string pieces[] = {"1", "f", ":", ".", "[", "]", " ", "%", "1.2.3.4", "::ffff:", "ffff:", "9"};
+  const std::string fragments[] = {"1", "f", ":", ".", "[", "]", " ", "%", "1.2.3.4", "::ffff:", "ffff:", "9"};
   std::mt19937 random(7);
   for (size_t length = 0; length <= 600; length += 3) {
     for (int variant = 0; variant < 12; ++variant) {
       std::string text;
-      while (text.size() < length) text += pieces[random() % 12];
+      while (text.size() < length) text += fragments[random() % 12];
       for (const std::string& candidate :
            {text, "[" + text + "]:80", "::ffff:" + text, "1.2.3.4:" + text, "[::1]:" + text, ":" + text}) {
         Groups groups{};
