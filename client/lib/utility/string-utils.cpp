@@ -51,3 +51,14 @@ std::string formatPlaceholder(const std::string& text, std::function<std::string
   result.append(text, copyFrom, std::string::npos);
   return result;
 }
+
+std::string quoteShellWord(const std::string& text) {
+  std::string word = "'";
+  for (char c : text) {
+    if (c == '\'')
+      word += "'\\''";
+    else
+      word += c;
+  }
+  return word + "'";
+}

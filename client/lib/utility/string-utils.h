@@ -28,3 +28,8 @@ int replace(const std::string& text, const std::string& pattern, const std::stri
 // and a "}" without an earlier "{" stay as they are. Exceptions of `lookup`
 // pass to the caller. Logs nothing.
 std::string formatPlaceholder(const std::string& text, std::function<std::string(const std::string&)> lookup);
+
+// `text` as one shell word for "/bin/sh": enclosed in single quotes, every
+// single quote inside written as '\''. Whatever the text holds (blanks, "$",
+// quotes, line feeds), the shell hands it on unchanged as one argument.
+std::string quoteShellWord(const std::string& text);

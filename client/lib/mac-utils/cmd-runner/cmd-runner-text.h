@@ -35,18 +35,4 @@ inline bool isPlainWord(const std::string& text) {
   return true;
 }
 
-// `text` as one shell word: enclosed in single quotes, every single quote in
-// it written as '\''.
-inline std::string quoteShellWord(const std::string& text) {
-  std::string word = "'";
-  for (char c : text) {
-    if (c == '\'')
-      word += "'\\''";
-    else
-      word += c;
-  }
-  word += "'";
-  return word;
-}
-
 }  // namespace cmd_runner_text

@@ -10,6 +10,7 @@
 #include "mac-utils/cmd-runner/cmd-runner-text.h"
 #include "mac-utils/command-template/command-template.h"
 #include "mac-utils/disk-identifier/disk-identifier.h"
+#include "utility/string-utils.h"
 
 using cmd_runner_text::COMPONENT;
 
@@ -199,8 +200,8 @@ int CmdRunner::partitionDisk(const std::string& disk, const std::vector<MacParti
   std::string layout;
   for (const MacPartitionInfo& partition : partitions) {
     const std::string format =
-        cmd_runner_text::isPlainWord(partition.format) ? partition.format : cmd_runner_text::quoteShellWord(partition.format);
-    layout += format + " " + cmd_runner_text::quoteShellWord(partition.name) + " " + std::to_string(partition.size) +
+        cmd_runner_text::isPlainWord(partition.format) ? partition.format : quoteShellWord(partition.format);
+    layout += format + " " + quoteShellWord(partition.name) + " " + std::to_string(partition.size) +
               "B ";
   }
   std::string command;

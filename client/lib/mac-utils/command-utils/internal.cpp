@@ -1,6 +1,7 @@
 // Helpers shared by the command utilities' own units.
 #include "mac-utils/command-utils/internal.h"
 
+#include "utility/string-utils.h"
 #include "utils/barrier/sleep.h"
 
 namespace command_utils_internal {
@@ -13,18 +14,6 @@ MillisecondPause pauseOrSleep(const MillisecondPause& pause) {
   return pause ? pause : MillisecondPause([](int milliseconds) { ZadedOdidiz::sleep(milliseconds); });
 }
 
-std::string singleQuoted(const std::string& text) {
-  std::string word = "'";
-  for (char c : text) {
-    if (c == '\'')
-      word += "'\\''";
-    else
-      word += c;
-  }
-  word += "'";
-  return word;
-}
-
 std::string shellWord(const std::string& text) {
   bool plain = !text.empty();
   for (char c : text) {
@@ -35,7 +24,7 @@ std::string shellWord(const std::string& text) {
       break;
     }
   }
-  return plain ? text : singleQuoted(text);
+  return plain ? text : quoteShellWord(text);
 }
 
 }  // namespace command_utils_internal

@@ -23,7 +23,4 @@ MillisecondPause pauseOrSleep(const MillisecondPause& pause);
 // between single quotes with every quote in it written '\''.
 std::string shellWord(const std::string& text);
 
-// `text` always between single quotes, every quote in it written '\''.
-std::string singleQuoted(const std::string& text);
-
 }  // namespace command_utils_internal

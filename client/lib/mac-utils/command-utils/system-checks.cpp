@@ -30,7 +30,7 @@ int checkAdminUser(const std::string& user) { return checkAdminUser(user, nullpt
 int checkAdminUser(const std::string& user, const std::shared_ptr<Executor>& executor) {
   // The name is always quoted: a user name is outside input to the shell.
   const std::string command =
-      "/usr/sbin/dseditgroup -q -o checkmember -m " + command_utils_internal::singleQuoted(user) + " admin";
+      "/usr/sbin/dseditgroup -q -o checkmember -m " + quoteShellWord(user) + " admin";
   const CmdResult result = command_utils_internal::executorOrNew(executor)->executeCmd(command, 1, 0, true, true);
   if (result.code != 0) {
     LOG_ERROR(COMPONENT, "'%s' failed with %d, detail '%s'", command.c_str(), result.code, result.output.c_str());

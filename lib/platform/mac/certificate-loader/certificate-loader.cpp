@@ -11,22 +11,11 @@
 #include "log/log.h"
 #include "quorvex/path.h"
 #include "quorvex/process.h"
+#include "utility/string-utils.h"
 
 namespace {
 
 const char* const kPemBegin = "-----BEGIN CERTIFICATE-----";
-
-// One shell word, whatever the text holds (blanks, quotes, "$").
-std::string shellWord(const std::string& text) {
-  std::string word = "'";
-  for (char c : text) {
-    if (c == '\'')
-      word += "'\\''";
-    else
-      word += c;
-  }
-  return word + "'";
-}
 
 bool holdsCertificate(const std::string& path) {
   std::ifstream in(path);
@@ -51,8 +40,8 @@ std::string CertificateLoader::buildCommand() const {
   command += "/System/Library/Keychains/SystemRootCertificates.keychain ";
   command += "/Library/Keychains/System.keychain ";
   command += "~/Library/Keychains/login.keychain-db ";
-  for (const std::string& keychain : additional_) command += shellWord(keychain) + " ";
-  command += "> " + shellWord(path_);
+  for (const std::string& keychain : additional_) command += quoteShellWord(keychain) + " ";
+  command += "> " + quoteShellWord(path_);
   return command;
 }
 

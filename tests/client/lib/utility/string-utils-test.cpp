@@ -100,3 +100,19 @@ TEST(FormatPlaceholder, LookupExceptionsReachTheCaller) {
 }
 
 }  // namespace
+
+// The shell must hand every text back unchanged, as exactly one argument.
+TEST(QuoteShellWord, ShellSeesOneUnchangedWord) {
+  const std::string texts[] = {"", "plain", "two words", "it's", "''", "$(touch x); `id` \"q\" *", "line\nfeed"};
+  for (const std::string& text : texts) {
+    const std::string command = "set -- " + quoteShellWord(text) + "; printf '%d:%s' \"$#\" \"$1\"";
+    FILE* pipe = popen(("/bin/sh -c " + quoteShellWord(command)).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string got;
+    char buffer[256];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) got.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(got, "1:" + text) << text;
+  }
+}
