@@ -58,9 +58,9 @@ PropertyList diskEntry(const IntervalCase& c) {
   return entry;
 }
 
-class DiskIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
+class VolumeInfoIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
-TEST_P(DiskIntervalTest, IntervalsCoverTheDiskInOrder) {
+TEST_P(VolumeInfoIntervalTest, IntervalsCoverTheDiskInOrder) {
   const IntervalCase& c = GetParam();
   auto executor = std::make_shared<FixtureMacExecutor>();
   for (size_t i = 0; i < c.partitions.size(); ++i) {
@@ -101,7 +101,7 @@ TEST_P(DiskIntervalTest, IntervalsCoverTheDiskInOrder) {
 const uint64_t S = 64 * MiB;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DiskIntervalTest,
+    Cases, VolumeInfoIntervalTest,
     ::testing::Values(
         IntervalCase{"GptPartitionUpToTheReserve", false, S, {{20480, S - MiB - 20480}},
                      {{0, 20480, -1}, {20480, S - MiB, 0}, {S - MiB, S, -1}}},
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Offsets near the top of the 64-bit range must not wrap round into free
 // intervals that run backwards.
-TEST(DiskIntervalEdgeTest, HugeOffsetsDoNotWrapRound) {
+TEST(VolumeInfoIntervalEdgeTest, HugeOffsetsDoNotWrapRound) {
   auto executor = std::make_shared<FixtureMacExecutor>();
   const uint64_t top = UINT64_MAX - 4 * KiB;
   executor->answerOutput(diskInfo("disk9s1"), PlistEdit(fixtureMacFile("info-disk2s3.plist"))
@@ -153,7 +153,7 @@ TEST(DiskIntervalEdgeTest, HugeOffsetsDoNotWrapRound) {
   EXPECT_EQ(cursor, UINT64_MAX);
 }
 
-TEST(DiskIntervalEdgeTest, FreeIntervalHasOnlyItsRange) {
+TEST(VolumeInfoIntervalEdgeTest, FreeIntervalHasOnlyItsRange) {
   VolumeInfoManagerImpl impl(std::make_shared<FixtureMacExecutor>());
   unsigned long long cursor = 100;
   const DiskInterval interval = impl.createFileInterval(cursor, 250);

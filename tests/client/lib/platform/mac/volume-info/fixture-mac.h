@@ -9,7 +9,7 @@
 //          disk1s1; Preboot disk1s2, Recovery disk1s3 and VM disk1s4 outside
 //          it. "/" is the snapshot disk1s5s1.
 //   disk2  external GPT disk: disk2s1 EFI, disk2s2 store of container disk4,
-//          128 MiB free, disk2s3 HFS+ "Media", a 128 MiB free tail.
+//          128 MiB free, disk2s3 HFS+ "Media", a free tail of just over 128 MiB.
 //   disk3  external MBR stick: 4 MiB free, disk3s1 FAT32, 512 KiB free,
 //          disk3s2 exFAT, a free tail of exactly 1 MiB.
 //   disk4  plain container on disk2s2: "Backup Store" disk4s1 and "Archive"

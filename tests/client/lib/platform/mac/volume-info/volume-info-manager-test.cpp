@@ -88,12 +88,14 @@ struct BootCase {
   bool bootGroupMarked;
 };
 
-class BootVolumeGroupTest : public VolumeInfoManagerTest, public ::testing::WithParamInterface<BootCase> {
+std::ostream& operator<<(std::ostream& out, const BootCase& c) { return out << c.name; }
+
+class VolumeInfoBootGroupTest : public VolumeInfoManagerTest, public ::testing::WithParamInterface<BootCase> {
  protected:
   void SetUp() override { describeHost(GetParam().macosVersion); }
 };
 
-TEST_P(BootVolumeGroupTest, RootDeviceNamesTheBootGroup) {
+TEST_P(VolumeInfoBootGroupTest, RootDeviceNamesTheBootGroup) {
   const BootCase& c = GetParam();
   executor->answerOutput(ROOT_INFO, rootInfo(c.rootIdentifier));
 
@@ -107,7 +109,7 @@ TEST_P(BootVolumeGroupTest, RootDeviceNamesTheBootGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BootVolumeGroupTest,
+    Cases, VolumeInfoBootGroupTest,
     ::testing::Values(
         // From macOS 11 on "/" is a snapshot of the System volume.
         BootCase{"Sonoma", "14.2.1", "disk1s5s1", "disk1s5", true},
@@ -309,9 +311,11 @@ struct StoreCase {
   const char* mediaName;
 };
 
-class PhysicalStoreTest : public VolumeInfoManagerTest, public ::testing::WithParamInterface<StoreCase> {};
+std::ostream& operator<<(std::ostream& out, const StoreCase& c) { return out << c.name; }
 
-TEST_P(PhysicalStoreTest, WholeDiskRecordDecidesTheStoreFacts) {
+class VolumeInfoStoreTest : public VolumeInfoManagerTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(VolumeInfoStoreTest, WholeDiskRecordDecidesTheStoreFacts) {
   const StoreCase& c = GetParam();
   PlistEdit record(fixtureMacFile("info-disk0.plist"));
   if (c.missingKey != nullptr) record.remove({c.missingKey});
@@ -342,7 +346,7 @@ TEST_P(PhysicalStoreTest, WholeDiskRecordDecidesTheStoreFacts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PhysicalStoreTest,
+    Cases, VolumeInfoStoreTest,
     ::testing::Values(StoreCase{"Complete", nullptr, nullptr, true, true, "APPLE SSD AP0512M Media"},
                       StoreCase{"StoreOnAnApfsVolumeUsesTheMediaName", nullptr, "AppleAPFSMedia", true, true,
                                 "APPLE SSD AP0512M"},
