@@ -21,7 +21,8 @@ const char* const kComponent = "default_component";
 const char* const kCmdRunnerTag = "cmd_runner";
 constexpr int kPauseAfterFailureUs = 500 * 1000;
 constexpr int kWaitPassMs = 1000;
-constexpr size_t kReadChunk = 1023;
+// Large pieces keep a long listing (or a log dump) to a few passes per second.
+constexpr size_t kReadChunk = 64 * 1024;
 
 // Property-list listings and kernel-extension states are long and frequent, so
 // their success lines go to a log of their own.
