@@ -17,3 +17,12 @@ std::string getSystemPathsSlash();
 // made before a failure stay. Safe to call from several threads, also for the
 // same path.
 int mkPath(const std::string& path, unsigned short mode);
+
+// Modes the programs give the folders they make with mkPath.
+// The working space and the kernel extension's folder: written by the service only.
+constexpr unsigned short kServiceFolderMode = 0755;
+// The log folder: the wizard, a normal user, writes its own log beside the
+// service's, so everyone may create files there; the sticky bit (as on /tmp)
+// stops anyone from removing or replacing a file that is not theirs, and the
+// service opens its log files without following links.
+constexpr unsigned short kLogFolderMode = 01777;

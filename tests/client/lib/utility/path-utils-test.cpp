@@ -51,7 +51,7 @@ TEST(MkPath, CreatesEveryMissingFolderWithExactModeDespiteUmask) {
   struct Case {
     std::string leaf;
     unsigned short mode;
-  } cases[] = {{"a/b/c", 0755}, {"w/x", 0777}, {"p/q", 0700}, {"log", 01777}};
+  } cases[] = {{"a/b/c", 0755}, {"w/x", 0777}, {"p/q", 0700}, {"log", kLogFolderMode}};
   for (const Case& c : cases) {
     std::string path = dir / c.leaf;
     ASSERT_EQ(mkPath(path, c.mode), 0) << path;
