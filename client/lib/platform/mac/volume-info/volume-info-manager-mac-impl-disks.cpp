@@ -114,6 +114,20 @@ int VolumeInfoManagerImpl::insertDiskInterval(const PropertyList& entry, DiskIma
   return 0;
 }
 
+DiskInterval VolumeInfoManagerImpl::intervalFromDiskInfo(const PropertyList& info) const {
+  DiskInterval interval;
+  interval.identifier = info["DeviceIdentifier"].asString();
+  interval.alias_name = info["VolumeName"].asString();
+  interval.mount_path = info["MountPoint"].asString();
+  interval.block_size = info["DeviceBlockSize"].asInt32();
+  interval.size = info["Size"].asUInt64();
+  interval.file_system = physicalStoreIdentifiers.count(interval.identifier) != 0
+                             ? PHYSICAL_STORE_FILE_SYSTEM
+                             : info["FilesystemName"].asString();
+  interval.content = info["Content"].asString();
+  return interval;
+}
+
 int VolumeInfoManagerImpl::insertWholeDiskAsInterval(const PropertyList& entry, DiskImage& image) {
   const std::string identifier = entry["DeviceIdentifier"].asString();
   PropertyList info;
@@ -121,16 +135,7 @@ int VolumeInfoManagerImpl::insertWholeDiskAsInterval(const PropertyList& entry, 
     LOG_ERROR(COMPONENT, "Fail to get disk info of %s\n", identifier.c_str());
     return -1;
   }
-  DiskInterval interval;
-  interval.identifier = info["DeviceIdentifier"].asString();
-  interval.alias_name = info["VolumeName"].asString();
-  interval.mount_path = info["MountPoint"].asString();
-  interval.block_size = info["DeviceBlockSize"].asInt32();
-  interval.size = info["Size"].asUInt64();
-  interval.file_system = physicalStoreIdentifiers.count(interval.identifier) != 0
-                             ? PHYSICAL_STORE_FILE_SYSTEM
-                             : info["FilesystemName"].asString();
-  interval.content = info["Content"].asString();
+  DiskInterval interval = intervalFromDiskInfo(info);
   interval.disk_start = 0;
   interval.disk_end = interval.size;
   image.disk_intervals.push_back(std::move(interval));
@@ -138,17 +143,8 @@ int VolumeInfoManagerImpl::insertWholeDiskAsInterval(const PropertyList& entry, 
 }
 
 void VolumeInfoManagerImpl::insertInterval(const PropertyList& info, unsigned long long& cursor, DiskImage& image) {
-  DiskInterval interval;
-  interval.identifier = info["DeviceIdentifier"].asString();
+  DiskInterval interval = intervalFromDiskInfo(info);
   interval.volume_uuid = info["VolumeUUID"].asString();
-  interval.alias_name = info["VolumeName"].asString();
-  interval.mount_path = info["MountPoint"].asString();
-  interval.block_size = info["DeviceBlockSize"].asInt32();
-  interval.size = info["Size"].asUInt64();
-  interval.file_system = physicalStoreIdentifiers.count(interval.identifier) != 0
-                             ? PHYSICAL_STORE_FILE_SYSTEM
-                             : info["FilesystemName"].asString();
-  interval.content = info["Content"].asString();
   interval.disk_start = info["PartitionMapPartitionOffset"].asUInt64();
   interval.disk_end = interval.disk_start + interval.size;
   cursor = interval.disk_end;

@@ -109,6 +109,8 @@ class VolumeInfoManagerImpl {
   int insertDiskInterval(const PropertyList& entry, DiskImage& image);
   // Appends the one interval [0, size) of a disk without partitions.
   int insertWholeDiskAsInterval(const PropertyList& entry, DiskImage& image);
+  // The interval a partition's or disk's "diskutil info" describes, without its place on the disk.
+  DiskInterval intervalFromDiskInfo(const PropertyList& info) const;
   // Appends the interval of one partition from its "diskutil info" record and
   // moves `cursor` to the partition's end.
   void insertInterval(const PropertyList& info, unsigned long long& cursor, DiskImage& image);
