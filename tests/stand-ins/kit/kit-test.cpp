@@ -15,13 +15,9 @@
 #include "quorvex/fmt.h"
 #include "quorvex/path.h"
 #include "quorvex/util.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
-
-std::string tempDir() {
-  char tmpl[] = "/tmp/kit-test-XXXXXX";
-  return mkdtemp(tmpl);
-}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path);
@@ -51,19 +47,19 @@ TEST(KitPath, SplitAndJoin) {
 }
 
 TEST(KitFmt, DumpThenLoadAndFailures) {
-  std::string dir = tempDir();
+  TempDir dir("kit-test");
   Json::Value doc;
   doc["a"] = "1";
-  quorvex::fmt::jsonDump(dir + "/f", doc);
-  EXPECT_EQ(quorvex::fmt::jsonLoad(dir + "/f"), doc);
+  quorvex::fmt::jsonDump(dir / "f", doc);
+  EXPECT_EQ(quorvex::fmt::jsonLoad(dir / "f"), doc);
   struct stat st;
-  ASSERT_EQ(stat((dir + "/f").c_str(), &st), 0);
+  ASSERT_EQ(stat((dir / "f").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  EXPECT_THROW(quorvex::fmt::jsonLoad(dir + "/missing"), std::exception);
-  std::ofstream(dir + "/bad") << "not json";
-  EXPECT_THROW(quorvex::fmt::jsonLoad(dir + "/bad"), quorvex::exception::Exception);
-  EXPECT_THROW(quorvex::fmt::jsonDump(dir + "/no/such/folder", doc), std::exception);
+  EXPECT_THROW(quorvex::fmt::jsonLoad(dir / "missing"), std::exception);
+  std::ofstream(dir / "bad") << "not json";
+  EXPECT_THROW(quorvex::fmt::jsonLoad(dir / "bad"), quorvex::exception::Exception);
+  EXPECT_THROW(quorvex::fmt::jsonDump(dir / "no/such/folder", doc), std::exception);
 }
 
 TEST(KitException, FormatsAndNamesItsType) {
@@ -81,26 +77,26 @@ TEST(KitSprintf, LongTextIsNotCut) {
 }
 
 TEST(KitLogger, WritesPrefixedLinesPerTagAndHonoursLevel) {
-  std::string dir = tempDir();
-  ASSERT_EQ(Logger::Initialize(Logger::DEFAULT_TAG, dir + "/log.txt"), 0);
-  ASSERT_EQ(Logger::Initialize("cmd_runner", dir + "/cmd.txt", Logger::LEVEL_DEBUG), 0);
+  TempDir dir("kit-test");
+  ASSERT_EQ(Logger::Initialize(Logger::DEFAULT_TAG, dir / "log.txt"), 0);
+  ASSERT_EQ(Logger::Initialize("cmd_runner", dir / "cmd.txt", Logger::LEVEL_DEBUG), 0);
   LOG_INFO("default_component", "hello %d", 42);
   LOG_DEBUG("default_component", "hidden");
   LOG_TAG_DEBUG("cmd_runner", "default_component", "shown");
   Logger::Destroy();
 
-  std::string text = readAll(dir + "/log.txt");
+  std::string text = readAll(dir / "log.txt");
   EXPECT_NE(text.find("[INFO][kit-test.cpp:"), std::string::npos) << text;
   EXPECT_NE(text.find("hello 42"), std::string::npos);
   EXPECT_EQ(text.find("hidden"), std::string::npos);
-  EXPECT_NE(readAll(dir + "/cmd.txt").find("[DEBUG]"), std::string::npos);
+  EXPECT_NE(readAll(dir / "cmd.txt").find("[DEBUG]"), std::string::npos);
 }
 
 TEST(KitLogger, RefusesToFollowALink) {
-  std::string dir = tempDir();
-  ASSERT_EQ(symlink((dir + "/target").c_str(), (dir + "/log.txt").c_str()), 0);
-  EXPECT_EQ(Logger::Initialize("linked", dir + "/log.txt"), -1);
-  EXPECT_NE(access((dir + "/target").c_str(), F_OK), 0);
+  TempDir dir("kit-test");
+  ASSERT_EQ(symlink((dir / "target").c_str(), (dir / "log.txt").c_str()), 0);
+  EXPECT_EQ(Logger::Initialize("linked", dir / "log.txt"), -1);
+  EXPECT_NE(access((dir / "target").c_str(), F_OK), 0);
 }
 
 TEST(KitLogger, CaptureSeesEveryThread) {

@@ -14,12 +14,9 @@
 #include "cache/memory-store.h"
 #include "json/json-utils.h"
 #include "kit/test-hooks.h"
-#include "test-paths.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
-
-using corvessa::testing::makeTempDir;
-using corvessa::testing::removeTree;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path);
@@ -42,12 +39,11 @@ bool exists(const std::string& path) {
 class FileStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = makeTempDir();
-    kv_ = dir_ + "/kv";
+    ASSERT_TRUE(dir_.ok());
+    kv_ = dir_ / "kv";
   }
-  void TearDown() override { removeTree(dir_); }
 
-  std::string dir_;
+  TempDir dir_{"cache-test"};
   std::string kv_;
 };
 
@@ -176,7 +172,7 @@ TEST_F(FileStoreTest, SetWithoutPathOrWritableFolderFails) {
   Cache::FileStore store;
   store.setPath(kv_);
   ASSERT_EQ(store.set("id", "old"), 0);
-  removeTree(dir_);
+  dir_.remove();
   kit::testing::LogCapture log;
   EXPECT_EQ(store.set("id", "new"), -1);
   EXPECT_TRUE(log.contains("cannot create " + kv_ + ".tmp"));
@@ -209,13 +205,11 @@ class KVServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Cache::KVService::getInstance()->initialize(nullptr);
-    dir_ = makeTempDir();
+    ASSERT_TRUE(dir_.ok());
   }
-  void TearDown() override {
-    Cache::KVService::getInstance()->initialize(nullptr);
-    removeTree(dir_);
-  }
-  std::string dir_;
+  void TearDown() override { Cache::KVService::getInstance()->initialize(nullptr); }
+
+  TempDir dir_{"cache-test"};
 };
 
 TEST_F(KVServiceTest, RefusesWithoutStoreOrKey) {
@@ -240,7 +234,7 @@ TEST_F(KVServiceTest, RefusesWithoutStoreOrKey) {
 }
 
 TEST_F(KVServiceTest, ConcurrentSetsAllLand) {
-  const std::string path = dir_ + "/kv";
+  const std::string path = dir_ / "kv";
   auto* store = new Cache::FileStore();
   store->setPath(path);
   Cache::KVService::getInstance()->initialize(store);

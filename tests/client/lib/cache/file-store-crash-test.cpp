@@ -18,7 +18,7 @@
 #include "cache/file-store.h"
 #include "json/json-utils.h"
 #include "kit/test-hooks.h"
-#include "test-paths.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 enum class RenameHook { kPass, kFail, kCrash };
@@ -40,9 +40,6 @@ extern "C" int rename(const char* from, const char* to) {
 
 namespace {
 
-using corvessa::testing::makeTempDir;
-using corvessa::testing::removeTree;
-
 std::string readAll(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
@@ -53,8 +50,8 @@ std::string readAll(const std::string& path) {
 class FileStoreCrashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = makeTempDir();
-    kv_ = dir_ + "/kv";
+    ASSERT_TRUE(dir_.ok());
+    kv_ = dir_ / "kv";
     Cache::FileStore store;
     store.setPath(kv_);
     ASSERT_EQ(store.set("id", "old-token"), 0);
@@ -63,7 +60,6 @@ class FileStoreCrashTest : public ::testing::Test {
   }
   void TearDown() override {
     renameHook = RenameHook::kPass;
-    removeTree(dir_);
   }
 
   void expectOldEntries(Cache::FileStore& store) {
@@ -74,7 +70,7 @@ class FileStoreCrashTest : public ::testing::Test {
     EXPECT_EQ(value, "alice");
   }
 
-  std::string dir_;
+  TempDir dir_{"file-store-crash-test"};
   std::string kv_;
   std::string before_;
 };

@@ -19,6 +19,7 @@
 #include "credential/no-cipher.h"
 #include "crypto/crypto.h"
 #include "json/json-utils.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -70,14 +71,8 @@ class FakeStore : public Cache::MemoryStore {
 class CredentialStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/credential-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    cre_ = dir_ + "/cre";
-  }
-  void TearDown() override {
-    unlink(cre_.c_str());
-    rmdir(dir_.c_str());
+    ASSERT_TRUE(dir_.ok());
+    cre_ = dir_ / "cre";
   }
 
   // Hands the process-wide service a Blowfish cipher over a file store on "cre",
@@ -89,7 +84,7 @@ class CredentialStore : public ::testing::Test {
   }
   static CredentialStoreService* svc() { return CredentialStoreService::getInstance(); }
 
-  std::string dir_;
+  TempDir dir_{"credential-test"};
   std::string cre_;
 };
 

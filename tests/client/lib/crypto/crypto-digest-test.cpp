@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 
 #include "crypto/crypto.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -38,33 +35,27 @@ TEST(Digest, Crc32CheckValue) {
 class FileDigest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/crypto-digest-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(dir_.ok());
     for (size_t i = 0; i < 10000; ++i) content_.push_back(static_cast<char>((i * 131 + 7) % 256));
-    path_ = dir_ + "/image";
+    path_ = dir_ / "image";
     std::ofstream(path_, std::ios::binary) << content_;
   }
-  void TearDown() override {
-    unlink(path_.c_str());
-    rmdir(dir_.c_str());
-  }
 
-  std::string dir_;
+  TempDir dir_{"crypto-digest"};
   std::string path_;
   std::string content_;
 };
 
 TEST_F(FileDigest, WholeFileAcrossSeveralBlocks) {
   EXPECT_EQ(C::HashFileMD5(path_), C::HashMD5(content_));
-  EXPECT_EQ(C::HashFileMD5(dir_ + "/missing"), "");
+  EXPECT_EQ(C::HashFileMD5(dir_ / "missing"), "");
 }
 
 // fopen succeeds on a directory but every read fails; that used to pass for an
 // empty file and give the MD5 of no bytes.
 TEST_F(FileDigest, ReadErrorIsAFailureNotEndOfFile) {
-  EXPECT_EQ(C::HashFileMD5(dir_), "");
-  EXPECT_EQ(C::HashFileMD5WithIntervals(dir_, {{0, 1}}), "");
+  EXPECT_EQ(C::HashFileMD5(dir_.path()), "");
+  EXPECT_EQ(C::HashFileMD5WithIntervals(dir_.path(), {{0, 1}}), "");
 }
 
 TEST_F(FileDigest, IntervalsInListOrder) {
@@ -78,7 +69,7 @@ TEST_F(FileDigest, IntervalsInListOrder) {
 TEST_F(FileDigest, IntervalsPastTheEndOrUnopenableFail) {
   EXPECT_EQ(C::HashFileMD5WithIntervals(path_, {{0, 3}, {9990, 11}}), "");
   EXPECT_EQ(C::HashFileMD5WithIntervals(path_, {{~0ull, 1}}), "");
-  EXPECT_EQ(C::HashFileMD5WithIntervals(dir_ + "/missing", {}), "");
+  EXPECT_EQ(C::HashFileMD5WithIntervals(dir_ / "missing", {}), "");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "executor/executor.h"
 #include "kit/test-hooks.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -55,19 +56,16 @@ class ExecutorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    char tmpl[] = "/tmp/executor-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(dir_.ok());
     expectNothingLeft();
   }
 
   void TearDown() override {
     expectNothingLeft();
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    ASSERT_TRUE(dir_.remove());
   }
 
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string path(const std::string& name) const { return dir_ / name; }
 
   // Every descendant has ended: dead orphans are reaped here, and a live one
   // fails the test once a generous grace time has passed.
@@ -111,7 +109,7 @@ class ExecutorTest : public ::testing::Test {
     ADD_FAILURE() << "process " << pid << " outlived its group's kill";
   }
 
-  std::string dir_;
+  TempDir dir_{"executor-test"};
 };
 
 TEST_F(ExecutorTest, CollectsBothStreamsAndExitCode) {

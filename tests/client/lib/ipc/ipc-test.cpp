@@ -24,7 +24,7 @@
 #include "ipc/ipc-server.h"
 #include "json/json-utils.h"
 #include "syslog-capture.h"
-#include "test-paths.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -83,17 +83,17 @@ struct SocketPair {
 
 class IpcTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = corvessa::testing::makeTempDir(); }
-  void TearDown() override { corvessa::testing::removeTree(dir_); }
-  std::string socketPath() const { return dir_ + "/s.sock"; }
+  void SetUp() override { ASSERT_TRUE(dir_.ok()); }
+  std::string socketPath() const { return dir_ / "s.sock"; }
 
-  std::string dir_;
+  // Short, so that socket paths fit.
+  TempDir dir_{"ipc-test", TempDir::kShortBase};
 };
 
 // --- server socket ---------------------------------------------------------------
 
 TEST_F(IpcTest, PathLengthRule) {
-  std::string at103 = dir_ + "/";
+  std::string at103 = dir_.path() + "/";
   at103 += std::string(103 - at103.size(), 'p');
   ASSERT_EQ(at103.size(), 103u);
   std::string at104 = at103 + "q";
@@ -138,7 +138,7 @@ TEST_F(IpcTest, StaleFileIsReplacedAndCloseRemovesSocket) {
 TEST_F(IpcTest, OpenInMissingFolderFailsAndLeavesNothing) {
   SyslogCapture log;
   IpcServer server;
-  const std::string path = dir_ + "/missing/s.sock";
+  const std::string path = dir_ / "missing/s.sock";
   EXPECT_EQ(server.open(path), -1);
   EXPECT_TRUE(log.contains("bind: "));
   EXPECT_FALSE(server.isReady());

@@ -1,9 +1,7 @@
 #include "test-paths.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "paths/paths-impl.h"
@@ -29,25 +27,14 @@ std::string TestPathsImpl::value(const std::string& key) const {
   return it == table_.end() ? std::string() : it->second;
 }
 
-std::string makeTempDir() {
-  char tmpl[] = "/tmp/cvt-XXXXXX";
-  if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return tmpl;
+ScopedTestPaths::ScopedTestPaths() : root_("cvt", TempDir::kShortBase) {
+  // Without a folder every location would land under "/".
+  if (!root_.ok()) throw std::runtime_error("cannot make a temporary folder");
+  Paths::getInstance()->initialize(new TestPathsImpl(root_.path()));
 }
 
-void removeTree(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
-}
-
-ScopedTestPaths::ScopedTestPaths() : root_(makeTempDir()) {
-  Paths::getInstance()->initialize(new TestPathsImpl(root_));
-}
-
-ScopedTestPaths::~ScopedTestPaths() {
-  Paths::getInstance()->initialize(nullptr);
-  removeTree(root_);
-}
+// The folder goes after this body, once no provider points into it.
+ScopedTestPaths::~ScopedTestPaths() { Paths::getInstance()->initialize(nullptr); }
 
 }  // namespace testing
 }  // namespace corvessa

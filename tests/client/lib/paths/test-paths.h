@@ -11,6 +11,7 @@
 #include <string>
 
 #include "paths/paths.h"
+#include "tests/support/temp-dir.h"
 
 namespace corvessa {
 namespace testing {
@@ -40,8 +41,10 @@ class TestPathsImpl : public Paths::Impl {
   std::map<std::string, std::string> table_;
 };
 
-// Makes a fresh temporary folder, installs a TestPathsImpl rooted there, and on
-// destruction uninstalls it and removes the folder with everything in it.
+// Makes a fresh temporary folder (short, so that the socket path fits), installs
+// a TestPathsImpl rooted there, and on destruction uninstalls it and removes the
+// folder with everything in it. Throws std::runtime_error when the folder
+// cannot be made.
 class ScopedTestPaths {
  public:
   ScopedTestPaths();
@@ -49,16 +52,11 @@ class ScopedTestPaths {
   ScopedTestPaths(const ScopedTestPaths&) = delete;
   ScopedTestPaths& operator=(const ScopedTestPaths&) = delete;
 
-  const std::string& root() const { return root_; }
+  const std::string& root() const { return root_.path(); }
 
  private:
-  std::string root_;
+  TempDir root_;
 };
-
-// A fresh, empty folder under /tmp (short, so socket paths fit). Removed by the caller.
-std::string makeTempDir();
-// Removes `path` and everything below it; errors are ignored.
-void removeTree(const std::string& path);
 
 }  // namespace testing
 }  // namespace corvessa

@@ -10,11 +10,9 @@
 #include <sstream>
 
 #include "kit/test-hooks.h"
-#include "temp-dir.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
-
-using utility_test::TempDir;
 
 void writeFile(const std::string& path, const std::string& content, mode_t mode = 0644) {
   { std::ofstream(path, std::ios::binary) << content; }
@@ -57,7 +55,7 @@ void makeTree(const std::string& root) {
 }
 
 TEST(CopyFile, CopiesTreeWithContentsModesAndLinks) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   makeTree(dir / "src.kext");
   ASSERT_EQ(copyFile(dir / "src.kext", dir / "dst.kext", false), 0);
 
@@ -78,7 +76,7 @@ TEST(CopyFile, CopiesTreeWithContentsModesAndLinks) {
 }
 
 TEST(CopyFile, SingleFileOverwritesAndKeepsExtendedAttributes) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   writeFile(dir / "a", "new content", 0640);
   writeFile(dir / "b", "old and longer content", 0644);
   bool xattrs = ::setxattr((dir / "a").c_str(), "user.origin", "server", 6, 0) == 0;
@@ -93,7 +91,7 @@ TEST(CopyFile, SingleFileOverwritesAndKeepsExtendedAttributes) {
 }
 
 TEST(CopyFile, NeverDestroysItsSource) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   writeFile(dir / "f", "precious");
   ASSERT_EQ(::link((dir / "f").c_str(), (dir / "hard").c_str()), 0);
   kit::testing::LogCapture log;
@@ -110,7 +108,7 @@ TEST(CopyFile, NeverDestroysItsSource) {
 }
 
 TEST(CopyFile, MissingSourceOrBadTargetFailsAndLogs) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   kit::testing::LogCapture log;
   EXPECT_EQ(copyFile(dir / "missing", dir / "x", false), -1);
   EXPECT_EQ(log.count("cannot do fscopy from '" + dir.path() + "/missing' to '" + dir.path() + "/x', errno " +
@@ -125,7 +123,7 @@ TEST(CopyFile, MissingSourceOrBadTargetFailsAndLogs) {
 }
 
 TEST(RmDir, RemovesTreeAndToleratesMissingPath) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   makeTree(dir / "tree");
   EXPECT_EQ(rmDir(dir / "tree"), 0);
   EXPECT_FALSE(exists(dir / "tree"));
@@ -140,7 +138,7 @@ TEST(RmDir, RemovesTreeAndToleratesMissingPath) {
 }
 
 TEST(RmDirContents, EmptiesTheFolderButKeepsIt) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   makeTree(dir / "tree");
   writeFile(dir / "tree/top", "t");
   EXPECT_EQ(rmDirContents(dir / "tree"), 0);
@@ -156,7 +154,7 @@ TEST(RmDirContents, EmptiesTheFolderButKeepsIt) {
 }
 
 TEST(RenameToOld, TakesTheFirstFreeNumber) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   writeFile(dir / "f", "current");
   writeFile(dir / "f.old_0", "older");
   ASSERT_EQ(::symlink("nowhere", (dir / "f.old_1").c_str()), 0);  // a dangling link still takes the name
@@ -171,7 +169,7 @@ TEST(RenameToOld, TakesTheFirstFreeNumber) {
 }
 
 TEST(RenameToOld, MissingPathFailsAndLogs) {
-  TempDir dir;
+  TempDir dir("file-utils-test");
   kit::testing::LogCapture log;
   EXPECT_EQ(renameToOld(dir / "gone"), -1);
   EXPECT_EQ(log.count("rename path failed, '" + dir.path() + "/gone' to '" + dir.path() + "/gone.old_0', errno " +

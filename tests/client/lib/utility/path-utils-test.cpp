@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "kit/test-hooks.h"
-#include "temp-dir.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
-
-using utility_test::TempDir;
 
 mode_t modeOf(const std::string& path) {
   struct stat st;
@@ -46,7 +44,7 @@ class UmaskScope {
 TEST(PathSeparator, IsSlash) { EXPECT_EQ(getSystemPathsSlash(), "/"); }
 
 TEST(MkPath, CreatesEveryMissingFolderWithExactModeDespiteUmask) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   UmaskScope mask(027);
   struct Case {
     std::string leaf;
@@ -64,7 +62,7 @@ TEST(MkPath, CreatesEveryMissingFolderWithExactModeDespiteUmask) {
 }
 
 TEST(MkPath, ExistingFoldersAreLeftAsTheyAre) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   ASSERT_EQ(::mkdir((dir / "keep").c_str(), 0700), 0);
   ASSERT_EQ(mkPath(dir / "keep", 0777), 0);
   EXPECT_EQ(modeOf(dir / "keep"), 0700u);
@@ -78,7 +76,7 @@ TEST(MkPath, ExistingFoldersAreLeftAsTheyAre) {
 }
 
 TEST(MkPath, RelativePathCreatesItsFirstFolderToo) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   char old[4096];
   ASSERT_NE(::getcwd(old, sizeof(old)), nullptr);
   ASSERT_EQ(::chdir(dir.path().c_str()), 0);
@@ -92,7 +90,7 @@ TEST(MkPath, RelativePathCreatesItsFirstFolderToo) {
 }
 
 TEST(MkPath, FailuresReturnMinusOneAndKeepTheUmask) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   UmaskScope mask(022);
   ASSERT_EQ(::close(::open((dir / "file").c_str(), O_CREAT | O_WRONLY, 0644)), 0);
   ASSERT_EQ(::symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str()), 0);
@@ -115,7 +113,7 @@ TEST(MkPath, FailuresReturnMinusOneAndKeepTheUmask) {
 // Files that other threads create while folders are being made must keep the
 // process umask: the folders get their mode without the umask ever changing.
 TEST(MkPath, NeverWidensFilesOtherThreadsCreate) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   UmaskScope mask(022);
   std::atomic<bool> done{false};
   std::atomic<int> widened{0};
@@ -138,7 +136,7 @@ TEST(MkPath, NeverWidensFilesOtherThreadsCreate) {
 }
 
 TEST(MkPath, SeveralThreadsMakingTheSamePathAllSucceed) {
-  TempDir dir;
+  TempDir dir("path-utils-test");
   for (int round = 0; round < 20; ++round) {
     std::string path = dir / ("r" + std::to_string(round) + "/a/b/c/d");
     std::atomic<int> failures{0};

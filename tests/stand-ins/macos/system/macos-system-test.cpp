@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "macos-system/test-hooks.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -68,45 +69,43 @@ class MacosSystem : public ::testing::Test {
   void SetUp() override {
     unsetenv("CORVESSA_WORLD");
     hooks::reset();
-    char tmpl[] = "/tmp/macos-system-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(dir_.ok());
   }
   void TearDown() override {
     hooks::reset();
-    ASSERT_EQ(system(("rm -rf '" + dir_ + "'").c_str()), 0);
+    ASSERT_TRUE(dir_.remove());
   }
-  std::string dir_;
+  TempDir dir_{"macos-system-test"};
 };
 
 TEST_F(MacosSystem, ListsSnapshotsAcrossCalls) {
   std::vector<std::string> names;
-  ASSERT_EQ(listAll(dir_, 8192, names), 0);
+  ASSERT_EQ(listAll(dir_.path(), 8192, names), 0);
   EXPECT_TRUE(names.empty());
 
   std::vector<std::string> many;
   for (int i = 0; i < 300; ++i) many.push_back("com.apple.TimeMachine.2024-01-01-" + std::to_string(100000 + i));
-  hooks::setSnapshots(dir_ + "/.", many);  // the same place, spelt otherwise
+  hooks::setSnapshots(dir_ / ".", many);  // the same place, spelt otherwise
   int calls = 0;
-  ASSERT_EQ(listAll(dir_, 8192, names, &calls), 0);
+  ASSERT_EQ(listAll(dir_.path(), 8192, names, &calls), 0);
   EXPECT_EQ(names, many);
   EXPECT_GT(calls, 2);  // more than one buffer full, then the empty call
 
-  hooks::failSnapshotCalls(dir_, EPERM, 1);
+  hooks::failSnapshotCalls(dir_.path(), EPERM, 1);
   names.clear();
-  EXPECT_EQ(listAll(dir_, 8192, names), -1);
+  EXPECT_EQ(listAll(dir_.path(), 8192, names), -1);
   EXPECT_FALSE(names.empty());  // what the first call gave
   EXPECT_LT(names.size(), many.size());
   // After the failure a new listing starts from the first snapshot.
-  hooks::failSnapshotCalls(dir_, 0);
+  hooks::failSnapshotCalls(dir_.path(), 0);
   names.clear();
-  ASSERT_EQ(listAll(dir_, 8192, names), 0);
+  ASSERT_EQ(listAll(dir_.path(), 8192, names), 0);
   EXPECT_EQ(names, many);
 }
 
 TEST_F(MacosSystem, RenameDeleteAndLookUp) {
-  hooks::setSnapshots(dir_, {"a", "b"});
-  int fd = open(dir_.c_str(), O_RDONLY);
+  hooks::setSnapshots(dir_.path(), {"a", "b"});
+  int fd = open(dir_.path().c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   EXPECT_EQ(fs_snapshot_rename(fd, "zz", "c", 0), -1);
   EXPECT_EQ(errno, ENOENT);
@@ -117,28 +116,28 @@ TEST_F(MacosSystem, RenameDeleteAndLookUp) {
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(fs_snapshot_delete(fd, "b", 0), 0);
   EXPECT_EQ(fs_snapshot_create(fd, "d", 0), 0);
-  EXPECT_EQ(hooks::snapshots(dir_), (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(hooks::snapshots(dir_.path()), (std::vector<std::string>{"c", "d"}));
   close(fd);
   EXPECT_EQ(fs_snapshot_delete(fd, "c", 0), -1);  // closed descriptor
   EXPECT_EQ(errno, EBADF);
 
   char record[288];
   memset(record, 0, sizeof(record));
-  ASSERT_EQ(fsctl(dir_.c_str(), kSnapshotLookup, record, 0), 0);
+  ASSERT_EQ(fsctl(dir_.path().c_str(), kSnapshotLookup, record, 0), 0);
   uint64_t found;
   memcpy(&found, record + 24, sizeof(found));
   EXPECT_EQ(found, 0u);
 
-  hooks::setBlessedSnapshot(dir_, "com.apple.os.update-ABC");
+  hooks::setBlessedSnapshot(dir_.path(), "com.apple.os.update-ABC");
   memset(record, 0, sizeof(record));
-  ASSERT_EQ(fsctl(dir_.c_str(), kSnapshotLookup, record, 0), 0);
+  ASSERT_EQ(fsctl(dir_.path().c_str(), kSnapshotLookup, record, 0), 0);
   memcpy(&found, record + 24, sizeof(found));
   EXPECT_NE(found, 0u);
   EXPECT_STREQ(record + 32, "com.apple.os.update-ABC");
 
-  EXPECT_EQ(fsctl((dir_ + "/missing").c_str(), kSnapshotLookup, record, 0), -1);
+  EXPECT_EQ(fsctl((dir_ / "missing").c_str(), kSnapshotLookup, record, 0), -1);
   EXPECT_EQ(errno, ENOENT);
-  EXPECT_EQ(fsctl(dir_.c_str(), 0x1234, record, 0), -1);
+  EXPECT_EQ(fsctl(dir_.path().c_str(), 0x1234, record, 0), -1);
   EXPECT_EQ(errno, ENOTTY);
 }
 
@@ -180,14 +179,14 @@ TEST_F(MacosSystem, SysctlValues) {
 }
 
 TEST_F(MacosSystem, WorldFile) {
-  const std::string world = dir_ + "/world.json";
-  std::ofstream(world) << "{\"snapshots\": {\"" << dir_
+  const std::string world = dir_ / "world.json";
+  std::ofstream(world) << "{\"snapshots\": {\"" << dir_.path()
                        << "\": {\"names\": [\"s1\", \"s2\"], \"blessed\": \"s2\"}},"
                           " \"sysctl\": {\"hw.memsize\": 1073741824, \"hw.logicalcpu\": 6}}";
   setenv("CORVESSA_WORLD", world.c_str(), 1);
   hooks::reset();  // read again on the next call
   std::vector<std::string> names;
-  ASSERT_EQ(listAll(dir_, 8192, names), 0);
+  ASSERT_EQ(listAll(dir_.path(), 8192, names), 0);
   EXPECT_EQ(names, (std::vector<std::string>{"s1", "s2"}));
   uint64_t memory = 0;
   size_t size = sizeof(memory);
@@ -206,8 +205,8 @@ TEST_F(MacosSystem, WorldFile) {
     std::ofstream(world) << bad;
     EXPECT_EQ(hooks::loadWorld(world), -1) << bad;
   }
-  EXPECT_EQ(hooks::loadWorld(dir_ + "/missing.json"), -1);
-  EXPECT_EQ(hooks::snapshots(dir_), (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(hooks::loadWorld(dir_ / "missing.json"), -1);
+  EXPECT_EQ(hooks::snapshots(dir_.path()), (std::vector<std::string>{"s1", "s2"}));
 }
 
 }  // namespace

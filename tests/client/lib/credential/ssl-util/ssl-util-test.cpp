@@ -18,6 +18,7 @@
 #include "credential/ssl-util/scoped-guard.h"
 #include "credential/ssl-util/sigpipe-guard.h"
 #include "kit/test-hooks.h"
+#include "tests/support/temp-dir.h"
 #include "tls-test-peers.h"
 
 namespace {
@@ -47,21 +48,6 @@ ProxyInfo proxyAt(int port, const std::string& user = "", const std::string& pas
   return proxy;
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = ::testing::TempDir() + "ssl-util-XXXXXX";
-    path_ = mkdtemp(&pattern[0]) ? pattern : "";
-  }
-  ~TempFolder() {
-    if (!path_.empty()) tlspeers::runCommand("rm -rf '" + path_ + "'");
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 class GetCertificateTest : public ::testing::Test {
  protected:
   tlspeers::TestCert cert_ = tlspeers::makeCert();
@@ -77,9 +63,9 @@ TEST_F(GetCertificateTest, FetchesThePresentedCertificateDirectly) {
 
 TEST_F(GetCertificateTest, PinOfTheFetchedKeyEqualsOpensslsSpkiDigest) {
   std::string pem = GetCertificate("127.0.0.1", ProxyInfo(), 10s, server_.port());
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
-  std::string file = folder.path() + "/server.pem";
+  TempDir folder("ssl-util");
+  ASSERT_TRUE(folder.ok());
+  std::string file = folder / "server.pem";
   std::ofstream(file) << pem;
   std::string expected = tlspeers::runCommand(
       "openssl x509 -in '" + file +

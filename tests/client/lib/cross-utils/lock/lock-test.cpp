@@ -18,6 +18,7 @@
 #include "cross-utils/lock/lock-base.h"
 #include "cross-utils/lock/lock-guard.h"
 #include "kit/test-hooks.h"
+#include "tests/support/temp-dir.h"
 
 extern char** environ;
 
@@ -42,14 +43,12 @@ std::string readFile(const std::string& path) {
 class LockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/lock-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ + "/backup.lock";
+    ASSERT_TRUE(dir_.ok());
+    path_ = dir_ / "backup.lock";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { ASSERT_TRUE(dir_.remove()); }
 
-  std::string dir_;
+  TempDir dir_{"lock-test"};
   std::string path_;
 };
 
@@ -273,7 +272,7 @@ TEST_F(LockTest, ProgramsStartedByTheHolderDoNotKeepTheLock) {
 
 TEST_F(LockTest, MissingFolderFailsEveryOperationAndTheGuardAfterItsLimit) {
   kit::testing::LogCapture log;
-  std::string path = dir_ + "/missing/backup.lock";
+  std::string path = dir_ / "missing/backup.lock";
   FileLock lock(path);
   EXPECT_TRUE(log.contains("cannot open lock file(" + path + "), errno: 2, strerror: No such file or directory"));
   EXPECT_EQ(lock.Lock(), -1);
@@ -298,8 +297,8 @@ TEST_F(LockTest, RefusesASymbolicLinkInPlaceOfTheLockFile) {
     bool targetExists;
   } cases[] = {{"dangling", false}, {"to-file", true}};
   for (const Case& c : cases) {
-    std::string target = dir_ + "/target-" + c.name;
-    std::string link = dir_ + "/link-" + c.name;
+    std::string target = dir_.path() + "/target-" + c.name;
+    std::string link = dir_.path() + "/link-" + c.name;
     if (c.targetExists) std::ofstream(target) << "victim";
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
 

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "cmd-runner-test-base.h"
 #include "macos-system/test-hooks.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -80,27 +80,24 @@ class SnapshotTest : public CmdRunnerTest {
  protected:
   void SetUp() override {
     snapshots::reset();
-    std::string pattern = (std::filesystem::temp_directory_path() / "cmd-runner-snapshot-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    mountPoint = pattern;
+    ASSERT_TRUE(mountPoint.ok());
   }
   void TearDown() override {
     CmdRunnerTest::TearDown();
     snapshots::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(mountPoint, ignored);
   }
-  std::string mountPoint;
+
+  TempDir mountPoint{"cmd-runner-snapshot"};
 };
 
 TEST_F(SnapshotTest, ListsAppendToTheNames) {
-  snapshots::setSnapshots(mountPoint, {"a", "b"});
+  snapshots::setSnapshots(mountPoint.path(), {"a", "b"});
   std::vector<std::string> names{"earlier"};
-  EXPECT_EQ(runner.listSnapshots(mountPoint, names), 0);
+  EXPECT_EQ(runner.listSnapshots(mountPoint.path(), names), 0);
   EXPECT_EQ(names, (std::vector<std::string>{"earlier", "a", "b"}));
 
-  snapshots::setSnapshots(mountPoint, {});
-  EXPECT_EQ(runner.listSnapshots(mountPoint, names), 0);
+  snapshots::setSnapshots(mountPoint.path(), {});
+  EXPECT_EQ(runner.listSnapshots(mountPoint.path(), names), 0);
   EXPECT_EQ(names.size(), 3u);
 }
 
@@ -108,25 +105,25 @@ TEST_F(SnapshotTest, ListsMoreThanOneBufferHolds) {
   std::vector<std::string> many;
   for (int i = 0; i < 200; ++i)
     many.push_back("com.apple.TimeMachine.2024-01-02-" + std::to_string(100000 + i) + ".local");
-  snapshots::setSnapshots(mountPoint, many);
+  snapshots::setSnapshots(mountPoint.path(), many);
   std::vector<std::string> names;
-  EXPECT_EQ(runner.listSnapshots(mountPoint, names), 0);
+  EXPECT_EQ(runner.listSnapshots(mountPoint.path(), names), 0);
   EXPECT_EQ(names, many);
 }
 
 TEST_F(SnapshotTest, ListingFailures) {
   std::vector<std::string> names{"earlier"};
-  EXPECT_EQ(runner.listSnapshots(mountPoint + "/missing", names), -1);
+  EXPECT_EQ(runner.listSnapshots(mountPoint / "missing", names), -1);
   EXPECT_EQ(names, (std::vector<std::string>{"earlier"}));
-  EXPECT_TRUE(logs.contains("open '" + mountPoint + "/missing' failed with error " + strerror(ENOENT)));
+  EXPECT_TRUE(logs.contains("open '" + (mountPoint / "missing") + "' failed with error " + strerror(ENOENT)));
 
   // The second call fails: what the first found stays.
   std::vector<std::string> many;
   for (int i = 0; i < 200; ++i) many.push_back("snapshot-with-a-long-name-" + std::to_string(1000 + i));
-  snapshots::setSnapshots(mountPoint, many);
-  snapshots::failSnapshotCalls(mountPoint, EIO, 1);
+  snapshots::setSnapshots(mountPoint.path(), many);
+  snapshots::failSnapshotCalls(mountPoint.path(), EIO, 1);
   names.clear();
-  EXPECT_EQ(runner.listSnapshots(mountPoint, names), -1);
+  EXPECT_EQ(runner.listSnapshots(mountPoint.path(), names), -1);
   EXPECT_FALSE(names.empty());
   EXPECT_LT(names.size(), many.size());
   EXPECT_EQ(names[0], many[0]);
@@ -134,15 +131,15 @@ TEST_F(SnapshotTest, ListingFailures) {
 }
 
 TEST_F(SnapshotTest, VolumeSnapshotsOfAMountedVolume) {
-  snapshots::setSnapshots(mountPoint, {"a", "b"});
-  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+  snapshots::setSnapshots(mountPoint.path(), {"a", "b"});
+  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
   std::vector<std::string> names;
   EXPECT_EQ(runner.getVolumeSnapshotList("disk3s5", names, true), 0);
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(logs.contains("Found snapshot { a, b } on 'disk3s5'"));
 
-  snapshots::setSnapshots(mountPoint, {});
-  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+  snapshots::setSnapshots(mountPoint.path(), {});
+  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
   names.clear();
   EXPECT_EQ(runner.getVolumeSnapshotList("disk3s5", names, false), 0);
   EXPECT_TRUE(names.empty());
@@ -150,10 +147,10 @@ TEST_F(SnapshotTest, VolumeSnapshotsOfAMountedVolume) {
 }
 
 TEST_F(SnapshotTest, VolumeSnapshotsMountReadOnlyOnRequest) {
-  snapshots::setSnapshots(mountPoint, {"a"});
+  snapshots::setSnapshots(mountPoint.path(), {"a"});
   executor->expect(diskInfoCommand("disk3s5"), 0, unmountedInfo())
       .expect("diskutil mount readonly disk3s5", 0)
-      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
   std::vector<std::string> names;
   EXPECT_EQ(runner.getVolumeSnapshotList("disk3s5", names, true), 0);
   EXPECT_EQ(names, (std::vector<std::string>{"a"}));
@@ -161,8 +158,8 @@ TEST_F(SnapshotTest, VolumeSnapshotsMountReadOnlyOnRequest) {
 
 TEST_F(SnapshotTest, VolumeSnapshotsReportAFailedListing) {
   // A listing that fails is not "no snapshots".
-  snapshots::failSnapshotCalls(mountPoint, EIO, 0);
-  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+  snapshots::failSnapshotCalls(mountPoint.path(), EIO, 0);
+  executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
   std::vector<std::string> names;
   EXPECT_EQ(runner.getVolumeSnapshotList("disk3s5", names, false), -1);
   EXPECT_FALSE(logs.contains("No snapshot found"));
@@ -173,7 +170,7 @@ TEST_F(SnapshotTest, VolumeSnapshotsReportAFailedListing) {
 }
 
 TEST_F(SnapshotTest, HasSnapshotTakesBackItsOwnMount) {
-  snapshots::setSnapshots(mountPoint, {"a", "ab"});
+  snapshots::setSnapshots(mountPoint.path(), {"a", "ab"});
   struct Case {
     const char* what;
     bool mountedBefore;
@@ -189,13 +186,13 @@ TEST_F(SnapshotTest, HasSnapshotTakesBackItsOwnMount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.mountedBefore) {
-      executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+      executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
     } else {
       executor->expect(diskInfoCommand("disk3s5"), 0, unmountedInfo())
           .expect(MOUNT_DISK_TEXT, 0)
-          .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+          .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
     }
-    executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint));
+    executor->expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()));
     if (!c.mountedBefore) executor->expect("diskutil unmount force 'disk3s5'", 0);
     EXPECT_EQ(runner.isVolumeHasSnapshot("disk3s5", c.snapshot), c.answer);
     EXPECT_TRUE(executor->consumed()) << executor->pending();
@@ -208,11 +205,11 @@ TEST_F(SnapshotTest, HasSnapshotAnswersFalseWhenItCannotTell) {
   EXPECT_TRUE(logs.contains("cannot get mount path of volume 'disk3s5'"));
 
   // Mounted here, the listing fails, the unmount fails too.
-  snapshots::failSnapshotCalls(mountPoint, EIO, 0);
+  snapshots::failSnapshotCalls(mountPoint.path(), EIO, 0);
   executor->expect(diskInfoCommand("disk3s5"), 0, unmountedInfo())
       .expect(MOUNT_DISK_TEXT, 0)
-      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint))
-      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint))
+      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()))
+      .expect(diskInfoCommand("disk3s5"), 0, mountedInfo(mountPoint.path()))
       .expect("diskutil unmount force 'disk3s5'", 1);
   EXPECT_FALSE(runner.isVolumeHasSnapshot("disk3s5", "a"));
   EXPECT_TRUE(logs.contains("cannot getVolumeSnapshotList of volume 'disk3s5'"));

@@ -13,6 +13,7 @@
 #include "executor/executor.h"
 #include "kit/test-hooks.h"
 #include "mac-utils/command-template/command-template.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -328,27 +329,26 @@ std::vector<std::string> splitAtZero(const std::string& text) {
 class CommandTemplateShell : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/command-template-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_TRUE(dir_.ok());
     // Each stand-in tool prints its name and arguments, separated by zero bytes.
     for (const char* tool : {"hdiutil", "diskutil", "log", "du", "df", "gzip", "fsck_apfs", "lsof", "rsync", "asr",
                              "dd", "sudo", "mdutil", "tmutil", "open"}) {
-      std::string path = dir_ + "/" + tool;
+      std::string path = dir_ / tool;
       std::ofstream(path) << "#!/bin/sh\nfor a in \"${0##*/}\" \"$@\"; do printf '%s\\0' \"$a\"; done\n";
       ASSERT_EQ(chmod(path.c_str(), 0755), 0);
     }
     oldPath_ = getenv("PATH") ? getenv("PATH") : "";
-    setenv("PATH", (dir_ + ":" + oldPath_).c_str(), 1);
+    setenv("PATH", (dir_.path() + ":" + oldPath_).c_str(), 1);
     ASSERT_EQ(getcwd(oldCwd_, sizeof(oldCwd_)), oldCwd_);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
   }
   void TearDown() override {
     setenv("PATH", oldPath_.c_str(), 1);
     ASSERT_EQ(chdir(oldCwd_), 0);
-    ASSERT_EQ(system(("rm -rf '" + dir_ + "'").c_str()), 0);
+    ASSERT_TRUE(dir_.remove());
   }
-  std::string dir_;
+
+  TempDir dir_{"command-template-test"};
   std::string oldPath_;
   char oldCwd_[4096];
 };

@@ -15,8 +15,8 @@
 #include "kit/test-hooks.h"
 #include "paths/paths.h"
 #include "platform/mac/device-info/device-info.h"
-#include "test-paths.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -74,18 +74,20 @@ void makeDatabase(const std::string& path, const std::vector<Row>& rows) {
 
 class PrivacyDatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override { useBundleId(BUNDLE_ID); }
+  void SetUp() override {
+    ASSERT_TRUE(dir.ok());
+    useBundleId(BUNDLE_ID);
+  }
   void TearDown() override {
     Paths::getInstance()->initialize(nullptr);
     if (socketFd >= 0) close(socketFd);
-    corvessa::testing::removeTree(dir);
   }
 
   void useBundleId(const std::string& bundleId) { Paths::getInstance()->initialize(new BundleIdPaths(bundleId)); }
 
   // A file that exists but that open() refuses even to root: a bound socket.
   std::string unopenableFile() {
-    const std::string path = dir + "/TCC.db";
+    const std::string path = dir / "TCC.db";
     socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -95,12 +97,13 @@ class PrivacyDatabaseTest : public ::testing::Test {
   }
 
   std::string database(const std::vector<Row>& rows) {
-    const std::string path = dir + "/TCC-" + std::to_string(++made) + ".db";
+    const std::string path = dir / ("TCC-" + std::to_string(++made) + ".db");
     makeDatabase(path, rows);
     return path;
   }
 
-  std::string dir = corvessa::testing::makeTempDir();
+  // Short, so that the socket path fits.
+  TempDir dir{"full-disk-access-test", TempDir::kShortBase};
   int socketFd = -1;
   int made = 0;
   kit::testing::LogCapture logs;
@@ -148,19 +151,19 @@ TEST_F(PrivacyDatabaseTest, BundleIdWithQuotesFindsItsOwnRowOnly) {
 
 TEST_F(PrivacyDatabaseTest, DatabaseIsOpenedReadOnly) {
   // A read-write open would create an empty database here.
-  const std::string missing = dir + "/missing.db";
+  const std::string missing = dir / "missing.db";
   EXPECT_FALSE(serviceHasPermission(missing, SERVICE));
   EXPECT_NE(access(missing.c_str(), F_OK), 0);
   EXPECT_TRUE(logs.contains("Failed to open database at '" + missing + "'. [14]"));
 }
 
 TEST_F(PrivacyDatabaseTest, UnreadableDatabasesAnswerFalse) {
-  const std::string notDatabase = dir + "/not.db";
+  const std::string notDatabase = dir / "not.db";
   std::ofstream(notDatabase) << "this is no SQLite file, but long enough to have a header of sorts........\n";
   EXPECT_FALSE(serviceHasPermission(notDatabase, SERVICE));
   EXPECT_TRUE(logs.contains("getDeviceInfo: sqlite3_prepare_v2: file is not a database (26)"));
 
-  const std::string noTable = dir + "/empty.db";
+  const std::string noTable = dir / "empty.db";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(noTable.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x INTEGER);", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -170,7 +173,7 @@ TEST_F(PrivacyDatabaseTest, UnreadableDatabasesAnswerFalse) {
 }
 
 TEST_F(PrivacyDatabaseTest, CheckFullDiskAccessByFileState) {
-  const std::string missing = dir + "/gone/TCC.db";
+  const std::string missing = dir / "gone/TCC.db";
   EXPECT_TRUE(checkFullDiskAccess(missing));
   EXPECT_TRUE(logs.contains("checking for full disk access..."));
   EXPECT_TRUE(logs.contains("WTF cannot access file '" + missing + "'"));
@@ -225,7 +228,7 @@ TEST_F(NeedFullDiskAccessTest, FromMacOs13TheDatabaseDecides) {
   const std::string unopenable = unopenableFile();
   const std::string allowed = database({{SERVICE, BUNDLE_ID, 2}});
   const std::string denied = database({{SERVICE, BUNDLE_ID, 0}});
-  const std::string missing = dir + "/missing.db";
+  const std::string missing = dir / "missing.db";
   struct Case {
     const char* version;
     std::string path;

@@ -11,9 +11,9 @@
 
 #include "kit/test-hooks.h"
 #include "macos-system/test-hooks.h"
-#include "test-paths.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -25,18 +25,18 @@ const std::string TIME_MACHINE = "com.apple.TimeMachine.2024-03-01-101500.local"
 // A mounted volume: a temporary folder the snapshot stand-in knows.
 class MountedVolumeTest : public ::testing::Test {
  protected:
-  void SetUp() override { snapshots::reset(); }
-  void TearDown() override {
+  void SetUp() override {
     snapshots::reset();
-    corvessa::testing::removeTree(mount);
+    ASSERT_TRUE(mount.ok());
   }
+  void TearDown() override { snapshots::reset(); }
 
   // Records each pause instead of sleeping.
   MillisecondPause recordPauses() {
     return [this](int ms) { pauses.push_back(ms); };
   }
 
-  std::string mount = corvessa::testing::makeTempDir();
+  TempDir mount{"snapshot-utils-test"};
   std::vector<int> pauses;
   kit::testing::LogCapture logs;
 };
@@ -44,30 +44,30 @@ class MountedVolumeTest : public ::testing::Test {
 using BlessedSnapshotTest = MountedVolumeTest;
 
 TEST_F(BlessedSnapshotTest, FirstTryFindsTheBlessedSnapshot) {
-  snapshots::setSnapshots(mount, {"com.apple.os.update-A1", "other"});
-  snapshots::setBlessedSnapshot(mount, "com.apple.os.update-A1");
+  snapshots::setSnapshots(mount.path(), {"com.apple.os.update-A1", "other"});
+  snapshots::setBlessedSnapshot(mount.path(), "com.apple.os.update-A1");
   std::string name = "before";
-  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount, name, recordPauses()));
+  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount.path(), name, recordPauses()));
   EXPECT_EQ(name, "com.apple.os.update-A1");
   EXPECT_TRUE(pauses.empty());
 }
 
 TEST_F(BlessedSnapshotTest, LongestNameComesBackWhole) {
   const std::string longName(255, 'n');
-  snapshots::setSnapshots(mount, {longName});
-  snapshots::setBlessedSnapshot(mount, longName);
+  snapshots::setSnapshots(mount.path(), {longName});
+  snapshots::setBlessedSnapshot(mount.path(), longName);
   std::string name;
-  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount, name, recordPauses()));
+  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount.path(), name, recordPauses()));
   EXPECT_EQ(name, longName);
 }
 
 TEST_F(BlessedSnapshotTest, TriesAgainAfterTenSecondsUntilOneIsBlessed) {
   MillisecondPause pause = [this](int ms) {
     pauses.push_back(ms);
-    if (pauses.size() == 2) snapshots::setBlessedSnapshot(mount, "late");
+    if (pauses.size() == 2) snapshots::setBlessedSnapshot(mount.path(), "late");
   };
   std::string name;
-  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount, name, pause));
+  EXPECT_TRUE(getBlessedSnapshotId("Macintosh HD", mount.path(), name, pause));
   EXPECT_EQ(name, "late");
   EXPECT_EQ(pauses, (std::vector<int>{10000, 10000}));
   EXPECT_TRUE(logs.contains("No blessed APFS snapshot for 'Macintosh HD' in 1 try"));
@@ -76,7 +76,7 @@ TEST_F(BlessedSnapshotTest, TriesAgainAfterTenSecondsUntilOneIsBlessed) {
 
 TEST_F(BlessedSnapshotTest, FiveMissesPauseAfterEachAndLeaveTheNameAlone) {
   std::string name = "before";
-  EXPECT_FALSE(getBlessedSnapshotId("Macintosh HD", mount, name, recordPauses()));
+  EXPECT_FALSE(getBlessedSnapshotId("Macintosh HD", mount.path(), name, recordPauses()));
   EXPECT_EQ(name, "before");
   EXPECT_EQ(pauses, std::vector<int>(5, 10000));
   EXPECT_TRUE(logs.contains("No blessed APFS snapshot for 'Macintosh HD' in 5 try"));
@@ -84,56 +84,57 @@ TEST_F(BlessedSnapshotTest, FiveMissesPauseAfterEachAndLeaveTheNameAlone) {
 }
 
 TEST_F(BlessedSnapshotTest, FailingRequestIsLoggedWithItsError) {
-  snapshots::setBlessedSnapshot(mount, "never-seen");
-  snapshots::failSnapshotCalls(mount, EIO);
+  snapshots::setBlessedSnapshot(mount.path(), "never-seen");
+  snapshots::failSnapshotCalls(mount.path(), EIO);
   std::string name = "before";
-  EXPECT_FALSE(getBlessedSnapshotId("Macintosh HD", mount, name, recordPauses()));
+  EXPECT_FALSE(getBlessedSnapshotId("Macintosh HD", mount.path(), name, recordPauses()));
   EXPECT_EQ(name, "before");
   EXPECT_EQ(logs.count("fsctl APFSIOC_SNAP_LOOKUP failed with Input/output error in"), 5u);
   EXPECT_TRUE(logs.contains("in 5 try"));
 
-  snapshots::failSnapshotCalls(mount, 0);
-  EXPECT_FALSE(getBlessedSnapshotId("Gone", mount + "/missing", name, recordPauses()));
+  snapshots::failSnapshotCalls(mount.path(), 0);
+  EXPECT_FALSE(getBlessedSnapshotId("Gone", mount / "missing", name, recordPauses()));
   EXPECT_TRUE(logs.contains("fsctl APFSIOC_SNAP_LOOKUP failed with No such file or directory in 1 try"));
 }
 
 using RenameDeleteTest = MountedVolumeTest;
 
 TEST_F(RenameDeleteTest, RenameResults) {
-  snapshots::setSnapshots(mount, {"a", "b"});
-  EXPECT_EQ(renameSnapshot("a", "c", mount), 0);
-  EXPECT_EQ(snapshots::snapshots(mount), (std::vector<std::string>{"c", "b"}));
-  EXPECT_TRUE(logs.contains("fs_snapshot_rename mount_path: '" + mount + "', old snapshot id: 'a', new snapshot id: 'c'"));
+  snapshots::setSnapshots(mount.path(), {"a", "b"});
+  EXPECT_EQ(renameSnapshot("a", "c", mount.path()), 0);
+  EXPECT_EQ(snapshots::snapshots(mount.path()), (std::vector<std::string>{"c", "b"}));
+  EXPECT_TRUE(logs.contains("fs_snapshot_rename mount_path: '" + mount.path() +
+                            "', old snapshot id: 'a', new snapshot id: 'c'"));
 
   // A name that does not exist is told apart from other failures.
-  EXPECT_EQ(renameSnapshot("a", "d", mount), -2);
-  EXPECT_TRUE(logs.contains("fs_snapshot_rename failed(No such file or directory). mount_path: '" + mount +
+  EXPECT_EQ(renameSnapshot("a", "d", mount.path()), -2);
+  EXPECT_TRUE(logs.contains("fs_snapshot_rename failed(No such file or directory). mount_path: '" + mount.path() +
                             "', old snapshot id: 'a', new snapshot id: 'd'"));
-  EXPECT_EQ(renameSnapshot("c", "b", mount), -1);  // the new name is taken
-  snapshots::failSnapshotCalls(mount, EIO);
-  EXPECT_EQ(renameSnapshot("c", "e", mount), -1);
-  snapshots::failSnapshotCalls(mount, 0);
-  EXPECT_EQ(snapshots::snapshots(mount), (std::vector<std::string>{"c", "b"}));
+  EXPECT_EQ(renameSnapshot("c", "b", mount.path()), -1);  // the new name is taken
+  snapshots::failSnapshotCalls(mount.path(), EIO);
+  EXPECT_EQ(renameSnapshot("c", "e", mount.path()), -1);
+  snapshots::failSnapshotCalls(mount.path(), 0);
+  EXPECT_EQ(snapshots::snapshots(mount.path()), (std::vector<std::string>{"c", "b"}));
 
-  EXPECT_EQ(renameSnapshot("c", "e", mount + "/missing"), -1);
-  EXPECT_TRUE(logs.contains("open '" + mount + "/missing' failed with error No such file or directory"));
+  EXPECT_EQ(renameSnapshot("c", "e", mount / "missing"), -1);
+  EXPECT_TRUE(logs.contains("open '" + mount.path() + "/missing' failed with error No such file or directory"));
 }
 
 TEST_F(RenameDeleteTest, DeleteResults) {
-  snapshots::setSnapshots(mount, {"a", "b"});
-  EXPECT_EQ(deleteSnapshot("a", mount), 0);
-  EXPECT_EQ(snapshots::snapshots(mount), (std::vector<std::string>{"b"}));
+  snapshots::setSnapshots(mount.path(), {"a", "b"});
+  EXPECT_EQ(deleteSnapshot("a", mount.path()), 0);
+  EXPECT_EQ(snapshots::snapshots(mount.path()), (std::vector<std::string>{"b"}));
 
-  EXPECT_EQ(deleteSnapshot("a", mount), -1);
-  EXPECT_TRUE(logs.contains("fs_snapshot_delete failed(No such file or directory). mount_path: '" + mount +
+  EXPECT_EQ(deleteSnapshot("a", mount.path()), -1);
+  EXPECT_TRUE(logs.contains("fs_snapshot_delete failed(No such file or directory). mount_path: '" + mount.path() +
                             "', snapshot id: 'a'"));
-  snapshots::failSnapshotCalls(mount, EBUSY);
-  EXPECT_EQ(deleteSnapshot("b", mount), -1);
-  snapshots::failSnapshotCalls(mount, 0);
-  EXPECT_EQ(snapshots::snapshots(mount), (std::vector<std::string>{"b"}));
+  snapshots::failSnapshotCalls(mount.path(), EBUSY);
+  EXPECT_EQ(deleteSnapshot("b", mount.path()), -1);
+  snapshots::failSnapshotCalls(mount.path(), 0);
+  EXPECT_EQ(snapshots::snapshots(mount.path()), (std::vector<std::string>{"b"}));
 
-  EXPECT_EQ(deleteSnapshot("b", mount + "/missing"), -1);
-  EXPECT_TRUE(logs.contains("open '" + mount + "/missing' failed"));
+  EXPECT_EQ(deleteSnapshot("b", mount / "missing"), -1);
+  EXPECT_TRUE(logs.contains("open '" + mount.path() + "/missing' failed"));
 }
 
 class SnapshotLookupTest : public ::testing::Test {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "kit/test-hooks.h"
-#include "test-paths.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -188,15 +188,11 @@ TEST_F(BootSnapshotTest, SealStateOfTheBootSnapshot) {
 
 class WaitForFileTest : public SystemCheckTest {
  protected:
-  void TearDown() override {
-    SystemCheckTest::TearDown();
-    corvessa::testing::removeTree(dir);
-  }
-  std::string dir = corvessa::testing::makeTempDir();
+  TempDir dir{"system-checks-test"};
 };
 
 TEST_F(WaitForFileTest, PollsEveryHalfSecondUntilTheMarkerAppears) {
-  const std::string marker = dir + "/stop";
+  const std::string marker = dir / "stop";
   std::vector<int> pauses;
   MillisecondPause pause = [&](int ms) {
     pauses.push_back(ms);
@@ -211,7 +207,7 @@ TEST_F(WaitForFileTest, PollsEveryHalfSecondUntilTheMarkerAppears) {
 }
 
 TEST_F(WaitForFileTest, ExistingMarkerNeedsNoPauseAndFailedRemovalIsLogged) {
-  const std::string marker = dir + "/my stop";
+  const std::string marker = dir / "my stop";
   std::ofstream(marker).put('x');
   int pauses = 0;
   executor->expect("rm '" + marker + "'", 1, "", "rm: cannot remove");

@@ -7,35 +7,31 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/temp-dir.h"
 
 class FakeTools {
  public:
   FakeTools() {
-    std::string pattern = ::testing::TempDir() + "fake-tools-XXXXXX";
-    if (!mkdtemp(&pattern[0])) ADD_FAILURE() << "cannot make a folder for fake tools";
-    dir_ = pattern;
     const char* path = getenv("PATH");
     hadPath_ = path != nullptr;
     if (path) oldPath_ = path;
-    setenv("PATH", (dir_ + ":" + oldPath_).c_str(), 1);
+    setenv("PATH", (dir_.path() + ":" + oldPath_).c_str(), 1);
   }
   ~FakeTools() {
     if (hadPath_)
       setenv("PATH", oldPath_.c_str(), 1);
     else
       unsetenv("PATH");
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
   FakeTools(const FakeTools&) = delete;
   FakeTools& operator=(const FakeTools&) = delete;
 
   // A tool `name` whose body is the shell script `body` (its arguments in "$@").
   void add(const std::string& name, const std::string& body) {
-    std::string file = dir_ + "/" + name;
+    std::string file = dir_ / name;
     std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
     chmod(file.c_str(), 0755);
   }
@@ -45,13 +41,13 @@ class FakeTools {
   }
   // A file in the tools' folder with `content`; returns its path.
   std::string writeFile(const std::string& name, const std::string& content) {
-    std::string file = dir_ + "/" + name;
+    std::string file = dir_ / name;
     std::ofstream(file, std::ios::binary) << content;
     return file;
   }
 
  private:
-  std::string dir_;
+  TempDir dir_{"fake-tools"};
   std::string oldPath_;
   bool hadPath_ = false;
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "kit/test-hooks.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
@@ -36,21 +37,19 @@ std::vector<std::string> readLines(const std::string& path) {
 class CertificateLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "certificate-loader-XXXXXX";
-    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-    folder_ = pattern;
+    ASSERT_TRUE(folder_.ok());
     for (const char* name : {"PATH", "HOME", "CORVESSA_TEST_CA", "CORVESSA_SECURITY_FAIL",
                              "CORVESSA_SECURITY_ARGS_LOG"}) {
       const char* value = getenv(name);
       saved_[name] = value ? std::make_pair(true, std::string(value)) : std::make_pair(false, std::string());
     }
     setenv("PATH", (std::string(SECURITY_TOOL_DIR) + ":" + saved_["PATH"].second).c_str(), 1);
-    setenv("HOME", folder_.c_str(), 1);
+    setenv("HOME", folder_.path().c_str(), 1);
     unsetenv("CORVESSA_SECURITY_FAIL");
-    testCa_ = folder_ + "/test-ca.pem";
+    testCa_ = folder_ / "test-ca.pem";
     std::ofstream(testCa_) << "-----BEGIN CERTIFICATE-----\nTESTCA\n-----END CERTIFICATE-----\n";
     setenv("CORVESSA_TEST_CA", testCa_.c_str(), 1);
-    argsLog_ = folder_ + "/security-args";
+    argsLog_ = folder_ / "security-args";
     setenv("CORVESSA_SECURITY_ARGS_LOG", argsLog_.c_str(), 1);
   }
   void TearDown() override {
@@ -60,22 +59,21 @@ class CertificateLoaderTest : public ::testing::Test {
       else
         unsetenv(entry.first.c_str());
     }
-    if (!folder_.empty()) system(("rm -rf '" + folder_ + "'").c_str());
   }
 
-  std::string folder_;
+  TempDir folder_{"certificate-loader"};
   std::string testCa_;
   std::string argsLog_;
   std::map<std::string, std::pair<bool, std::string>> saved_;
 };
 
 TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
-  const std::string target = folder_ + "/daemon dir's/certs.pem";
-  ASSERT_EQ(mkdir((folder_ + "/daemon dir's").c_str(), 0755), 0);
+  const std::string target = folder_ / "daemon dir's/certs.pem";
+  ASSERT_EQ(mkdir((folder_ / "daemon dir's").c_str(), 0755), 0);
   std::ofstream(target) << "stale content of an earlier run\n";
 
   CertificateLoader loader(target);
-  loader.addAdditional(folder_ + "/extra one.keychain");
+  loader.addAdditional(folder_ / "extra one.keychain");
   kit::testing::LogCapture log;
   ASSERT_EQ(loader.syncNow(), 0);
 
@@ -84,8 +82,8 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
   EXPECT_FALSE(log.contains("failed to remove old certs.pem"));
   EXPECT_THAT(readLines(argsLog_),
               ElementsAre("find-certificate", "-a", "-p", "/System/Library/Keychains/SystemRootCertificates.keychain",
-                          "/Library/Keychains/System.keychain", folder_ + "/Library/Keychains/login.keychain-db",
-                          folder_ + "/extra one.keychain", "--"));
+                          "/Library/Keychains/System.keychain", folder_ / "Library/Keychains/login.keychain-db",
+                          folder_ / "extra one.keychain", "--"));
 
   // Each run starts from scratch rather than appending.
   ASSERT_EQ(loader.syncNow(), 0);
@@ -93,7 +91,7 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
 }
 
 TEST_F(CertificateLoaderTest, WithoutAnEarlierFileNothingIsRemovedOrLogged) {
-  CertificateLoader loader(folder_ + "/certs.pem");
+  CertificateLoader loader(folder_ / "certs.pem");
   kit::testing::LogCapture log;
   ASSERT_EQ(loader.syncNow(), 0);
   EXPECT_TRUE(log.lines().empty());
@@ -115,8 +113,8 @@ TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
       setenv("CORVESSA_SECURITY_FAIL", c.failMode, 1);
     else
       unsetenv("CORVESSA_SECURITY_FAIL");
-    setenv("PATH", c.toolOnPath ? SECURITY_TOOL_DIR : folder_.c_str(), 1);
-    CertificateLoader loader(folder_ + "/certs.pem");
+    setenv("PATH", c.toolOnPath ? SECURITY_TOOL_DIR : folder_.path().c_str(), 1);
+    CertificateLoader loader(folder_ / "certs.pem");
     kit::testing::LogCapture log;
     EXPECT_EQ(loader.syncNow(), -1);
     EXPECT_TRUE(log.contains("no certificate exported"));
@@ -125,7 +123,7 @@ TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
 
 TEST_F(CertificateLoaderTest, AMissingLoginKeychainStillExportsTheOthers) {
   setenv("CORVESSA_SECURITY_FAIL", "missing-keychain", 1);
-  const std::string target = folder_ + "/certs.pem";
+  const std::string target = folder_ / "certs.pem";
   CertificateLoader loader(target);
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), 0);
@@ -135,7 +133,7 @@ TEST_F(CertificateLoaderTest, AMissingLoginKeychainStillExportsTheOthers) {
 
 TEST_F(CertificateLoaderTest, AnOldFileThatCannotBeRemovedIsLoggedAndTheExportFails) {
   // A directory in the target's place can be neither unlinked nor written.
-  const std::string target = folder_ + "/certs.pem";
+  const std::string target = folder_ / "certs.pem";
   ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
   std::ofstream(target + "/keep") << "x";
   CertificateLoader loader(target);
