@@ -1,5 +1,6 @@
 #include "json/json-impl.h"
 
+#include <exception>
 #include <sstream>
 
 JsonImpl::JsonImpl()
@@ -19,7 +20,13 @@ bool JsonImpl::FromString(const char* data, size_t length, Json::Value* value, s
     if (errors != nullptr) *errors = "empty text is not JSON";
     return false;
   }
-  return reader_->parse(data, data + length, value, errors);
+  try {
+    return reader_->parse(data, data + length, value, errors);
+  } catch (const std::exception& e) {
+    // The reader throws instead of failing on nesting past its depth limit.
+    if (errors != nullptr) *errors = e.what();
+    return false;
+  }
 }
 
 std::string JsonImpl::ToString(const Json::Value& value) {

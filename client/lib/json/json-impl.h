@@ -21,7 +21,8 @@ class JsonImpl {
   // per thread.
   bool FromString(const std::string& text, Json::Value* value, std::string* errors);
   // As above over the `length` bytes at `data` (no terminating zero needed). A null
-  // `data` or zero length is not JSON: false.
+  // `data` or zero length is not JSON: false. Never throws: nesting too deep for the
+  // reader is a false result too.
   bool FromString(const char* data, size_t length, Json::Value* value, std::string* errors);
   // Compact one-line JSON: no indentation, no spaces, no comments.
   std::string ToString(const Json::Value& value);

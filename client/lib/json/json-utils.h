@@ -15,7 +15,8 @@ namespace JsonUtils {
 // Parses `text` into *value with jsoncpp's default reader rules (comments allowed,
 // any value as the root, text after the first value ignored). Returns false when
 // the text is not JSON (zero bytes included); the reader's message then goes to
-// *errors when errors is not null.
+// *errors when errors is not null. Never throws: nesting deeper than the reader
+// allows is a false result as well.
 bool FromString(const std::string& text, Json::Value* value, std::string* errors);
 // As above over the `length` bytes at `data`; no terminating zero needed.
 bool FromString(const char* data, size_t length, Json::Value* value, std::string* errors);

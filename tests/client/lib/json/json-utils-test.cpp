@@ -49,6 +49,25 @@ TEST(JsonUtilsFromString, NotJson) {
   EXPECT_FALSE(JsonUtils::FromString(nullptr, 0, &v, nullptr));
 }
 
+TEST(JsonUtilsFromString, NestingPastTheReaderLimitIsAnErrorNotAThrow) {
+  // Socket requests are outside input: a deeply nested text must come back as a
+  // refusal, not as an exception out of the reader.
+  const std::string deep(5000, '[');
+  Json::Value v;
+  std::string errors;
+  bool ok = true;
+  EXPECT_NO_THROW(ok = JsonUtils::FromString(deep, &v, &errors));
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(errors.empty());
+  EXPECT_NO_THROW(ok = JsonUtils::FromString(deep.data(), deep.size(), &v, nullptr));
+  EXPECT_FALSE(ok);
+  Json::Value returned;
+  EXPECT_NO_THROW(returned = JsonUtils::FromString(deep));
+  EXPECT_NO_THROW(returned = JsonUtils::FromString(deep.c_str()));
+  // The thread's reader still works afterwards.
+  EXPECT_EQ(JsonUtils::FromString("[1]")[0].asInt(), 1);
+}
+
 TEST(JsonUtilsFromString, DefaultReaderRules) {
   // Comments are allowed, any value is a root, text after the first value is ignored.
   EXPECT_EQ(JsonUtils::FromString("// note\n{\"a\":1}"), JsonUtils::FromString("{\"a\":1}"));
