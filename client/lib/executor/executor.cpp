@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -64,6 +65,23 @@ ReadOutcome readChunk(FILE* stream, std::string& into) {
   return ReadOutcome::FAILED;
 }
 
+// The exit code a shell would report: the exit status, or 128 + the signal.
+int exitCodeOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+// Reaps `pid` if it has ended: true and its code in `code` (-1 when it cannot
+// be waited for), false while it still runs.
+bool reapIfEnded(int pid, int& code) {
+  int status = 0;
+  pid_t rc = waitpid(pid, &status, WNOHANG);
+  if (rc == 0 || (rc < 0 && errno == EINTR)) return false;
+  code = rc < 0 ? -1 : exitCodeOf(status);
+  return true;
+}
+
 }  // namespace
 
 Executor::Executor() = default;
@@ -114,16 +132,22 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
       break;
     }
 
+    // A time-out or an abort stops the try: its group is killed and reaped.
+    auto stopIfDue = [&]() {
+      const auto elapsed =
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+      const bool timedOut = timeoutSeconds > 0 && elapsed > timeoutSeconds;
+      if (!timedOut && !isAbort()) return false;
+      LOG_INFO(kComponent, "terminate command '%s', timeout %d", runText.c_str(), timedOut ? 1 : 0);
+      stopChild();
+      return true;
+    };
+
     bool outEnded = false;
     bool errEnded = false;
     bool stopped = false;
     while (!outEnded || !errEnded) {
-      const auto elapsed =
-          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-      const bool timedOut = timeoutSeconds > 0 && elapsed > timeoutSeconds;
-      if (timedOut || isAbort()) {
-        LOG_INFO(kComponent, "terminate command '%s', timeout %d", runText.c_str(), timedOut ? 1 : 0);
-        stopChild();
+      if (stopIfDue()) {
         stopped = true;
         break;
       }
@@ -177,7 +201,17 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
 
     closeStream(out);
     closeStream(err);
-    result.code = getProcessResult(pid);
+    // The shell nearly always ends with its streams; one that closed them and
+    // goes on running is still bound by the time-out and the abort flag.
+    for (useconds_t pauseUs = 50; !reapIfEnded(pid, result.code); pauseUs = std::min<useconds_t>(pauseUs * 2, 100000)) {
+      if (stopIfDue()) {
+        result.code = -1;
+        stopped = true;
+        break;
+      }
+      usleep(pauseUs);
+    }
+    if (stopped) break;
     pid = -1;
     if (result.code != 0) {
       if (log) {
@@ -302,9 +336,7 @@ int Executor::getProcessResult(int pid) {
     rc = waitpid(pid, &status, 0);
   } while (rc < 0 && errno == EINTR);
   if (rc < 0) return -1;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
+  return exitCodeOf(status);
 }
 
 bool Executor::isAbort() {

@@ -247,6 +247,20 @@ TEST_F(ExecutorTest, BackgroundDescendantHoldsTheStreamOpen) {
   expectKilledOrphan(readPid(path("descendant")));
 }
 
+TEST_F(ExecutorTest, ShellThatClosesItsStreamsStaysBoundByTheTimeOut) {
+  Executor executor;
+  kit::testing::LogCapture log;
+  // The output ends at once, but the shell itself goes on running.
+  const std::string command = "echo $$ > '" + path("leader") + "'; exec >/dev/null 2>&1; sleep 30";
+  const auto start = Clock::now();
+  CmdResult r = executor.executeCmd(command, 3, 1, true);
+  EXPECT_EQ(r.code, -1);
+  EXPECT_LT(secondsSince(start), 10);
+  EXPECT_EQ(log.count(" 1>&1', timeout 1"), 1u);
+  EXPECT_EQ(log.count("failed return"), 0u);
+  expectGone(readPid(path("leader")));
+}
+
 TEST_F(ExecutorTest, AbortRaisedBeforeStartsNothing) {
   Executor executor;
   kit::testing::LogCapture log;
