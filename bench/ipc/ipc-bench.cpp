@@ -158,16 +158,18 @@ void BM_FramedRoundTrip(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
 }
 
-void BM_NaiveFramedRoundTrip(benchmark::State& state) {
+// The framed exchange with `receive` in place of the transport's reader on both sides.
+template <typename Receive>
+void framedRoundTripWith(benchmark::State& state, Receive receive) {
   const std::string message = makeMessage(static_cast<size_t>(state.range(0)));
-  Server server([](int fd) {
+  Server server([receive](int fd) {
     std::string request;
-    if (naiveRecv(fd, request) == 0) IpcClient::send(fd, request);
+    if (receive(fd, request) == 0) IpcClient::send(fd, request);
   });
   for (auto _ : state) {
     int fd = connectTo(server.path());
     std::string reply;
-    bool ok = fd >= 0 && IpcClient::send(fd, message) == 0 && naiveRecv(fd, reply) == 0 &&
+    bool ok = fd >= 0 && IpcClient::send(fd, message) == 0 && receive(fd, reply) == 0 &&
               reply.size() == message.size();
     if (fd >= 0) ::close(fd);
     if (!ok) {
@@ -178,25 +180,9 @@ void BM_NaiveFramedRoundTrip(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
 }
 
-void BM_SmallChunkFramedRoundTrip(benchmark::State& state) {
-  const std::string message = makeMessage(static_cast<size_t>(state.range(0)));
-  Server server([](int fd) {
-    std::string request;
-    if (smallChunkRecv(fd, request) == 0) IpcClient::send(fd, request);
-  });
-  for (auto _ : state) {
-    int fd = connectTo(server.path());
-    std::string reply;
-    bool ok = fd >= 0 && IpcClient::send(fd, message) == 0 && smallChunkRecv(fd, reply) == 0 &&
-              reply.size() == message.size();
-    if (fd >= 0) ::close(fd);
-    if (!ok) {
-      state.SkipWithError("exchange failed");
-      break;
-    }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
-}
+void BM_NaiveFramedRoundTrip(benchmark::State& state) { framedRoundTripWith(state, naiveRecv); }
+
+void BM_SmallChunkFramedRoundTrip(benchmark::State& state) { framedRoundTripWith(state, smallChunkRecv); }
 
 void BM_RawEchoRoundTrip(benchmark::State& state) {
   const size_t frameSize = static_cast<size_t>(state.range(0)) + kTerminator.size();

@@ -96,6 +96,21 @@ int lookup(const std::string& mount, void* data) {
   return 0;
 }
 
+// REQUIRES: the registry's lock. Finds the snapshot `name` of the volume
+// mounted at `dirfd`: 0 with the volume and the name's place, or an errno.
+int findSnapshot(Registry& registry, int dirfd, const char* name, macos_system::VolumeSnapshots*& volume,
+                 std::vector<std::string>::iterator& at) {
+  std::string mount;
+  if (int error = mountOfDescriptor(dirfd, mount)) return error;
+  registry.ensureWorld();
+  if (int error = registry.takeFailure(mount)) return error;
+  auto found = registry.volumes.find(mount);
+  if (found == registry.volumes.end()) return ENOENT;
+  volume = &found->second;
+  at = std::find(volume->names.begin(), volume->names.end(), name);
+  return at == volume->names.end() ? ENOENT : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -162,38 +177,26 @@ int fs_snapshot_list(int dirfd, struct attrlist* alist, void* buf, size_t bufsiz
 
 int fs_snapshot_rename(int dirfd, const char* old_name, const char* new_name, uint32_t /*flags*/) {
   if (!old_name || !new_name || !*new_name) return fail(EINVAL);
-  std::string mount;
-  if (int error = mountOfDescriptor(dirfd, mount)) return fail(error);
   Registry& registry = Registry::instance();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  registry.ensureWorld();
-  if (int error = registry.takeFailure(mount)) return fail(error);
-  auto volume = registry.volumes.find(mount);
-  if (volume == registry.volumes.end()) return fail(ENOENT);
-  auto& names = volume->second.names;
-  auto old = std::find(names.begin(), names.end(), old_name);
-  if (old == names.end()) return fail(ENOENT);
-  if (std::find(names.begin(), names.end(), new_name) != names.end()) return fail(EEXIST);
+  macos_system::VolumeSnapshots* volume = nullptr;
+  std::vector<std::string>::iterator old;
+  if (int error = findSnapshot(registry, dirfd, old_name, volume, old)) return fail(error);
+  if (std::find(volume->names.begin(), volume->names.end(), new_name) != volume->names.end()) return fail(EEXIST);
   *old = new_name;
-  if (volume->second.blessed == old_name) volume->second.blessed = new_name;
+  if (volume->blessed == old_name) volume->blessed = new_name;
   return 0;
 }
 
 int fs_snapshot_delete(int dirfd, const char* name, uint32_t /*flags*/) {
   if (!name) return fail(EINVAL);
-  std::string mount;
-  if (int error = mountOfDescriptor(dirfd, mount)) return fail(error);
   Registry& registry = Registry::instance();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  registry.ensureWorld();
-  if (int error = registry.takeFailure(mount)) return fail(error);
-  auto volume = registry.volumes.find(mount);
-  if (volume == registry.volumes.end()) return fail(ENOENT);
-  auto& names = volume->second.names;
-  auto it = std::find(names.begin(), names.end(), name);
-  if (it == names.end()) return fail(ENOENT);
-  names.erase(it);
-  if (volume->second.blessed == name) volume->second.blessed.clear();
+  macos_system::VolumeSnapshots* volume = nullptr;
+  std::vector<std::string>::iterator it;
+  if (int error = findSnapshot(registry, dirfd, name, volume, it)) return fail(error);
+  volume->names.erase(it);
+  if (volume->blessed == name) volume->blessed.clear();
   return 0;
 }
 
