@@ -47,15 +47,9 @@ void RecoveryDataManager::resetRestoreDataLocked() {
   encryptionPassword_.clear();
 }
 
-bool RecoveryDataManager::isServiceAbort() {
-  Guard guard(mutex_);
-  return serviceAbort_;
-}
+bool RecoveryDataManager::isServiceAbort() { return read(serviceAbort_); }
 
-RecoveryDataManager::ServiceAbortReason RecoveryDataManager::getServiceAbortReason() {
-  Guard guard(mutex_);
-  return serviceAbortReason_;
-}
+RecoveryDataManager::ServiceAbortReason RecoveryDataManager::getServiceAbortReason() { return read(serviceAbortReason_); }
 
 void RecoveryDataManager::setServiceAbort(bool abort, ServiceAbortReason reason) {
   Guard guard(mutex_);
@@ -63,120 +57,51 @@ void RecoveryDataManager::setServiceAbort(bool abort, ServiceAbortReason reason)
   serviceAbortReason_ = abort ? reason : NoReason;
 }
 
-bool RecoveryDataManager::isCurlAbort() {
-  Guard guard(mutex_);
-  return curlAbort_;
-}
+bool RecoveryDataManager::isCurlAbort() { return read(curlAbort_); }
 
-void RecoveryDataManager::setCurlAbort(bool abort) {
-  Guard guard(mutex_);
-  curlAbort_ = abort;
-}
+void RecoveryDataManager::setCurlAbort(bool abort) { write(curlAbort_, abort); }
 
-bool RecoveryDataManager::isRecoveryCancel() {
-  Guard guard(mutex_);
-  return recoveryCancel_;
-}
+bool RecoveryDataManager::isRecoveryCancel() { return read(recoveryCancel_); }
 
-void RecoveryDataManager::setRecoveryCancel(bool cancel) {
-  Guard guard(mutex_);
-  recoveryCancel_ = cancel;
-}
+void RecoveryDataManager::setRecoveryCancel(bool cancel) { write(recoveryCancel_, cancel); }
 
-RecoveryDataManager::RestoreTaskIds RecoveryDataManager::getRestoreTaskIds() {
-  Guard guard(mutex_);
-  return restoreTaskIds_;
-}
+RecoveryDataManager::RestoreTaskIds RecoveryDataManager::getRestoreTaskIds() { return read(restoreTaskIds_); }
 
-void RecoveryDataManager::setRestoreTaskIds(const RestoreTaskIds& ids) {
-  Guard guard(mutex_);
-  restoreTaskIds_ = ids;
-}
+void RecoveryDataManager::setRestoreTaskIds(const RestoreTaskIds& ids) { write(restoreTaskIds_, ids); }
 
-RecoveryDataManager::NimbraResourceIds RecoveryDataManager::getNimbraResourceIds() {
-  Guard guard(mutex_);
-  return nimbraResourceIds_;
-}
+RecoveryDataManager::NimbraResourceIds RecoveryDataManager::getNimbraResourceIds() { return read(nimbraResourceIds_); }
 
-void RecoveryDataManager::setNimbraResourceIds(const NimbraResourceIds& ids) {
-  Guard guard(mutex_);
-  nimbraResourceIds_ = ids;
-}
+void RecoveryDataManager::setNimbraResourceIds(const NimbraResourceIds& ids) { write(nimbraResourceIds_, ids); }
 
-std::string RecoveryDataManager::getDeviceResourceUuid() {
-  Guard guard(mutex_);
-  return deviceResourceUuid_;
-}
+std::string RecoveryDataManager::getDeviceResourceUuid() { return read(deviceResourceUuid_); }
 
-void RecoveryDataManager::setDeviceResourceUuid(const std::string& uuid) {
-  Guard guard(mutex_);
-  deviceResourceUuid_ = uuid;
-}
+void RecoveryDataManager::setDeviceResourceUuid(const std::string& uuid) { write(deviceResourceUuid_, uuid); }
 
-std::string RecoveryDataManager::getDeviceUuid() {
-  Guard guard(mutex_);
-  return deviceUuid_;
-}
+std::string RecoveryDataManager::getDeviceUuid() { return read(deviceUuid_); }
 
-void RecoveryDataManager::setDeviceUuid(const std::string& uuid) {
-  Guard guard(mutex_);
-  deviceUuid_ = uuid;
-}
+void RecoveryDataManager::setDeviceUuid(const std::string& uuid) { write(deviceUuid_, uuid); }
 
-std::string RecoveryDataManager::getNameSpaceId() {
-  Guard guard(mutex_);
-  return nameSpaceId_;
-}
+std::string RecoveryDataManager::getNameSpaceId() { return read(nameSpaceId_); }
 
-void RecoveryDataManager::setNameSpaceId(const std::string& id) {
-  Guard guard(mutex_);
-  nameSpaceId_ = id;
-}
+void RecoveryDataManager::setNameSpaceId(const std::string& id) { write(nameSpaceId_, id); }
 
-std::string RecoveryDataManager::getConnectionId() {
-  Guard guard(mutex_);
-  return connectionId_;
-}
+std::string RecoveryDataManager::getConnectionId() { return read(connectionId_); }
 
-void RecoveryDataManager::setConnectionId(const std::string& id) {
-  Guard guard(mutex_);
-  connectionId_ = id;
-}
+void RecoveryDataManager::setConnectionId(const std::string& id) { write(connectionId_, id); }
 
-std::string RecoveryDataManager::getImagePrefix() {
-  Guard guard(mutex_);
-  return imagePrefix_;
-}
+std::string RecoveryDataManager::getImagePrefix() { return read(imagePrefix_); }
 
-void RecoveryDataManager::setImagePrefix(const std::string& prefix) {
-  Guard guard(mutex_);
-  imagePrefix_ = prefix;
-}
+void RecoveryDataManager::setImagePrefix(const std::string& prefix) { write(imagePrefix_, prefix); }
 
-std::string RecoveryDataManager::getEncryptionPassword() {
-  Guard guard(mutex_);
-  return encryptionPassword_;
-}
+std::string RecoveryDataManager::getEncryptionPassword() { return read(encryptionPassword_); }
 
-void RecoveryDataManager::setEncryptionPassword(const std::string& password) {
-  Guard guard(mutex_);
-  encryptionPassword_ = password;
-}
+void RecoveryDataManager::setEncryptionPassword(const std::string& password) { write(encryptionPassword_, password); }
 
-int32_t RecoveryDataManager::getRestoreType() {
-  Guard guard(mutex_);
-  return restoreType_;
-}
+int32_t RecoveryDataManager::getRestoreType() { return read(restoreType_); }
 
-void RecoveryDataManager::setRestoreType(int32_t type) {
-  Guard guard(mutex_);
-  restoreType_ = type;
-}
+void RecoveryDataManager::setRestoreType(int32_t type) { write(restoreType_, type); }
 
-DeviceAuthInfo RecoveryDataManager::getDeviceAuthInfo() {
-  Guard guard(mutex_);
-  return deviceAuthInfo_;
-}
+DeviceAuthInfo RecoveryDataManager::getDeviceAuthInfo() { return read(deviceAuthInfo_); }
 
 void RecoveryDataManager::setDeviceAuthInfo(const Json::Value& info) {
   DeviceAuthInfo copy;
@@ -188,35 +113,17 @@ void RecoveryDataManager::setDeviceAuthInfo(const Json::Value& info) {
   deviceAuthInfo_ = std::move(copy);
 }
 
-Json::Value RecoveryDataManager::getVolumeMappingInfo() {
-  Guard guard(mutex_);
-  return volumeMappingInfo_;
-}
+Json::Value RecoveryDataManager::getVolumeMappingInfo() { return read(volumeMappingInfo_); }
 
-void RecoveryDataManager::setVolumeMappingInfo(const Json::Value& mapping) {
-  Guard guard(mutex_);
-  volumeMappingInfo_ = mapping;
-}
+void RecoveryDataManager::setVolumeMappingInfo(const Json::Value& mapping) { write(volumeMappingInfo_, mapping); }
 
-Json::Value RecoveryDataManager::getRestoreResult() {
-  Guard guard(mutex_);
-  return restoreResult_;
-}
+Json::Value RecoveryDataManager::getRestoreResult() { return read(restoreResult_); }
 
-void RecoveryDataManager::setRestoreResult(const Json::Value& result) {
-  Guard guard(mutex_);
-  restoreResult_ = result;
-}
+void RecoveryDataManager::setRestoreResult(const Json::Value& result) { write(restoreResult_, result); }
 
-Json::Value RecoveryDataManager::getRestoreProgress() {
-  Guard guard(mutex_);
-  return restoreProgress_;
-}
+Json::Value RecoveryDataManager::getRestoreProgress() { return read(restoreProgress_); }
 
-void RecoveryDataManager::setRestoreProgress(const Json::Value& progress) {
-  Guard guard(mutex_);
-  restoreProgress_ = progress;
-}
+void RecoveryDataManager::setRestoreProgress(const Json::Value& progress) { write(restoreProgress_, progress); }
 
 void RecoveryDataManager::updateRestoreVolumeStatus(const std::string& status, const std::string& identifier) {
   Guard guard(mutex_);
@@ -238,32 +145,14 @@ void RecoveryDataManager::updateRestoreVolumeStatus(const std::string& status, c
   }
 }
 
-bool RecoveryDataManager::isMigrateMountReady() {
-  Guard guard(mutex_);
-  return migrateMountReady_;
-}
+bool RecoveryDataManager::isMigrateMountReady() { return read(migrateMountReady_); }
 
-void RecoveryDataManager::setMigrateMountReady(bool ready) {
-  Guard guard(mutex_);
-  migrateMountReady_ = ready;
-}
+void RecoveryDataManager::setMigrateMountReady(bool ready) { write(migrateMountReady_, ready); }
 
-bool RecoveryDataManager::isMigrateUIReady() {
-  Guard guard(mutex_);
-  return migrateUIReady_;
-}
+bool RecoveryDataManager::isMigrateUIReady() { return read(migrateUIReady_); }
 
-void RecoveryDataManager::setMigrateUIReady(bool ready) {
-  Guard guard(mutex_);
-  migrateUIReady_ = ready;
-}
+void RecoveryDataManager::setMigrateUIReady(bool ready) { write(migrateUIReady_, ready); }
 
-bool RecoveryDataManager::getAllowUntrust() {
-  Guard guard(mutex_);
-  return allowUntrust_;
-}
+bool RecoveryDataManager::getAllowUntrust() { return read(allowUntrust_); }
 
-void RecoveryDataManager::setAllowUntrust(bool allow) {
-  Guard guard(mutex_);
-  allowUntrust_ = allow;
-}
+void RecoveryDataManager::setAllowUntrust(bool allow) { write(allowUntrust_, allow); }

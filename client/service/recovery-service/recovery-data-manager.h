@@ -118,6 +118,18 @@ class RecoveryDataManager {
  private:
   void resetRestoreDataLocked();
 
+  // A copy of `member` taken under the lock; `value` stored under it.
+  template <typename T>
+  T read(const T& member) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return member;
+  }
+  template <typename T>
+  void write(T& member, const T& value) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    member = value;
+  }
+
   std::mutex mutex_;
   bool serviceAbort_ = false;
   ServiceAbortReason serviceAbortReason_ = NoReason;
