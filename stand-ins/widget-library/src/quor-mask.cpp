@@ -27,6 +27,16 @@ QuorMask::QuorMask(QWidget* widget, QWidget* window, const QColor& colour)
   if (!holdsWindow_) widget->show();
 }
 
+QuorMask::~QuorMask() {
+  // The held frame is deleted with this layer's children only after this part of
+  // the object is gone: it must no longer call back into it.
+  if (widget_) {
+    disconnect(widget_, nullptr, this, nullptr);
+    widget_->removeEventFilter(this);
+  }
+  if (window_) window_->removeEventFilter(this);
+}
+
 void QuorMask::centre() {
   if (!widget_) return;
   setGeometry(window_->rect());

@@ -19,6 +19,7 @@ class QuorMask : public QWidget {
   // layer (owned by `window`); null when either pointer is null.
   static QuorMask* createMask(QWidget* widget, QWidget* window, const QColor& colour);
 
+  ~QuorMask() override;
   QColor colour() const { return colour_; }
 
  protected:
