@@ -117,19 +117,21 @@ QPushButton* QuorMessageSheet::addButton(QMessageBox::StandardButton which, cons
 }
 
 void QuorMessageSheet::setText(const QString& text, const QString& style) {
+  if (!title_) return;
   title_->setText(text);
   if (!style.isNull()) title_->setStyleSheet(style);
 }
 
-QString QuorMessageSheet::text() const { return title_->text(); }
+QString QuorMessageSheet::text() const { return title_ ? title_->text() : QString(); }
 
 void QuorMessageSheet::setInformativeText(const QString& text, const QString& style) {
+  if (!body_) return;
   body_->setText(text);
   body_->setVisible(!text.isEmpty());
   if (!style.isNull()) body_->setStyleSheet(style);
 }
 
-QString QuorMessageSheet::informativeText() const { return body_->text(); }
+QString QuorMessageSheet::informativeText() const { return body_ ? body_->text() : QString(); }
 
 void QuorMessageSheet::setIcon(const QPixmap& icon) {
   if (icon.isNull()) {
@@ -173,6 +175,16 @@ QPushButton* QuorMessageSheet::button(QMessageBox::StandardButton which) const {
   return nullptr;
 }
 
+QString QuorMessageSheet::columnText() const {
+  // Every label under the title, the body and whatever callers added, one a line.
+  QStringList lines;
+  for (int i = 0; i < textColumn_->count(); ++i) {
+    auto* label = qobject_cast<QLabel*>(textColumn_->itemAt(i)->widget());
+    if (label && label != title_ && !label->text().isEmpty()) lines << label->text();
+  }
+  return lines.join('\n');
+}
+
 QStringList QuorMessageSheet::buttonTexts() const {
   QStringList texts;
   for (const auto& b : buttons_) texts << b.second->text();
@@ -182,7 +194,7 @@ QStringList QuorMessageSheet::buttonTexts() const {
 int QuorMessageSheet::exec() {
   const QString kind = property("quorkit_kind").toString();
   quorkit::testing::reportSheet(
-      {kind.isEmpty() ? QStringLiteral("sheet") : kind, title_->text(), body_->text(), buttonTexts()});
+      {kind.isEmpty() ? QStringLiteral("sheet") : kind, text(), columnText(), buttonTexts()});
   const QString answer = quorkit::testing::sheetAnswer();
   if (!answer.isEmpty()) {
     const int result = scriptedResult(answer, buttons_);

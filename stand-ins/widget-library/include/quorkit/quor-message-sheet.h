@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 class QCheckBox;
@@ -39,7 +40,7 @@ class QuorMessageSheet : public QDialog {
   ~QuorMessageSheet() override;
 
   MessageType messageType() const { return type_; }
-  // The title and its style text.
+  // The title and its style text (nothing once a caller removed the label).
   void setText(const QString& text, const QString& style = QString());
   QString text() const;
   // The body text and its style text.
@@ -60,6 +61,8 @@ class QuorMessageSheet : public QDialog {
   // The button standing for `which` (Apply, Ok or Cancel); null when the sheet
   // has none.
   QPushButton* button(QMessageBox::StandardButton which) const;
+  // The texts of the text column below the title, one a line.
+  QString columnText() const;
   // The buttons' texts, left to right.
   QStringList buttonTexts() const;
 
@@ -75,8 +78,9 @@ class QuorMessageSheet : public QDialog {
   QPushButton* addButton(QMessageBox::StandardButton which, const QString& text);
 
   MessageType type_;
-  QLabel* title_ = nullptr;
-  QLabel* body_ = nullptr;
+  // Callers may take the labels out of the layout and delete them.
+  QPointer<QLabel> title_;
+  QPointer<QLabel> body_;
   QLabel* icon_ = nullptr;
   QCheckBox* doubleConfirm_ = nullptr;
   QHBoxLayout* buttonBox_ = nullptr;
