@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "sim-kext/kext-bundle.h"
 #include "sim-kext/sim-kext-client.h"
 #include "sim-kext/sim-kextd-launcher.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 extern char** environ;
@@ -262,21 +262,7 @@ TEST_F(IOControllerTest, CloseRemovesTheDisks) {
   EXPECT_TRUE(capture.contains("iocontroller already close"));
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
-std::string gunzip(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (!file) return "";
-  std::string bytes;
-  char buffer[4096];
-  int n;
-  while ((n = gzread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  gzclose(file);
-  return bytes;
-}
 
 // The offset of the first read record of a request log file's bytes.
 uint64_t firstOffset(const std::string& records) {
@@ -300,18 +286,18 @@ TEST_F(IOControllerTest, KernelLogsAndTheirGenerations) {
     reader.join();
     ASSERT_EQ(result, 0);
     // The pump rotates the previous file away first, then logs this run's read.
-    for (int wait = 0; wait < 300 && firstOffset(readFile(requestLog)) != run * 65536ull; ++wait)
+    for (int wait = 0; wait < 300 && firstOffset(readFileBytes(requestLog)) != run * 65536ull; ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(readFile(requestLog).size(), 32u) << "run " << run;
+    ASSERT_EQ(readFileBytes(requestLog).size(), 32u) << "run " << run;
     ASSERT_EQ(controller().close(), 0);
   }
-  EXPECT_EQ(firstOffset(readFile(requestLog)), 6 * 65536u);
+  EXPECT_EQ(firstOffset(readFileBytes(requestLog)), 6 * 65536u);
   for (int generation = 0; generation <= 4; ++generation) {
     const std::string path = requestLog + "_" + std::to_string(generation) + ".gz";
-    EXPECT_EQ(firstOffset(gunzip(path)), (5u - generation) * 65536) << path;
+    EXPECT_EQ(firstOffset(gunzipFileBytes(path)), (5u - generation) * 65536) << path;
   }
   EXPECT_FALSE(std::filesystem::exists(requestLog + "_5.gz"));
-  const std::string text = readFile(work_ + "/log/kernel_logger.txt");
+  const std::string text = readFileBytes(work_ + "/log/kernel_logger.txt");
   EXPECT_NE(text.find(" add device "), std::string::npos) << text;
 
   Json::Value meta;

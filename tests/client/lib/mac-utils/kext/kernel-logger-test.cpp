@@ -1,7 +1,6 @@
 #include "mac-utils/kext/kernel-logger.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <fstream>
@@ -11,30 +10,16 @@
 
 #include "mac-utils/kext/kernel-request-logger.h"
 #include "mac-utils/kext/kext-records.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The bytes of a gzip file, or "<unreadable>".
-std::string gunzip(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (!file) return "<unreadable>";
-  std::string bytes;
-  char buffer[4096];
-  int n;
-  while ((n = gzread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  gzclose(file);
-  return n < 0 ? "<unreadable>" : bytes;
-}
 
 std::vector<char> slots(const std::vector<std::string>& lines) {
   std::vector<char> buffer(kext::kLogBufferBytes, 0);
@@ -60,13 +45,13 @@ class KernelLoggerTest : public ::testing::Test {
 TEST_F(KernelLoggerTest, EmptyFirstSlotWritesNothing) {
   EXPECT_TRUE(logger_.writeLog(slots({}).data()));
   logger_.closeLog();
-  EXPECT_EQ(readFile(path_), "");
+  EXPECT_EQ(readFileBytes(path_), "");
 }
 
 TEST_F(KernelLoggerTest, EachSlotIsOneStampedLine) {
   EXPECT_TRUE(logger_.writeLog(slots({"add device 1", "remove device 1\n"}).data()));
   logger_.closeLog();
-  const std::string text = readFile(path_);
+  const std::string text = readFileBytes(path_);
   // "Www Mmm dd hh:mm:ss yyyy " then the text.
   ASSERT_EQ(text.size(), 2 * 25 + std::strlen("add device 1\n") + std::strlen("remove device 1\n")) << text;
   EXPECT_EQ(text.substr(24, 1), " ");
@@ -80,7 +65,7 @@ TEST_F(KernelLoggerTest, FullFetchAsksForTheNextAtOnce) {
   lines[0] = std::string(kext::kLogSlotBytes, 'y');
   EXPECT_FALSE(logger_.writeLog(slots(lines).data()));
   logger_.closeLog();
-  const std::string text = readFile(path_);
+  const std::string text = readFileBytes(path_);
   EXPECT_EQ(text.size(), 25 + 256 + 1 + (kext::kLogSlotCount - 1) * (25 + 2));
 }
 
@@ -121,7 +106,7 @@ TEST_F(KernelRequestLoggerTest, EndMarkerFirstWritesNothing) {
   open(logger);
   EXPECT_TRUE(logger.writeLog(records({}, true).data()));
   logger.closeLog();
-  EXPECT_EQ(readFile(path_).size(), 0u);
+  EXPECT_EQ(readFileBytes(path_).size(), 0u);
 }
 
 TEST_F(KernelRequestLoggerTest, RecordsInFileFormAndReadSlotsCounted) {
@@ -129,7 +114,7 @@ TEST_F(KernelRequestLoggerTest, RecordsInFileFormAndReadSlotsCounted) {
   open(logger);
   EXPECT_TRUE(logger.writeLog(records({record(0, 65536, 65536, 7), record(0x0100, 0, 4096)}, true).data()));
   logger.closeLog();
-  const std::string bytes = readFile(path_);
+  const std::string bytes = readFileBytes(path_);
   ASSERT_EQ(bytes.size(), 64u);
   int32_t kind, length;
   uint64_t offset, value;
@@ -162,7 +147,7 @@ TEST_F(KernelRequestLoggerTest, RecordCountBoundsTheFile) {
   EXPECT_FALSE(logger.writeLog(records({record(0, 0, 1), record(0, 0, 1)}, true).data()));
   EXPECT_EQ(logger.recordCount(), 3u);
   logger.closeLog();
-  EXPECT_EQ(readFile(path_).size(), 3u * 32);
+  EXPECT_EQ(readFileBytes(path_).size(), 3u * 32);
 }
 
 TEST_F(KernelRequestLoggerTest, ReportsTheMostReadSlots) {
@@ -202,8 +187,8 @@ TEST_F(KernelRequestLoggerTest, RotationShiftsGenerationsAndDropsTheOldest) {
   KernelRequestLogger logger;
   logger.setLogPath(path_);
   logger.rotateLog();
-  EXPECT_EQ(gunzip(path_ + "_0.gz"), "current");
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(gunzip(path_ + "_" + std::to_string(n) + ".gz"), "generation " + std::to_string(n - 1));
+  EXPECT_EQ(gunzipFileBytes(path_ + "_0.gz"), "current");
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(gunzipFileBytes(path_ + "_" + std::to_string(n) + ".gz"), "generation " + std::to_string(n - 1));
   EXPECT_FALSE(std::filesystem::exists(path_));
   EXPECT_FALSE(std::filesystem::exists(path_ + "_5.gz"));
   EXPECT_FALSE(std::filesystem::exists(path_ + "_7.gz"));
@@ -214,7 +199,7 @@ TEST_F(KernelRequestLoggerTest, RotationCompressesALeftOverPlainFile) {
   KernelRequestLogger logger;
   logger.setLogPath(path_);
   logger.rotateLog();
-  EXPECT_EQ(gunzip(path_ + "_3.gz"), "left over");
+  EXPECT_EQ(gunzipFileBytes(path_ + "_3.gz"), "left over");
   EXPECT_FALSE(std::filesystem::exists(path_ + "_2"));
   EXPECT_FALSE(std::filesystem::exists(path_ + "_2.gz"));
 }
