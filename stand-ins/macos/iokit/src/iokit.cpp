@@ -47,24 +47,31 @@ class Forwarding : public Backend {
   Simulator& m_simulator;
 };
 
-// Chosen at the first call; never destroyed, because connections held by
-// other statics are closed during exit.
-Backend& backend() {
-  static Backend* chosen = []() -> Backend* {
-    const char* socketPath = std::getenv("CORVESSA_SIM_KEXTD");
-    if (socketPath && *socketPath)
-      return new Forwarding<simkext::SimKextClient>(*new simkext::SimKextClient(socketPath));
-    return new Forwarding<simkext::SimKext>(simkext::SimKext::instance());
-  }();
-  return *chosen;
+// The backend the environment names now: sim-kextd at $CORVESSA_SIM_KEXTD,
+// else the simulator in this process. Backends are never destroyed, because
+// connections held by other statics are closed during exit.
+Backend* currentBackend() {
+  static std::mutex mutex;
+  static std::map<std::string, Backend*>& remote = *new std::map<std::string, Backend*>();
+  const char* socketPath = std::getenv("CORVESSA_SIM_KEXTD");
+  if (!socketPath || !*socketPath) {
+    static Backend* local = new Forwarding<simkext::SimKext>(simkext::SimKext::instance());
+    return local;
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  Backend*& backend = remote[socketPath];
+  if (!backend) backend = new Forwarding<simkext::SimKextClient>(*new simkext::SimKextClient(socketPath));
+  return backend;
 }
 
-// Services and iterators by handle.
+// Services, iterators and connections by handle.
 struct Object {
-  bool iterator = false;
-  std::string className;              // a service's class
+  enum Kind { Service, Iterator, Connection } kind = Service;
+  Backend* backend = nullptr;
+  std::string className;               // a service's class
   std::vector<io_service_t> services;  // an iterator's services
   size_t next = 0;
+  uint32_t connection = 0;             // a connection's id at its backend
 };
 
 std::mutex g_mutex;
@@ -76,6 +83,16 @@ io_object_t addObject(Object object) {
   io_object_t handle = g_next_handle++;
   g_objects.emplace(handle, std::move(object));
   return handle;
+}
+
+// The backend and id of an open connection; false for an unknown handle.
+bool findConnection(io_connect_t handle, Backend*& backend, uint32_t& connection) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto found = g_objects.find(handle);
+  if (found == g_objects.end() || found->second.kind != Object::Connection) return false;
+  backend = found->second.backend;
+  connection = found->second.connection;
+  return true;
 }
 
 }  // namespace
@@ -93,9 +110,11 @@ kern_return_t IOServiceGetMatchingServices(mach_port_t, CFDictionaryRef matching
   std::unique_ptr<const __CFDictionary> dictionary(matching);
   if (!dictionary || !existing) return kIOReturnBadArgument;
   Object iterator;
-  iterator.iterator = true;
-  if (backend().hasService(dictionary->className)) {
+  iterator.kind = Object::Iterator;
+  Backend* backend = currentBackend();
+  if (backend->hasService(dictionary->className)) {
     Object service;
+    service.backend = backend;
     service.className = dictionary->className;
     iterator.services.push_back(addObject(std::move(service)));
   }
@@ -106,7 +125,7 @@ kern_return_t IOServiceGetMatchingServices(mach_port_t, CFDictionaryRef matching
 io_object_t IOIteratorNext(io_iterator_t iterator) {
   std::lock_guard<std::mutex> lock(g_mutex);
   auto found = g_objects.find(iterator);
-  if (found == g_objects.end() || !found->second.iterator) return 0;
+  if (found == g_objects.end() || found->second.kind != Object::Iterator) return 0;
   Object& object = found->second;
   if (object.next >= object.services.size()) return 0;
   return object.services[object.next++];
@@ -119,38 +138,52 @@ kern_return_t IOObjectRelease(io_object_t object) {
 
 kern_return_t IOServiceOpen(io_service_t service, task_port_t, uint32_t, io_connect_t* connect) {
   if (!connect) return kIOReturnBadArgument;
-  std::string className;
+  Object connection;
+  connection.kind = Object::Connection;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     auto found = g_objects.find(service);
-    if (found == g_objects.end() || found->second.iterator) return kIOReturnBadArgument;
-    className = found->second.className;
+    if (found == g_objects.end() || found->second.kind != Object::Service) return kIOReturnBadArgument;
+    connection.backend = found->second.backend;
+    connection.className = found->second.className;
   }
-  uint32_t connection = backend().open(className);
-  if (connection == 0) return kIOReturnNotFound;
-  *connect = connection;
+  connection.connection = connection.backend->open(connection.className);
+  if (connection.connection == 0) return kIOReturnNotFound;
+  *connect = addObject(std::move(connection));
   return KERN_SUCCESS;
 }
 
-kern_return_t IOServiceClose(io_connect_t connect) { return backend().close(connect); }
+kern_return_t IOServiceClose(io_connect_t connect) {
+  Backend* backend = nullptr;
+  uint32_t connection = 0;
+  if (!findConnection(connect, backend, connection)) return kIOReturnBadArgument;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_objects.erase(connect);
+  }
+  return backend->close(connection);
+}
 
 kern_return_t IOConnectCallMethod(io_connect_t connection, uint32_t selector, const uint64_t* input,
                                   uint32_t inputCnt, const void* inputStruct, size_t inputStructCnt,
                                   uint64_t* output, uint32_t* outputCnt, void* outputStruct,
                                   size_t* outputStructCnt) {
-  return backend().call(connection, selector, input, inputCnt, inputStruct, inputStructCnt, output, outputCnt,
-                        outputStruct, outputStructCnt);
+  Backend* backend = nullptr;
+  uint32_t id = 0;
+  if (!findConnection(connection, backend, id)) return kIOReturnNotOpen;
+  return backend->call(id, selector, input, inputCnt, inputStruct, inputStructCnt, output, outputCnt, outputStruct,
+                       outputStructCnt);
 }
 
 kern_return_t IOConnectCallScalarMethod(io_connect_t connection, uint32_t selector, const uint64_t* input,
                                         uint32_t inputCnt, uint64_t* output, uint32_t* outputCnt) {
-  return backend().call(connection, selector, input, inputCnt, nullptr, 0, output, outputCnt, nullptr, nullptr);
+  return IOConnectCallMethod(connection, selector, input, inputCnt, nullptr, 0, output, outputCnt, nullptr, nullptr);
 }
 
 kern_return_t IOConnectCallStructMethod(io_connect_t connection, uint32_t selector, const void* inputStruct,
                                         size_t inputStructCnt, void* outputStruct, size_t* outputStructCnt) {
-  return backend().call(connection, selector, nullptr, 0, inputStruct, inputStructCnt, nullptr, nullptr,
-                        outputStruct, outputStructCnt);
+  return IOConnectCallMethod(connection, selector, nullptr, 0, inputStruct, inputStructCnt, nullptr, nullptr,
+                             outputStruct, outputStructCnt);
 }
 
 }  // extern "C"

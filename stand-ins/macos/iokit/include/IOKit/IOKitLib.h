@@ -6,7 +6,8 @@
 //     unset or empty;
 //   - over a Unix socket to the sim-kextd daemon when CORVESSA_SIM_KEXTD names
 //     the daemon's socket path, so that virtual disks outlive the process.
-// The choice is made once, at the first call, and holds for the process.
+// The choice is made when a service is matched (IOServiceGetMatchingServices)
+// and holds for the connections opened to that service.
 //
 // The semantics follow IOKit's: IOServiceGetMatchingServices consumes the
 // matching dictionary; services and iterators are released with
