@@ -297,7 +297,10 @@ int IOConnect::setAllZeroSkip(int deviceId, bool skip) {
   return 0;
 }
 
-int IOConnect::setUsedBitmap(int deviceId, uint64_t value, char* data, uint64_t byteLength, uint64_t blockSize) {
+int IOConnect::setUsedBitmap(int deviceId, uint64_t value, BitmapInfo& bitmap) {
+  char* data = bitmap.data.get();
+  const uint64_t byteLength = bitmap.byteLength;
+  const uint64_t blockSize = bitmap.blockSize;
   if (!data || byteLength < kUsedBitmapDataOffset) {
     LOG_ERROR(kComponent, "setUsedBitmap buffer of %llu bytes has no room for its header",
               static_cast<unsigned long long>(byteLength));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mac-utils/kext/kext-records.h"
+#include "utility/bitmap.h"
 
 class KextDevice;
 
@@ -65,9 +66,10 @@ class IOConnect {
   int setBlocking();
   int setAllZeroSkip(int deviceId, bool skip);
   // Writes the 12-byte header (device id, block size, byteLength - 4108) at
-  // byte 4096 of `data` and sends all `byteLength` bytes (selector 16).
-  // `value` only goes to the log. byteLength below 4108 is refused.
-  int setUsedBitmap(int deviceId, uint64_t value, char* data, uint64_t byteLength, uint64_t blockSize);
+  // byte 4096 of the bitmap's bytes and sends all byteLength bytes (selector
+  // 16). `value` only goes to the log. A bitmap without data or shorter than
+  // 4108 bytes is refused.
+  int setUsedBitmap(int deviceId, uint64_t value, BitmapInfo& bitmap);
 
  private:
   io_connect_t m_connect = 0;

@@ -296,10 +296,9 @@ int IOController::setAllZeroSkip(int deviceId, bool skip) {
   return m_connect.setAllZeroSkip(deviceId, skip);
 }
 
-int IOController::setUsedBitmap(int deviceId, uint64_t value, char* data, uint64_t byteLength,
-                                uint64_t blockSize) {
+int IOController::setUsedBitmap(int deviceId, uint64_t value, BitmapInfo& bitmap) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return m_connect.setUsedBitmap(deviceId, value, data, byteLength, blockSize);
+  return m_connect.setUsedBitmap(deviceId, value, bitmap);
 }
 
 int removeUntrackDevice(const std::string& workingDirectory) {

@@ -80,7 +80,7 @@ class IOController {
   int getBlocking(bool& blocking);
   int setBlocking();
   int setAllZeroSkip(int deviceId, bool skip);
-  int setUsedBitmap(int deviceId, uint64_t value, char* data, uint64_t byteLength, uint64_t blockSize);
+  int setUsedBitmap(int deviceId, uint64_t value, BitmapInfo& bitmap);
 
   IOController(const IOController&) = delete;
   IOController& operator=(const IOController&) = delete;
