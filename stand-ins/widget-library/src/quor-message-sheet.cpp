@@ -175,13 +175,29 @@ QPushButton* QuorMessageSheet::button(QMessageBox::StandardButton which) const {
   return nullptr;
 }
 
-QString QuorMessageSheet::columnText() const {
-  // Every label under the title, the body and whatever callers added, one a line.
-  QStringList lines;
-  for (int i = 0; i < textColumn_->count(); ++i) {
-    auto* label = qobject_cast<QLabel*>(textColumn_->itemAt(i)->widget());
-    if (label && label != title_ && !label->text().isEmpty()) lines << label->text();
+namespace {
+
+// The label texts of `layout` in order; a nested row is one line, its labels
+// joined by a blank.
+void collectLines(QLayout* layout, const QLabel* skip, QStringList& lines) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (auto* label = qobject_cast<QLabel*>(item->widget())) {
+      if (label != skip && !label->text().isEmpty()) lines << label->text();
+    } else if (QLayout* nested = item->layout()) {
+      QStringList row;
+      collectLines(nested, skip, row);
+      if (!row.isEmpty()) lines << row.join(' ');
+    }
   }
+}
+
+}  // namespace
+
+QString QuorMessageSheet::columnText() const {
+  // Every label under the title: the body and whatever callers added.
+  QStringList lines;
+  collectLines(textColumn_, title_, lines);
   return lines.join('\n');
 }
 
