@@ -9,6 +9,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "quorkit/component-strings.h"
 #include "quorkit/quor-mask.h"
 #include "quorkit/sheet-test-hook.h"
@@ -109,7 +111,8 @@ void QuorMessageSheet::build(const QString& text, const QString& informativeText
 QPushButton* QuorMessageSheet::addButton(QMessageBox::StandardButton which, const QString& text) {
   auto* b = new QPushButton(text, this);
   b->setObjectName(which == QMessageBox::Cancel ? QStringLiteral("cancel_button") : QStringLiteral("confirm_button"));
-  b->setMinimumSize(100, 32);
+  // Room around the text, so longer button texts do not touch the edges.
+  b->setMinimumSize(std::max(100, b->fontMetrics().horizontalAdvance(text) + 32), 32);
   buttonBox_->addWidget(b);
   buttons_.append({which, b});
   connect(b, &QPushButton::clicked, this, [this, which] { done(which); });
