@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "tests/support/fixtures.h"
-#include "tests/support/service-process.h"
+#include "tests/support/service-process/service-process.h"
 
 namespace {
 

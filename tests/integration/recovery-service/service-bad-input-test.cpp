@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/service-process.h"
+#include "tests/support/service-process/service-process.h"
 
 class ServiceBadInput : public ::testing::Test {
  protected:

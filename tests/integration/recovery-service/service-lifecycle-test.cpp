@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "tests/support/service-process.h"
+#include "tests/support/service-process/service-process.h"
 
 TEST(ServiceLifecycle, ListensWithMode0666AndStopsCleanlyOnSigterm) {
   ServiceProcess service;

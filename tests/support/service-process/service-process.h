@@ -9,7 +9,7 @@
 //
 // The service runs with CORVESSA_ROOT at a temporary folder (its socket,
 // working space, app folder and the privacy database all lie below it), the
-// simulated Mac's tools first on PATH (tests/support/sim-mac-run.sh) and a
+// simulated Mac's tools first on PATH (tests/support/service-process/sim-mac-run.sh) and a
 // private copy of the demo Mac's world file. Not thread-safe.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "tests/support/service-process.h"
+#include "tests/support/service-process/service-process.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
