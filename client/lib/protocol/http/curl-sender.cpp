@@ -214,7 +214,7 @@ int CurlSender::sendImpl(const Request& request, Response& response, std::string
   // `no_progress` only chooses the short limit.
   bool longTransfer = process_callback != nullptr && !addition.no_progress;
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, longTransfer ? kProgressTimeoutSeconds : kShortTimeoutSeconds);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connect_timeout);
   if (process_callback) {
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, process_callback);
