@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "log/log.h"
-#include "mac-utils/kext/cache/index-file.h"
+#include "utility/file-utils.h"
 
 namespace {
 constexpr const char* kComponent = "default_component";
@@ -142,7 +142,7 @@ int IntervalCache::flushIndexFile() {
     std::memcpy(&bytes[i * kRecordBytes + 8], &m_intervals[i].length, 8);
     std::memcpy(&bytes[i * kRecordBytes + 16], &m_intervals[i].cache_offset, 8);
   }
-  if (kextcache::replaceFile(m_index_path, bytes) != 0) {
+  if (replaceFileContents(m_index_path, bytes) != 0) {
     LOG_ERROR(kComponent, "flushIndexFile: fwrite failed, rc = %d, errno = %d\n", -1, errno);
     return -1;
   }
