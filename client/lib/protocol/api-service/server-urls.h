@@ -1,18 +1,12 @@
-// The three server URLs, the deployment site and the cloud zones in them.
+// The deployment site, the first server URLs and the cloud zones in them.
 #pragma once
 
 #include <array>
 #include <string>
 
-namespace Nimbra {
+#include "protocol/endpoint/url-info.h"
 
-// The URLs every request starts from; which endpoint takes which is fixed by
-// the endpoint table. A plain value.
-struct UrlInfo {
-  std::string baseUrl;           // backup server or management console
-  std::string identityUrl;       // identity service (endpoints 26, 37, 38)
-  std::string encryptionKeyUrl;  // key service (endpoint 31)
-};
+namespace Nimbra {
 
 enum Site { SITE_PRODUCTION = 0, SITE_STAGING = 1, SITE_DEV = 2 };
 
