@@ -19,7 +19,7 @@ APIService& APIService::getInstance() {
 
 void APIService::initialize(Http::RequestService* service, const UrlInfo& urls) {
   {
-    std::unique_lock<std::shared_mutex> lock(urlMutex_);
+    std::unique_lock<WriterPreferringMutex> lock(urlMutex_);
     requestService_.reset(service);
     urlInfo_ = urls;
     scopeAPI_ = false;
@@ -29,7 +29,7 @@ void APIService::initialize(Http::RequestService* service, const UrlInfo& urls) 
 }
 
 void APIService::sendPayloadForm(API id, const Json::Value& payload, Json::Value& out, Http::Addition addition) {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   Http::Request request = RequestFactory::create(urlInfo_, id);
   if (id == API::Logout) request.queries.emplace_back("redirect_url", urlInfo_.baseUrl);
   request.payload = payload;
@@ -40,7 +40,7 @@ void APIService::sendPayloadForm(API id, const Json::Value& payload, Json::Value
 
 void APIService::sendParameterForm(API id, const Json::Value& params, const Json::Value& payload, Json::Value& out,
                                    Http::Addition addition) {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   Http::Request request = RequestFactory::create(urlInfo_, id);
   bindParameters(id, params, payload, request, addition);
   Http::Response response;
@@ -49,12 +49,12 @@ void APIService::sendParameterForm(API id, const Json::Value& params, const Json
 }
 
 void APIService::send(Http::Request& request, Http::Response& response) {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   __send(request, response, Http::Addition());
 }
 
 void APIService::sendExclusive(Http::Request& request, Http::Response& response) {
-  std::unique_lock<std::shared_mutex> lock(urlMutex_);
+  std::unique_lock<WriterPreferringMutex> lock(urlMutex_);
   __send(request, response, Http::Addition());
 }
 
@@ -72,39 +72,39 @@ void APIService::__send(Http::Request& request, Http::Response& response, Http::
 }
 
 void APIService::setScopeAPI(bool on) {
-  std::unique_lock<std::shared_mutex> lock(urlMutex_);
+  std::unique_lock<WriterPreferringMutex> lock(urlMutex_);
   scopeAPI_ = on;
 }
 
 std::string APIService::getBaseUrl() const {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   return urlInfo_.baseUrl;
 }
 
 std::string APIService::getEncryptionKeyUrl() const {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   return urlInfo_.encryptionKeyUrl;
 }
 
 UrlInfo APIService::getUrlInfo() const {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   return urlInfo_;
 }
 
 std::string APIService::getZone() const {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   return getZoneInternal();
 }
 
 std::string APIService::getZoneInternal() const { return zoneOfUrl(urlInfo_.baseUrl); }
 
 std::string APIService::getNimbraDomainUrl(const std::string& name) const {
-  std::shared_lock<std::shared_mutex> lock(urlMutex_);
+  std::shared_lock<WriterPreferringMutex> lock(urlMutex_);
   return nimbraDomainUrl(urlInfo_.baseUrl, getZoneInternal(), name);
 }
 
 void APIService::updateZone(const std::string& zone) {
-  std::unique_lock<std::shared_mutex> lock(urlMutex_);
+  std::unique_lock<WriterPreferringMutex> lock(urlMutex_);
   const std::string valid = getValidZone(zone);
   UrlInfo next{replaceZoneOfUrl(urlInfo_.baseUrl, valid), replaceZoneOfUrl(urlInfo_.identityUrl, valid),
                replaceZoneOfUrl(urlInfo_.encryptionKeyUrl, valid)};
@@ -114,7 +114,7 @@ void APIService::updateZone(const std::string& zone) {
 }
 
 void APIService::updateBaseUrl(const UrlInfo& urls) {
-  std::unique_lock<std::shared_mutex> lock(urlMutex_);
+  std::unique_lock<WriterPreferringMutex> lock(urlMutex_);
   urlInfo_ = urls;
   LOG_INFO("default_component", "update base url to: %s, %s, %s", urlInfo_.baseUrl.c_str(),
            urlInfo_.identityUrl.c_str(), urlInfo_.encryptionKeyUrl.c_str());

@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <string>
 
+#include "protocol/api-service/writer-preferring-mutex.h"
 #include "protocol/endpoint/nimbra-api.h"
 #include "protocol/endpoint/url-info.h"
 #include "protocol/exception/nimbra-http-exception.h"
@@ -94,7 +95,7 @@ class APIService {
   std::string getZoneInternal() const;
 
   std::unique_ptr<Http::RequestService> requestService_;
-  mutable std::shared_mutex urlMutex_;
+  mutable WriterPreferringMutex urlMutex_;
   UrlInfo urlInfo_;
   bool scopeAPI_ = false;
 };

@@ -9,6 +9,7 @@
 #include "cache/memory-store.h"
 #include "connection-test/connection-test.h"
 #include "kit/test-hooks.h"
+#include "protocol/api-service/server-urls.h"
 #include "protocol/api-service/try-connect.h"
 #include "protocol/error-mapping/error-mapping.h"
 #include "protocol/plugins/nimbra-base-plugin.h"
