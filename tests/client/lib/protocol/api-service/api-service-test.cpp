@@ -153,6 +153,9 @@ TEST_F(ApiService, ZoneSwitchRewritesEveryRegionUrl) {
   EXPECT_EQ(api.getUrlInfo().identityUrl, "https://id.tw.quorvane.example");
   EXPECT_EQ(api.getEncryptionKeyUrl(), "https://key.tw.quorvane.example");
   EXPECT_EQ(api.getNimbraDomainUrl("key"), "https://key.backup.tw.quorvane.example");
+  Json::Value out;
+  api.send<API::GetSiteInfo>(Json::Value(), out);
+  EXPECT_EQ(record_->last().request.base_url, "https://api.tw.quorvane.example");
 
   // A console at an address keeps it, for every thread, whatever the zone.
   api.updateBaseUrl(UrlInfo{"https://192.168.1.10", "", ""});
@@ -181,14 +184,21 @@ TEST_F(ApiService, ZoneChangesDuringCallsAreNeverHalfSeen) {
     });
   }
   APIService& api = APIService::getInstance();
-  for (int round = 0; round < 200; ++round) api.updateZone(REGION_LIST[round % REGION_LIST.size()]);
+  for (int round = 0; round < 200; ++round) {
+    if (round % 10 == 0) {
+      const std::string site = "site" + std::to_string(round) + ".example";
+      api.updateBaseUrl(UrlInfo{"https://api.eu." + site, "https://id.eu." + site, "https://key.eu." + site});
+    }
+    api.updateZone(REGION_LIST[round % REGION_LIST.size()]);
+  }
   stop = true;
   for (std::thread& t : callers) t.join();
   for (const testing_support::RecordedExchange& e : record_->all()) {
     if (e.request.path != "/api/v1/logout") continue;
     // The identity URL and the redirect base were read under one lock.
-    const std::string zone = zoneOfUrl(e.request.base_url);
-    if (zoneOfUrl(e.request.queries.at(0).second) != zone) ++torn;
+    const std::string identity = e.request.base_url;
+    const std::string base = e.request.queries.at(0).second;
+    if (identity.substr(identity.find('.')) != base.substr(base.find('.'))) ++torn;
   }
   EXPECT_EQ(torn, 0);
   EXPECT_GT(record_->count(), 0u);
