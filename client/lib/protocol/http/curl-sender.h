@@ -53,8 +53,9 @@ class CurlSender : public Sender {
                                 std::string* error = nullptr) override;
 
   // The URL an exchange goes to: base_url, the port (":8443" by default), the
-  // path and the escaped query; "https://" in front unless the base URL already
-  // begins with it (any letter case) or `keep_scheme` is set.
+  // path and the escaped query (names as they are, values percent-encoded);
+  // "https://" in front unless the base URL names a scheme itself ("://") or
+  // `keep_scheme` is set. Any scheme but HTTPS is refused by the transfer.
   static std::string buildUrl(const Request& request, const Addition& addition);
 
   // Seconds allowed to set up a connection (TCP and TLS), whatever the limit of
