@@ -58,9 +58,11 @@ class CurlSender : public Sender {
   // `keep_scheme` is set. Any scheme but HTTPS is refused by the transfer.
   static std::string buildUrl(const Request& request, const Addition& addition);
 
-  // Seconds allowed to set up a connection (TCP and TLS), whatever the limit of
-  // the whole transfer.
+  // Seconds allowed to set up a connection (name lookup, TCP and TLS), whatever
+  // the limit of the whole transfer.
   static constexpr long kConnectTimeoutSeconds = 30;
+  // Replaces kConnectTimeoutSeconds for this sender. Before the first exchange.
+  void setConnectTimeout(long seconds) { connect_timeout = seconds; }
 
  private:
   int sendImpl(const Request& request, Response& response, std::string* error, Addition addition);
@@ -69,6 +71,7 @@ class CurlSender : public Sender {
                                         const CookieMap& cookies, std::string* error);
 
   std::string cookiejar_path;
+  long connect_timeout = kConnectTimeoutSeconds;
   int retries;
   CodeList accepted_codes;
 };

@@ -1,6 +1,10 @@
 #include "protocol/http/curl-sender.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -220,17 +224,57 @@ TEST_F(CurlSenderTest, AnAbortFlagEndsATransferToAHangingServerAtOnce) {
     server().clearExchanges();
     abortFlag = false;
     addition_.no_progress = noProgress;
-    std::thread raiser([this] {
+    std::chrono::steady_clock::time_point raisedAt;
+    std::thread raiser([this, &raisedAt] {
       while (server().exchangeCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      raisedAt = std::chrono::steady_clock::now();
       abortFlag = true;
     });
-    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(send(), -1);
-    auto took = std::chrono::steady_clock::now() - start;
+    auto endedAt = std::chrono::steady_clock::now();
     raiser.join();
     EXPECT_NE(error_.find("(42)"), std::string::npos) << error_;
-    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_LT(endedAt - raisedAt, std::chrono::seconds(1));
   }
+}
+
+// A peer that completes TCP connections (the kernel does) and never answers the
+// TLS handshake: a dead server.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 8) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "silent listener";
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentListener() { close(fd_); }
+  std::string port() const { return std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(CurlSenderTest, ADeadServerIsLeftAfterTheConnectLimitWhateverTheTransferLimit) {
+  SilentListener dead;
+  addition_.port = dead.port();
+  sender_.setConnectTimeout(1);
+  EXPECT_EQ(send(), -3) << error_;
+  EXPECT_NE(error_.find("(28)"), std::string::npos) << error_;
+}
+
+TEST_F(CurlSenderTest, AnAbortFlagEndsATransferThatIsStillConnecting) {
+  SilentListener dead;
+  addition_.port = dead.port();
+  abortFlag = true;
+  EXPECT_EQ(send(), -1);
+  EXPECT_NE(error_.find("(42)"), std::string::npos) << error_;
 }
 
 TEST_F(CurlSenderTest, OnlyHttpsIsSpokenAlsoOnRedirects) {
@@ -248,6 +292,14 @@ TEST_F(CurlSenderTest, OnlyHttpsIsSpokenAlsoOnRedirects) {
   server().clearExchanges();
   EXPECT_EQ(send(), -1);
   EXPECT_EQ(server().exchangeCount(), 0u);
+}
+
+TEST_F(CurlSenderTest, AProxyOnPortZeroIsReachedOnTheUsualProxyPort) {
+  request_.proxy.use_proxy = true;
+  request_.proxy.url = "127.0.0.1";
+  request_.proxy.port = 0;
+  EXPECT_EQ(send(), -1);
+  EXPECT_NE(error_.find("port 3128"), std::string::npos) << error_;
 }
 
 TEST(CurlSenderUrl, PutsTheSchemeInFrontOfAnyHostAndThePortBeforeThePath) {
