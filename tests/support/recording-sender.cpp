@@ -17,8 +17,8 @@ size_t RecordingSender::Record::count() const {
   return exchanges.size();
 }
 
-int RecordingSender::send(const Nimbra::Http::Request& request, Nimbra::Http::Response& response,
-                          std::string* error, Nimbra::Http::Addition addition) {
+int RecordingSender::send(const Nimbra::Http::Request& request, Nimbra::Http::Response& response, std::string* error,
+                          Nimbra::Http::Addition addition) {
   Answer answer;
   {
     std::lock_guard<std::mutex> guard(record_->lock);

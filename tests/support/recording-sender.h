@@ -49,28 +49,28 @@ class RecordingSender : public Nimbra::Http::Sender {
   }
 
   std::shared_ptr<Nimbra::Http::Response> Post(const std::string&, const std::string&, const std::string&,
-                                                const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
-                                                std::string* = nullptr) override {
-    return nullptr;
-  }
-  std::shared_ptr<Nimbra::Http::Response> Get(const std::string&, const std::string&, Nimbra::Http::QueryList&&,
                                                const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
                                                std::string* = nullptr) override {
     return nullptr;
   }
-  std::shared_ptr<Nimbra::Http::Response> Delete(const std::string&, const std::string&, const std::string&,
-                                                  const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
-                                                  std::string* = nullptr) override {
+  std::shared_ptr<Nimbra::Http::Response> Get(const std::string&, const std::string&, Nimbra::Http::QueryList&&,
+                                              const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
+                                              std::string* = nullptr) override {
     return nullptr;
   }
-  std::shared_ptr<Nimbra::Http::Response> Patch(const std::string&, const std::string&, const std::string&,
+  std::shared_ptr<Nimbra::Http::Response> Delete(const std::string&, const std::string&, const std::string&,
                                                  const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
                                                  std::string* = nullptr) override {
     return nullptr;
   }
+  std::shared_ptr<Nimbra::Http::Response> Patch(const std::string&, const std::string&, const std::string&,
+                                                const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
+                                                std::string* = nullptr) override {
+    return nullptr;
+  }
   std::shared_ptr<Nimbra::Http::Response> Put(const std::string&, const std::string&, const std::string&,
-                                               const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
-                                               std::string* = nullptr) override {
+                                              const Nimbra::Http::HeaderMap&, const Nimbra::Http::CookieMap&,
+                                              std::string* = nullptr) override {
     return nullptr;
   }
 

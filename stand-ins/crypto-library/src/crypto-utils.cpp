@@ -1,5 +1,3 @@
-#include "nimbra-crypto-utils.h"
-
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -9,6 +7,8 @@
 #include <cctype>
 #include <memory>
 #include <vector>
+
+#include "nimbra-crypto-utils.h"
 
 namespace NimbraQuorvane {
 namespace Crypto {
@@ -55,8 +55,8 @@ std::string canonicalText(const Message& message) {
 
 std::string encodeBase64(const std::vector<unsigned char>& bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                               static_cast<int>(bytes.size()));
+  int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
   out.resize(length < 0 ? 0 : static_cast<size_t>(length));
   return out;
 }
@@ -64,8 +64,8 @@ std::string encodeBase64(const std::vector<unsigned char>& bytes) {
 bool decodeBase64(const std::string& text, std::vector<unsigned char>& bytes) {
   if (text.empty() || text.size() % 4 != 0) return false;
   bytes.assign(text.size() / 4 * 3, 0);
-  int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                               static_cast<int>(text.size()));
+  int length =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (length < 0) return false;
   size_t padding = text.size() - text.find_last_not_of('=') - 1;
   bytes.resize(static_cast<size_t>(length) - std::min<size_t>(padding, 2));
@@ -95,8 +95,8 @@ std::pair<std::string, std::string> SignMessage(const std::string& privateKey, c
   DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   size_t size = 0;
   if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1 ||
-      EVP_DigestSign(context.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(text.data()),
-                     text.size()) != 1)
+      EVP_DigestSign(context.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(text.data()), text.size()) !=
+          1)
     throw std::runtime_error("signing failed");
   std::vector<unsigned char> signature(size);
   if (EVP_DigestSign(context.get(), signature.data(), &size, reinterpret_cast<const unsigned char*>(text.data()),

@@ -6,8 +6,8 @@ namespace StandIn {
 namespace {
 
 Reply refusal(int status, int errorCode, const std::string& message) {
-  return Reply::json(status, R"({"error":{"details":[{"errorCode":)" + std::to_string(errorCode) +
-                                 R"(,"message":")" + message + R"("}],"message":")" + message + R"("}})");
+  return Reply::json(status, R"({"error":{"details":[{"errorCode":)" + std::to_string(errorCode) + R"(,"message":")" +
+                                 message + R"("}],"message":")" + message + R"("}})");
 }
 
 // The value of cookie `name` in a "Cookie" header ("a=1; id=t").
@@ -54,8 +54,7 @@ bool RequestChecks::holds(const Exchange& exchange, Credential credential) const
     case Credential::Bearer:
       return exchange.header("Authorization") == "Bearer " + bearer_;
     case Credential::ConsoleAccount:
-      return exchange.headers.count("user") && exchange.header("user") == user_ &&
-             exchange.header("pwd") == password_;
+      return exchange.headers.count("user") && exchange.header("user") == user_ && exchange.header("pwd") == password_;
     case Credential::OneTimeToken:
       return exchange.headers.count("X-Nimbra-Token") && exchange.header("X-Nimbra-Token") == oneTimeToken_;
   }

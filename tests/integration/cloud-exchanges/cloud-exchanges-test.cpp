@@ -4,6 +4,8 @@
 // only plays them. Run inside a private network namespace (tests/run-in-netns.sh).
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -33,8 +35,8 @@ const char kHost[] = "dp.test";
 
 // The secrets of the run; none of them may reach the log.
 const std::map<std::string, std::string> kSecrets = {
-    {"TOKEN", "TOK-7f3a9c"},         {"PASSWORD", "Cons0le-P@ss"},   {"ACCOUNT", "restore-admin"},
-    {"BEARER", "JWT-e1b2c3"},        {"ONE_TIME_TOKEN", "OTT-55aa"}, {"DEVICE_TOKEN", "DEVICE-TOKEN-99"},
+    {"TOKEN", "TOK-7f3a9c"},  {"PASSWORD", "Cons0le-P@ss"},   {"ACCOUNT", "restore-admin"},
+    {"BEARER", "JWT-e1b2c3"}, {"ONE_TIME_TOKEN", "OTT-55aa"}, {"DEVICE_TOKEN", "DEVICE-TOKEN-99"},
 };
 
 std::string readFile(const std::string& path) {
@@ -57,26 +59,44 @@ std::string substitute(std::string text, const std::map<std::string, std::string
 void call(int id, const Json::Value& params, const Json::Value& payload, int tries, Json::Value& out) {
   APIService& api = APIService::getInstance();
   switch (API(id)) {
-    case API::ListDeviceWorkload: return sendRetry<API::ListDeviceWorkload>(params, payload, out, tries);
-    case API::GetRestoreInfo: return sendRetry<API::GetRestoreInfo>(payload, out, tries);
-    case API::ListWorkloadVersion: return sendRetry<API::ListWorkloadVersion>(params, payload, out, tries);
-    case API::RegisterImageRestore: return sendRetry<API::RegisterImageRestore>(payload, out, tries);
-    case API::FinishImageRestore: return sendRetry<API::FinishImageRestore>(params, payload, out, tries);
-    case API::Logout: return sendRetry<API::Logout>(payload, out, tries);
-    case API::GetSiteInfo: return sendRetry<API::GetSiteInfo>(payload, out, tries);
-    case API::DeviceAuth: return sendRetry<API::DeviceAuth>(params, payload, out, tries);
-    case API::GetAuthTokens: return sendRetry<API::GetAuthTokens>(params, payload, out, tries);
-    case API::GetStreamCertificate: return sendRetry<API::GetStreamCertificate>(payload, out, tries);
-    case API::NotifySubscribe: return api.send<API::NotifySubscribe>(params, payload, out);
-    case API::NotifyDone: return sendRetry<API::NotifyDone>(payload, out, tries);
-    case API::IntrospectImageRestore: return api.send<API::IntrospectImageRestore>(params, payload, out);
-    case API::ListBackupServer: return sendRetry<API::ListBackupServer>(params, payload, out, tries);
-    case API::GetImageRestoreJwt: return sendRetry<API::GetImageRestoreJwt>(params, payload, out, tries);
+    case API::ListDeviceWorkload:
+      return sendRetry<API::ListDeviceWorkload>(params, payload, out, tries);
+    case API::GetRestoreInfo:
+      return sendRetry<API::GetRestoreInfo>(payload, out, tries);
+    case API::ListWorkloadVersion:
+      return sendRetry<API::ListWorkloadVersion>(params, payload, out, tries);
+    case API::RegisterImageRestore:
+      return sendRetry<API::RegisterImageRestore>(payload, out, tries);
+    case API::FinishImageRestore:
+      return sendRetry<API::FinishImageRestore>(params, payload, out, tries);
+    case API::Logout:
+      return sendRetry<API::Logout>(payload, out, tries);
+    case API::GetSiteInfo:
+      return sendRetry<API::GetSiteInfo>(payload, out, tries);
+    case API::DeviceAuth:
+      return sendRetry<API::DeviceAuth>(params, payload, out, tries);
+    case API::GetAuthTokens:
+      return sendRetry<API::GetAuthTokens>(params, payload, out, tries);
+    case API::GetStreamCertificate:
+      return sendRetry<API::GetStreamCertificate>(payload, out, tries);
+    case API::NotifySubscribe:
+      return api.send<API::NotifySubscribe>(params, payload, out);
+    case API::NotifyDone:
+      return sendRetry<API::NotifyDone>(payload, out, tries);
+    case API::IntrospectImageRestore:
+      return api.send<API::IntrospectImageRestore>(params, payload, out);
+    case API::ListBackupServer:
+      return sendRetry<API::ListBackupServer>(params, payload, out, tries);
+    case API::GetImageRestoreJwt:
+      return sendRetry<API::GetImageRestoreJwt>(params, payload, out, tries);
     case API::GetImageRestoreDeviceToken:
       return sendRetry<API::GetImageRestoreDeviceToken>(params, payload, out, tries);
-    case API::UpdateImageRestoreProgress: return sendRetry<API::UpdateImageRestoreProgress>(payload, out, tries);
-    case API::TestConnection: return api.send<API::TestConnection>(params, payload, out);
-    default: FAIL() << "no caller for endpoint " << id;
+    case API::UpdateImageRestoreProgress:
+      return sendRetry<API::UpdateImageRestoreProgress>(payload, out, tries);
+    case API::TestConnection:
+      return api.send<API::TestConnection>(params, payload, out);
+    default:
+      FAIL() << "no caller for endpoint " << id;
   }
 }
 
@@ -88,6 +108,12 @@ class CloudExchanges : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.ok());
     logPath_ = dir_ / "service.log";
+    // The computer name the requests carry comes from scutil, as on a Mac.
+    const std::string tools = dir_ / "bin";
+    ASSERT_EQ(mkdir(tools.c_str(), 0755), 0);
+    std::ofstream(tools + "/scutil") << "#!/bin/sh\necho 'Restore Mac'\n";
+    ASSERT_EQ(chmod((tools + "/scutil").c_str(), 0755), 0);
+    setenv("PATH", (tools + ":" + getenv("PATH")).c_str(), 1);
     ASSERT_EQ(Logger::Initialize(Logger::DEFAULT_TAG, logPath_, Logger::LEVEL_DEBUG), 0);
 
     pki_ = std::make_unique<StandIn::TestPki>(dir_.path());
@@ -103,8 +129,9 @@ class CloudExchanges : public ::testing::Test {
     checks->setConsoleAccount(kSecrets.at("ACCOUNT"), kSecrets.at("PASSWORD"));
     checks->setOneTimeToken(kSecrets.at("ONE_TIME_TOKEN"));
     checks->require("*", "/portal/.*", Credential::ConsoleAccount);
-    checks->require("*", "/(image-restore/v1/(info|restore|restore/finish|progress)|agent-notify/.*|billing/.*|"
-                         "agent-backup/.*|api/v1/logout)",
+    checks->require("*",
+                    "/(image-restore/v1/(info|restore|restore/finish|progress)|agent-notify/.*|billing/.*|"
+                    "agent-backup/.*|api/v1/logout)",
                     Credential::SignInToken);
     checks->require("POST", "/image-restore/v1/token", Credential::Bearer);
     checks->require("GET", "/api/v1/tokens", Credential::OneTimeToken);
@@ -126,8 +153,8 @@ class CloudExchanges : public ::testing::Test {
     values_["HOST"] = kHost;
     values_["PIN"] = identity_.pin;
     values_["BASE_URL_ENCODED"] = "https%3A%2F%2Fdp.test";
-    cases_ = JsonUtils::FromString(substitute(readFile(CORVESSA_SOURCE_DIR "/tests/integration/cloud-exchanges/exchanges.json"),
-                                              values_));
+    cases_ = JsonUtils::FromString(
+        substitute(readFile(CORVESSA_SOURCE_DIR "/tests/integration/cloud-exchanges/exchanges.json"), values_));
     ASSERT_TRUE(cases_.isObject());
   }
 
@@ -138,7 +165,11 @@ class CloudExchanges : public ::testing::Test {
     Logger::Destroy(Logger::DEFAULT_TAG);
     const std::string log = readFile(logPath_);
     EXPECT_NE(log.find("send ["), std::string::npos);
-    for (const auto& [name, secret] : kSecrets) EXPECT_EQ(log.find(secret), std::string::npos) << name << " logged";
+    for (const auto& [name, secret] : kSecrets) {
+      const size_t at = log.find(secret);
+      EXPECT_EQ(at, std::string::npos) << name << " logged in: "
+                                       << (at == std::string::npos ? "" : log.substr(log.rfind('\n', at) + 1, 300));
+    }
   }
 
   TempDir dir_{"cloud-exchanges"};
@@ -154,7 +185,9 @@ void expectHeaders(const StandIn::Exchange& seen, const Json::Value& headers, co
   for (const std::string& header : headers.getMemberNames()) {
     ASSERT_EQ(seen.headers.count(header), 1u) << name << ": header " << header;
     const std::string wanted = headers[header].asString();
-    if (wanted != "*") EXPECT_EQ(seen.header(header), wanted) << name << ": header " << header;
+    if (wanted != "*") {
+      EXPECT_EQ(seen.header(header), wanted) << name << ": header " << header;
+    }
   }
 }
 
@@ -165,7 +198,8 @@ TEST_F(CloudExchanges, EveryEndpointSendsExactlyWhatTheServerExpects) {
     const Json::Value& reply = c["reply"];
     server_->clearRoutes();
     server_->clearExchanges();
-    Reply answer = Reply::json(reply["status"].asInt(), reply.isMember("body") ? JsonUtils::ToString(reply["body"]) : "");
+    Reply answer =
+        Reply::json(reply["status"].asInt(), reply.isMember("body") ? JsonUtils::ToString(reply["body"]) : "");
     for (const std::string& header : reply["headers"].getMemberNames())
       answer.headers.emplace_back(header, reply["headers"][header].asString());
     server_->route(expect["method"].asString(), "/.*", answer);
@@ -177,7 +211,9 @@ TEST_F(CloudExchanges, EveryEndpointSendsExactlyWhatTheServerExpects) {
       ADD_FAILURE() << name << ": " << e.what();
       continue;
     }
-    if (reply.isMember("body")) EXPECT_EQ(out, reply["body"]) << name;
+    if (reply.isMember("body")) {
+      EXPECT_EQ(out, reply["body"]) << name;
+    }
 
     const std::vector<StandIn::Exchange> seen = server_->exchanges();
     ASSERT_EQ(seen.size(), 1u) << name;
@@ -188,7 +224,8 @@ TEST_F(CloudExchanges, EveryEndpointSendsExactlyWhatTheServerExpects) {
     EXPECT_EQ(got.query, expect["query"].asString()) << name;
     expectHeaders(got, cases_["common_headers"], name);
     expectHeaders(got, expect["headers"], name);
-    for (const Json::Value& absent : expect["absent"]) EXPECT_EQ(got.headers.count(absent.asString()), 0u) << name << ": " << absent;
+    for (const Json::Value& absent : expect["absent"])
+      EXPECT_EQ(got.headers.count(absent.asString()), 0u) << name << ": " << absent;
     if (got.method == "GET") {
       EXPECT_EQ(got.body, "") << name;
       EXPECT_EQ(got.headers.count("x-nimbra-digest"), 0u) << name;

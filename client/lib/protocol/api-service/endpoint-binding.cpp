@@ -18,12 +18,8 @@ uint64_t numberOrZero(const Json::Value& object, const char* key) {
   return object.isMember(key) ? object[key].asUInt64() : 0;
 }
 std::string plainText(const Json::Value& object, const char* key) { return object[key].asString(); }
-std::string plainInteger(const Json::Value& object, const char* key) {
-  return std::to_string(object[key].asInt64());
-}
-bool flagOrFalse(const Json::Value& object, const char* key) {
-  return object.isMember(key) && object[key].asBool();
-}
+std::string plainInteger(const Json::Value& object, const char* key) { return std::to_string(object[key].asInt64()); }
+bool flagOrFalse(const Json::Value& object, const char* key) { return object.isMember(key) && object[key].asBool(); }
 
 // A caller's text that becomes one path segment: encoded so that it cannot add
 // segments or a query, and never a segment that URL normalisation would climb.

@@ -75,14 +75,35 @@ constexpr uint32_t kApiCount = 57;
 // 42 has both forms and answers true here (see hasParameterForm).
 constexpr bool hasPayloadForm(API id) {
   switch (id) {
-    case API::Unassigned1: case API::DeleteEvent: case API::StartBackup: case API::GetDedupToken:
-    case API::FinishBackup: case API::PauseBackup: case API::UpdateWebUiEvent: case API::UploadDeviceSpec:
-    case API::UpdateSnapshotTime: case API::UpdateTargetObject: case API::PostLog: case API::PostResultDetail:
-    case API::GetRestoreInfo: case API::RegisterImageRestore: case API::Logout: case API::GetBillingUserInfo:
-    case API::ListAccounts: case API::GetUserRole: case API::GetSiteInfo: case API::GetEncryptionPublicKey:
-    case API::GetUserInfo: case API::VerifyConnectKey: case API::GetStreamCertificate:
-    case API::NotifyUnsubscribe: case API::NotifyDone: case API::UpdateImageRestoreProgress: case API::UploadLog:
-    case API::UploadDetailLog: case API::GetDbCredential:
+    case API::Unassigned1:
+    case API::DeleteEvent:
+    case API::StartBackup:
+    case API::GetDedupToken:
+    case API::FinishBackup:
+    case API::PauseBackup:
+    case API::UpdateWebUiEvent:
+    case API::UploadDeviceSpec:
+    case API::UpdateSnapshotTime:
+    case API::UpdateTargetObject:
+    case API::PostLog:
+    case API::PostResultDetail:
+    case API::GetRestoreInfo:
+    case API::RegisterImageRestore:
+    case API::Logout:
+    case API::GetBillingUserInfo:
+    case API::ListAccounts:
+    case API::GetUserRole:
+    case API::GetSiteInfo:
+    case API::GetEncryptionPublicKey:
+    case API::GetUserInfo:
+    case API::VerifyConnectKey:
+    case API::GetStreamCertificate:
+    case API::NotifyUnsubscribe:
+    case API::NotifyDone:
+    case API::UpdateImageRestoreProgress:
+    case API::UploadLog:
+    case API::UploadDetailLog:
+    case API::GetDbCredential:
       return true;
     default:
       return false;

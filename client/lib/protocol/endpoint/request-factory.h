@@ -1,8 +1,8 @@
 // The request template of every endpoint: URL slot, path template and method.
 #pragma once
 
-#include "protocol/endpoint/url-info.h"
 #include "protocol/endpoint/nimbra-api.h"
+#include "protocol/endpoint/url-info.h"
 #include "protocol/http/http-request.h"
 
 namespace Nimbra {

@@ -117,8 +117,8 @@ void PayloadHashPlugin::__beforeSend(Http::Request& request) {
 LoggingPlugin::LoggingPlugin() { writer_["indentation"] = ""; }
 
 void LoggingPlugin::__beforeSend(Http::Request& request) {
-  LOG_INFO(kComponent, "send [%s](%s)(%s): %s", Http::getHttpMethodString(request.method).c_str(),
-           request.path.c_str(), threadId().c_str(), maskedCompact(writer_, request.payload).c_str());
+  LOG_INFO(kComponent, "send [%s](%s)(%s): %s", Http::getHttpMethodString(request.method).c_str(), request.path.c_str(),
+           threadId().c_str(), maskedCompact(writer_, request.payload).c_str());
 }
 
 void LoggingPlugin::__afterSend(const Http::Request& request, const Http::Response& response) {
@@ -167,9 +167,7 @@ void GetAuthTokenPlugin::__afterSend(const Http::Request& request, const Http::R
   if (token != response.headers.end()) Cache::KVService::getInstance()->set(Cache::KVService::KEY_ID, token->second);
 }
 
-void SignedHeaderPlugin::__beforeSend(Http::Request& request) {
-  Http::signHeader(credential("private_key"), request);
-}
+void SignedHeaderPlugin::__beforeSend(Http::Request& request) { Http::signHeader(credential("private_key"), request); }
 
 Http::RequestService* prepareRequestService(Http::Sender* sender, APIUser user) {
   auto* service = new Http::RequestService(sender);
@@ -191,22 +189,21 @@ Http::RequestService* prepareRequestService(Http::Sender* sender, APIUser user) 
   service->addPlugin(new TimeStampPlugin);
   service->addPlugin(new PayloadHashPlugin);
   service->addPlugin(withIgnored(new LoggingPlugin, {API::NotifySubscribe}));
-  auto* accessToken =
-      withIgnored(new AccessTokenPlugin, {API::DeviceAuth, API::GetAuthTokens, API::IntrospectImageRestore,
-                                          API::ListDeviceWorkload, API::ListWorkloadVersion,
-                                          API::GetImageRestoreJwt, API::GetImageRestoreDeviceToken});
+  auto* accessToken = withIgnored(
+      new AccessTokenPlugin, {API::DeviceAuth, API::GetAuthTokens, API::IntrospectImageRestore, API::ListDeviceWorkload,
+                              API::ListWorkloadVersion, API::GetImageRestoreJwt, API::GetImageRestoreDeviceToken});
   service->addPlugin(withIgnored(accessToken, outsideHost));
   service->addPlugin(withIgnored(new DebugPlugin, {API::NotifySubscribe, API::GetDbCredential}));
   service->addPlugin(new ErrorHandlePlugin);
   service->addPlugin(new MinCMSServerPlugin);
   if (user == RECOVERY) {
-    auto* account = withIgnored(new RecoveryAccountPlugin,
-                                {API::GetImageRestoreDeviceToken, API::RegisterImageRestore, API::NotifySubscribe,
-                                 API::NotifyDone, API::FinishImageRestore});
+    auto* account =
+        withIgnored(new RecoveryAccountPlugin, {API::GetImageRestoreDeviceToken, API::RegisterImageRestore,
+                                                API::NotifySubscribe, API::NotifyDone, API::FinishImageRestore});
     service->addPlugin(withIgnored(account, outsideHost));
-    auto* agentToken = withIgnored(new AgentTokenPlugin, {API::IntrospectImageRestore, API::ListDeviceWorkload,
-                                                          API::ListWorkloadVersion, API::GetImageRestoreJwt,
-                                                          API::GetImageRestoreDeviceToken});
+    auto* agentToken = withIgnored(new AgentTokenPlugin,
+                                   {API::IntrospectImageRestore, API::ListDeviceWorkload, API::ListWorkloadVersion,
+                                    API::GetImageRestoreJwt, API::GetImageRestoreDeviceToken});
     service->addPlugin(withIgnored(agentToken, outsideHost));
   }
   service->addPlugin(new GetAuthTokenPlugin);

@@ -28,11 +28,16 @@ bool isRequestAPIType(const Http::Request& request, API api) {
   const Http::Request model = RequestFactory::create(UrlInfo(), api);
   if (model.method != request.method) return false;
   switch (api) {
-    case API::GetRunningTaskResult: return pathMatches(kRunningTaskResult, request.path);
-    case API::GetDeviceBackupPlan: return pathMatches(kDeviceBackupPlan, request.path);
-    case API::ListDeviceWorkload: return pathMatches(kDeviceWorkload, request.path);
-    case API::ListWorkloadVersion: return pathMatches(kWorkloadVersion, request.path);
-    default: return model.path == request.path;
+    case API::GetRunningTaskResult:
+      return pathMatches(kRunningTaskResult, request.path);
+    case API::GetDeviceBackupPlan:
+      return pathMatches(kDeviceBackupPlan, request.path);
+    case API::ListDeviceWorkload:
+      return pathMatches(kDeviceWorkload, request.path);
+    case API::ListWorkloadVersion:
+      return pathMatches(kWorkloadVersion, request.path);
+    default:
+      return model.path == request.path;
   }
 }
 

@@ -18,8 +18,8 @@ void signHeaderThrowWhenFailed(const std::string& privateKey, Request& request, 
   message.headers = request.headers;
   message.path = query.empty() ? request.path : request.path + "?" + query;
   static const std::string kScheme = "https://";
-  message.host = request.base_url.find(kScheme) != std::string::npos ? request.base_url.substr(kScheme.size())
-                                                                      : request.base_url;
+  message.host =
+      request.base_url.find(kScheme) != std::string::npos ? request.base_url.substr(kScheme.size()) : request.base_url;
   message.headers.erase("Cookie");
   message.headers.erase("User-Agent");
   if (signedLine) *signedLine = message.method + " " + message.host + " " + message.path;

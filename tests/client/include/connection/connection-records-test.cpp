@@ -53,8 +53,8 @@ TEST_F(ConnectionManagerTest, ReadsBothRecordsAndDeciphersThePassword) {
   const std::string cipher = ZadedOdidiz::Utility::Crypto::Base64TwoFishEncode("s3cret");
   store(KVService::KEY_CONNECTION,
         R"({"device_id":18446744073709551615,"dp_ip":"192.168.1.10","dp_name":"dp1","backup_role":2,"other":1})");
-  store(KVService::KEY_PROXY_INFO, R"({"use_proxy":true,"url":"proxy.lan","port":8080,"username":"bob","password":")" +
-                                       cipher + "\"}");
+  store(KVService::KEY_PROXY_INFO,
+        R"({"use_proxy":true,"url":"proxy.lan","port":8080,"username":"bob","password":")" + cipher + "\"}");
   ConnectionInfo connection;
   ProxyInfo proxy;
   ASSERT_EQ(ConnectionManager::getInstance().getConnectionInfo(connection, proxy), 0);

@@ -1,5 +1,3 @@
-#include "protocol/api-service/nimbra-api-service.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 #include "cache/memory-store.h"
 #include "connection-test/connection-test.h"
 #include "kit/test-hooks.h"
+#include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/api-service/try-connect.h"
 #include "protocol/error-mapping/error-mapping.h"
@@ -110,8 +109,7 @@ TEST_F(ApiService, RetryStopsAtTheFirstSuccessAndStandardExceptionsAreNotRetried
 
   record_ = std::make_shared<RecordingSender::Record>();
   SetUp();
-  EXPECT_THROW(sendRetry<API::UpdateDevice>(Json::Value(R"(not an object)"), Json::Value(), out, 10),
-               std::exception);
+  EXPECT_THROW(sendRetry<API::UpdateDevice>(Json::Value(R"(not an object)"), Json::Value(), out, 10), std::exception);
   EXPECT_EQ(record_->count(), 0u);
 }
 

@@ -39,34 +39,52 @@ TEST_F(EndpointBinding, PathsAndQueries) {
       {API::UpdateDevice, R"({"device_id":42})", "/agent-backup/v1/device/42", {}},
       {API::UpdateDevice, "null", "/agent-backup/v1/device/0", {}},
       {API::GetRunningTask, "{}", "/agent-backup/v1/agent/running-task", {{"device_id", "0"}}},
-      {API::GetRunningTaskResult, R"({"result_uuid":"r1","device_id":0,"version_uuid":""})",
-       "/agent-backup/v1/agent/running-task/result/r1", {}},
-      {API::GetRunningTaskResult, R"({"result_uuid":"r1","device_id":9,"version_uuid":"v"})",
-       "/agent-backup/v1/agent/running-task/result/r1", {{"device_id", "9"}, {"version_uuid", "v"}}},
+      {API::GetRunningTaskResult,
+       R"({"result_uuid":"r1","device_id":0,"version_uuid":""})",
+       "/agent-backup/v1/agent/running-task/result/r1",
+       {}},
+      {API::GetRunningTaskResult,
+       R"({"result_uuid":"r1","device_id":9,"version_uuid":"v"})",
+       "/agent-backup/v1/agent/running-task/result/r1",
+       {{"device_id", "9"}, {"version_uuid", "v"}}},
       {API::ListDeviceWorkload, "{}", "/portal/api/v1/portal/agent/device_workload", {}},
-      {API::ListDeviceWorkload, R"({"platform_type":3})",
-       "/portal/api/v1/portal/agent/device_workload?filterDevice.platformType=3", {}},
+      {API::ListDeviceWorkload,
+       R"({"platform_type":3})",
+       "/portal/api/v1/portal/agent/device_workload?filterDevice.platformType=3",
+       {}},
       {API::ListWorkloadVersion,
        R"({"workload_uid":"w1","workload_namespace":"ns","language":"en","version_status":[3,5]})",
        "/portal/api/v1/portal/workload/ns/w1/version?withSnapshotInfo=true&stringLang=en&status=COMPLETED"
        "&status=PARTIAL",
        {}},
-      {API::ListWorkloadVersion, R"({"version_status":3,"language":""})",
-       "/portal/api/v1/portal/workload///version?withSnapshotInfo=true&stringLang=", {}},
-      {API::ListWorkloadVersion, R"({"version_status":[9]})",
-       "/portal/api/v1/portal/workload///version?withSnapshotInfo=true&status=NONE", {}},
+      {API::ListWorkloadVersion,
+       R"({"version_status":3,"language":""})",
+       "/portal/api/v1/portal/workload///version?withSnapshotInfo=true&stringLang=",
+       {}},
+      {API::ListWorkloadVersion,
+       R"({"version_status":[9]})",
+       "/portal/api/v1/portal/workload///version?withSnapshotInfo=true&status=NONE",
+       {}},
       // Text from the wizard stays one path segment or one query value.
-      {API::ListWorkloadVersion, R"({"workload_uid":"../../admin","workload_namespace":"a&x=y","language":"en&y=1"})",
+      {API::ListWorkloadVersion,
+       R"({"workload_uid":"../../admin","workload_namespace":"a&x=y","language":"en&y=1"})",
        "/portal/api/v1/portal/workload/a%26x%3Dy/..%2F..%2Fadmin/version?withSnapshotInfo=true&stringLang=en%26y%3D1",
        {}},
-      {API::GetRunningTaskResult, R"({"result_uuid":"1/../../x?y"})",
-       "/agent-backup/v1/agent/running-task/result/1%2F..%2F..%2Fx%3Fy", {}},
-      {API::GetUpgradeInfo, R"({"platform_type":2,"os_version":"14.1"})", "/agent-api/v1/upgrade-info",
+      {API::GetRunningTaskResult,
+       R"({"result_uuid":"1/../../x?y"})",
+       "/agent-backup/v1/agent/running-task/result/1%2F..%2F..%2Fx%3Fy",
+       {}},
+      {API::GetUpgradeInfo,
+       R"({"platform_type":2,"os_version":"14.1"})",
+       "/agent-api/v1/upgrade-info",
        {{"platform_type", "2"}, {"os_version", "14.1"}}},
-      {API::PreviewBackupPolicy, "{}", "/agent-backup/v1/backup-policy/preview",
+      {API::PreviewBackupPolicy,
+       "{}",
+       "/agent-backup/v1/backup-policy/preview",
        {{"device_uuid", ""}, {"os_version", ""}, {"platform_type", "0"}}},
       {API::DeviceAuth,
-       R"({"redirect_url":"r","access_token_method":"m","show_success_page":true,"prompt":"p"})", "/api/v2/auth",
+       R"({"redirect_url":"r","access_token_method":"m","show_success_page":true,"prompt":"p"})",
+       "/api/v2/auth",
        {{"redirect_url", "r"}, {"access_token_method", "m"}, {"show_success_page", "true"}, {"prompt", "p"}}},
   };
   for (const Case& c : cases) {
@@ -102,7 +120,8 @@ TEST_F(EndpointBinding, HeadersAndBodies) {
   Bound deviceToken = bind(API::GetImageRestoreDeviceToken, "{}");
   EXPECT_EQ(deviceToken.request.headers.at("Authorization"), "Bearer ");
 
-  Bound upload = bind(API::UploadObject, R"({"base_url":"https://s","path":"/o","upload_file":"/f","swift_token":"t"})");
+  Bound upload =
+      bind(API::UploadObject, R"({"base_url":"https://s","path":"/o","upload_file":"/f","swift_token":"t"})");
   EXPECT_EQ(upload.request.method, Http::Method::PUT);
   EXPECT_EQ(upload.request.base_url + upload.request.path, "https://s/o");
   EXPECT_EQ(upload.request.upload_path, "/f");
@@ -159,9 +178,8 @@ TEST_F(EndpointBinding, ConnectionProbeTakesTheGivenProxyInClearElseTheStoredOne
 
   Cache::KVService* kv = Cache::KVService::getInstance();
   kv->set(Cache::KVService::KEY_CONNECTION, R"({"dp_ip":"x"})");
-  kv->set(Cache::KVService::KEY_PROXY_INFO,
-          R"({"use_proxy":true,"url":"stored.lan","password":")" +
-              ZadedOdidiz::Utility::Crypto::Base64TwoFishEncode("enc") + "\"}");
+  kv->set(Cache::KVService::KEY_PROXY_INFO, R"({"use_proxy":true,"url":"stored.lan","password":")" +
+                                                ZadedOdidiz::Utility::Crypto::Base64TwoFishEncode("enc") + "\"}");
   Bound stored = bind(API::TestConnection, R"({"ip":"10.0.0.2"})");
   EXPECT_EQ(stored.request.proxy.url, "stored.lan");
   EXPECT_EQ(stored.request.proxy.password, "enc");

@@ -42,8 +42,7 @@ TEST(EndpointMatching, MethodAndPathDecide) {
       {Method::GET, "/fwlink/?linkid=2243391", API::DownloadLink2, true},
       {Method::GET, "/fwlink/?linkid=2243391", API::DownloadLink1, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(isRequestAPIType(requestOf(c.method, c.path), c.api), c.belongs) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(isRequestAPIType(requestOf(c.method, c.path), c.api), c.belongs) << c.path;
 }
 
 class CountingPlugin : public NimbraBasePlugin {

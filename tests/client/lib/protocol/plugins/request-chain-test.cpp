@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <regex>
-#include <cstring>
 #include <set>
 
 #include "cache/kv-service.h"
@@ -64,9 +64,9 @@ class RequestChain : public ::testing::Test {
 
 TEST_F(RequestChain, FullHeaderSetOfARecoveryCall) {
   const Http::Request sent = send(API::UpdateImageRestoreProgress, Json::Value(Json::objectValue));
-  for (const char* name : {"XAgentHostName", "XServerMinVersion", "XAgentVersion", "User-Agent", "X-Nimbra-Date",
-                           "XProtocolTimestamp", "x-nimbra-digest", "XCmsMinVersion", "Cookie", "XAgentToken",
-                           "user", "pwd", "address"})
+  for (const char* name :
+       {"XAgentHostName", "XServerMinVersion", "XAgentVersion", "User-Agent", "X-Nimbra-Date", "XProtocolTimestamp",
+        "x-nimbra-digest", "XCmsMinVersion", "Cookie", "XAgentToken", "user", "pwd", "address"})
     EXPECT_EQ(sent.headers.count(name), 1u) << name;
   EXPECT_EQ(sent.headers.at("XServerMinVersion"), "0210");
   EXPECT_EQ(sent.headers.at("XAgentVersion"), "1.0.0-0256");
@@ -140,7 +140,8 @@ TEST_F(RequestChain, LogsEveryExchangeWithSecretsMasked) {
   EXPECT_EQ(log.count(R"(: {"password":"****"})"), 1u);
   EXPECT_EQ(log.count(R"({code: 200}: {"data":{"device_token":"*******"},"jwtToken":"*******"})"), 1u);
   for (const auto& line : log.lines()) {
-    const bool exchangeLine = line.text.find("send [") != std::string::npos || line.text.find("recv [") != std::string::npos;
+    const bool exchangeLine =
+        line.text.find("send [") != std::string::npos || line.text.find("recv [") != std::string::npos;
     if (exchangeLine) {
       EXPECT_EQ(line.component, "nimbra_api_plugins");
     }
