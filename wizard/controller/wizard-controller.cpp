@@ -5,13 +5,13 @@
 #include <QUrl>
 
 #include "base/client-error.h"
+#include "base/socket-message-mask.h"
 #include "credential/credential-store-service.h"
 #include "data-model/wizard-data-model.h"
 #include "disk-layout/mapping-info.h"
 #include "disk-layout/recovery-ui-layout.h"
 #include "disk-mapping/disk-manager.h"
 #include "disk-mapping/disk-mapping-manager.h"
-#include "json/mask-json.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "quorkit/quor-locale.h"
@@ -21,14 +21,6 @@ namespace {
 
 constexpr const char* COMPONENT = "wizard_debug";
 constexpr const char* kCallbackPrefix = "zodavudezerivudi://daveruzadiveviva";
-
-// The request as it may reach the log: every secret the wizard sends replaced
-// by as many '*' as it has characters.
-std::string masked(const Json::Value& request) {
-  Json::Value copy = request;
-  for (const char* name : {"pwd", "password", "encrypt_password", "token"}) Utils::maskJsonData(name, copy);
-  return copy.toStyledString();
-}
 
 // A callback message for the log: what follows the first "=" is the token.
 std::string maskedMessage(const QString& message) {
@@ -69,8 +61,10 @@ void WizardController::setView(QWidget* view) { view_ = view; }
 
 void WizardController::setModel(WizardDataModel* model) { model_ = model; }
 
+// Every request reaches the log only with its secrets ("pwd", "token",
+// "encrypt_password" and the like) masked.
 int WizardController::query(const Json::Value& request, Json::Value& reply) {
-  LOG_DEBUG(COMPONENT, "query service: %s", masked(request).c_str());
+  LOG_DEBUG(COMPONENT, "query service: %s", Recovery::maskedStyled(request).c_str());
   return ServiceCommunicator::queryService(request, reply, socketPath_);
 }
 
@@ -82,7 +76,7 @@ uint64_t WizardController::codeOf(int rc, const Json::Value& reply) {
 void WizardController::slotQueryService(const QObject* sender, const Json::Value& req) {
   Json::Value reply;
   if (query(req, reply) != 0) {
-    LOG_ERROR(COMPONENT, "Failed to query service '%s'", masked(req).c_str());
+    LOG_ERROR(COMPONENT, "Failed to query service '%s'", Recovery::maskedStyled(req).c_str());
     emit sigQueryServiceFailed(sender, req);
     return;
   }
@@ -365,7 +359,7 @@ void WizardController::slotStartMigrateAsst() {
   } else if (reply.isObject() && reply.isMember("restore_status") &&
              !(reply["restore_status"].isString() &&
                (reply["restore_status"].asString().empty() || reply["restore_status"].asString() == "complete"))) {
-    LOG_ERROR(COMPONENT, "final restore_status not complete, %s", reply.toStyledString().c_str());
+    LOG_ERROR(COMPONENT, "final restore_status not complete, %s", Recovery::maskedStyled(reply).c_str());
     code = hasError(reply) ? errorCode(reply) : static_cast<uint64_t>(Recovery::GeneralError);
   } else if (!(reply.isObject() && reply["ready"].isBool() && reply["ready"].asBool())) {
     code = Recovery::RetryLater;
