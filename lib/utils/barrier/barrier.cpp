@@ -1,5 +1,6 @@
 #include "utils/barrier/barrier.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "log/log.h"
@@ -44,6 +45,12 @@ void Barrier::signal(std::thread::id id) {
 void Barrier::wait() {
   std::unique_lock<std::mutex> lock(mutex_);
   condition_.wait(lock, [this] { return count_ == 0; });
+}
+
+bool Barrier::waitFor(int milliseconds) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return condition_.wait_for(lock, std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0),
+                             [this] { return count_ == 0; });
 }
 
 void Barrier::releaseIfDone() {

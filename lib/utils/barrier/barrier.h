@@ -33,6 +33,11 @@ class Barrier : private Uncopyable {
   // Blocks, without limit, until the count is exactly 0.
   void wait();
 
+  // Blocks until the count is exactly 0 or `milliseconds` have passed (0 or
+  // less: only tests). True when the count is 0. Callers that must stay
+  // responsive to a cancel wait in such slices and test their flags between.
+  bool waitFor(int milliseconds);
+
  private:
   // Wakes every waiter when the count has come back to 0; mutex held.
   void releaseIfDone();

@@ -3,11 +3,11 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
-#include <cstdarg>
 #include <cstdlib>
 #include <memory>
 
-#include "quorvex/util.h"
+#include "quorvex/dedup-exception.h"
+#include "quorvex/server-exception.h"
 
 namespace quorvex {
 namespace reflection {
@@ -23,38 +23,35 @@ std::string GetTypeNameByTypeInfo(const std::type_info& info) {
 
 namespace exception {
 
-Exception::Exception() {
-  _setBacktrace();
-  updateWhat();
-}
+Exception::~Exception() = default;
 
-Exception::Exception(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  message_ = util::vsprintf(format, args);
-  va_end(args);
-  _setBacktrace();
-  updateWhat();
-}
-
-Exception::Exception(int64_t code, const Json::Value& params, const std::string& message)
-    : code_(code), params_(params), message_(message) {
-  _setBacktrace();
-  updateWhat();
-}
+std::string Exception::getExceptionName() const { return reflection::GetTypeNameByTypeInfo(typeid(*this)); }
 
 void Exception::_setBacktrace() {
   void* frames[32];
   int n = backtrace(frames, 32);
   std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, n), std::free);
   backtrace_.clear();
-  for (int i = 1; symbols && i < n; ++i) {
-    backtrace_ += symbols.get()[i];
-    backtrace_ += '\n';
-  }
+  for (int i = 1; symbols && i < n; ++i) backtrace_.emplace_back(symbols.get()[i]);
 }
 
-void Exception::updateWhat() { what_ = message_; }
+QUORVEX_EXCEPTION_KIND_NAME(Exception)
+#define QUORVEX_NAME_KIND(Kind) QUORVEX_EXCEPTION_KIND_NAME(Kind)
+QUORVEX_GENERAL_EXCEPTION_KINDS(QUORVEX_NAME_KIND)
+QUORVEX_EXCEPTION_KIND_NAME(FileNotExist)
+
+namespace server {
+#define QUORVEX_NAME_FAMILY_KIND(Kind, Other) QUORVEX_EXCEPTION_KIND_NAME(Kind)
+QUORVEX_EXCEPTION_KIND_NAME(ServerException)
+QUORVEX_GRPC_FAMILIES(QUORVEX_NAME_FAMILY_KIND)
+QUORVEX_SERVER_EXCEPTION_KINDS(QUORVEX_NAME_FAMILY_KIND)
+}  // namespace server
+
+namespace DedupEngine {
+QUORVEX_EXCEPTION_KIND_NAME(DedupException)
+QUORVEX_DEDUP_EXCEPTION_KINDS(QUORVEX_NAME_KIND)
+QUORVEX_DEDUP_SERVER_BUSY_KINDS(QUORVEX_NAME_KIND)
+}  // namespace DedupEngine
 
 }  // namespace exception
 }  // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -91,6 +92,56 @@ TEST(MarkIntervalUsed, LargeRangeLeavesNeighboursUntouched) {
   EXPECT_EQ(bitmap[1], 0xF8);
   EXPECT_EQ(bitmap[bytes], 0x1F);
   for (int i = 2; i < bytes; ++i) ASSERT_EQ(bitmap[i], 0xFF) << i;
+}
+
+TEST(BitmapInfo, CopiesShareTheBits) {
+  BitmapInfo bitmap(2, 4096);
+  BitmapInfo copy = bitmap;
+  copy.markUsed(4096, 4096 * 2);
+  EXPECT_TRUE(bitmap.test(1));
+  EXPECT_TRUE(bitmap.test(2));
+  EXPECT_FALSE(bitmap.test(0));
+  EXPECT_FALSE(bitmap.test(16)) << "past the bitmap";
+  EXPECT_EQ(bitmap.countSet(0, 16), 2u);
+  bitmap.markUnUsed(4096, 1);
+  EXPECT_FALSE(copy.test(1));
+}
+
+TEST(BitmapInfo, CountsSetBitsOverAnySpan) {
+  BitmapInfo bitmap(64, 512);
+  std::mt19937_64 random(7);
+  std::vector<bool> reference(bitmap.blockCount());
+  for (uint64_t block = 0; block < bitmap.blockCount(); ++block) {
+    if (random() % 2) {
+      bitmap.markUsed(block * 512, 512);
+      reference[block] = true;
+    }
+  }
+  for (int i = 0; i < 500; ++i) {
+    uint64_t first = random() % (bitmap.blockCount() + 1);
+    uint64_t end = first + random() % (bitmap.blockCount() + 10 - first);
+    uint64_t expected = 0;
+    for (uint64_t b = first; b < std::min<uint64_t>(end, bitmap.blockCount()); ++b) expected += reference[b];
+    ASSERT_EQ(bitmap.countSet(first, end), expected) << first << ".." << end;
+  }
+}
+
+TEST(BitmapInfo, WideFormsMarkLikeTheIntForms) {
+  std::mt19937_64 random(11);
+  Bytes narrow(37, 0), wide(37, 0);
+  for (int i = 0; i < 1000; ++i) {
+    uint64_t offset = random() % (37 * 8 * 700);
+    uint64_t length = random() % 9000;
+    bool used = random() % 3 != 0;
+    if (used) {
+      markIntervalUsed(700, 37, raw(narrow), offset, length);
+      markBlocksUsed(700, 37, raw(wide), offset, length);
+    } else {
+      markIntervalUnUsed(700, 37, raw(narrow), offset, length);
+      markBlocksUnUsed(700, 37, raw(wide), offset, length);
+    }
+    ASSERT_EQ(narrow, wide);
+  }
 }
 
 }  // namespace

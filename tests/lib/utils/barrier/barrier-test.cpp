@@ -135,3 +135,18 @@ TEST(Barrier, SurplusSignalsHoldTheWaiterUntilARegistrationBringsZeroBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Barrier, TimedWaitAnswersWhetherTheCountReachedZero) {
+  zadedodidiz::Barrier barrier;
+  EXPECT_TRUE(barrier.waitFor(0));
+  barrier.increase(std::this_thread::get_id());
+  EXPECT_FALSE(barrier.waitFor(0));
+  EXPECT_FALSE(barrier.waitFor(20));
+  std::thread signaller([&barrier] { barrier.signal(std::this_thread::get_id()); });
+  EXPECT_TRUE(barrier.waitFor(60000));
+  signaller.join();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "protocol/http/secret-names.h"
+
+#include <strings.h>
+
+#include "json/mask-json.h"
+
+namespace Nimbra {
+
+namespace {
+const char* const kSecretHeaders[] = {"pwd",           "Cookie",         "Authorization", "x-nimbra-authorization",
+                                      "X-Nimbra-Token", "XAgentToken"};
+const char* const kSecretMembers[] = {"password", "jwtToken", "device_token", "dedup_stream_token"};
+}  // namespace
+
+bool isSecretHeader(const std::string& name) {
+  for (const char* secret : kSecretHeaders)
+    if (strcasecmp(name.c_str(), secret) == 0) return true;
+  return false;
+}
+
+bool isSecretCookie(const std::string& name) { return name == "id"; }
+
+std::string maskText(const std::string& value) { return std::string(value.size(), '*'); }
+
+void maskSecretMembers(Json::Value& document) {
+  for (const char* member : kSecretMembers) Utils::maskJsonData(member, document);
+}
+
+}  // namespace Nimbra

@@ -1,0 +1,201 @@
+#include "file/nimbra-sparse-file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "log/log.h"
+
+namespace zadedodidiz {
+
+namespace {
+
+constexpr const char* kComponent = "default_component";
+// Zero bytes written per call when a zero range cannot be punched.
+constexpr uint64_t kZeroChunk = 1 << 20;
+// Ranges read out are folded together once this many pile up, so a long
+// restore without space pressure keeps the list small.
+constexpr size_t kCompactAt = 1 << 16;
+
+}  // namespace
+
+int NimbraSparseFile::open(const std::string& path, uint64_t size, const BitmapInfo& bitmap) {
+  ::unlink(path.c_str());
+  if (file_.open(path, size, O_RDWR | O_CREAT | O_EXCL, 0600) != 0) return -1;
+  if (bitmap.byteLength == 0 || bitmap.blockSize == 0 || !bitmap.data) {
+    LOG_ERROR(kComponent, "data ready bitmap invalid, block size 0\n");
+    return -1;
+  }
+  path_ = path;
+  size_ = size;
+  readyBitmap_ = bitmap;
+  return 0;
+}
+
+int64_t NimbraSparseFile::read(char* buffer, uint64_t offset, uint64_t length) {
+  restoredBlocks_.emplace_back(offset, offset + length);
+  if (restoredBlocks_.size() >= kCompactAt) {
+    std::stack<RestoredBlock> merged;
+    mergeIntervals(merged);
+    restoredBlocks_.reserve(merged.size());
+    for (; !merged.empty(); merged.pop()) restoredBlocks_.push_back(merged.top());
+  }
+  if (file_.seek(offset, SEEK_SET) != 0) return -1;
+  return file_.read(buffer, length);
+}
+
+int64_t NimbraSparseFile::write(const char* buffer, uint64_t offset, uint64_t length) {
+  if (file_.seek(offset, SEEK_SET) != 0) return -1;
+  const int64_t written = file_.write(buffer, length);
+  if (written < 0) return -1;
+  markCovered(offset, length);
+  return written;
+}
+
+int64_t NimbraSparseFile::writeZeros(uint64_t offset, uint64_t length) {
+  if (!file_.isValid()) {
+    LOG_DEBUG(kComponent, "File is invalid");
+    return -1;
+  }
+  const uint64_t block = readyBitmap_.blockSize == 0 ? 4096 : readyBitmap_.blockSize;
+  const uint64_t end = offset + length;
+  uint64_t inner = (offset + block - 1) / block * block;
+  uint64_t innerEnd = end / block * block;
+  if (inner >= innerEnd) {
+    if (writeZeroChunks(offset, length) < 0) return -1;
+  } else if (file_.punchHole(inner, innerEnd - inner) == 0) {
+    if (writeZeroChunks(offset, inner - offset) < 0 || writeZeroChunks(innerEnd, end - innerEnd) < 0) return -1;
+  } else if (writeZeroChunks(offset, length) < 0) {
+    return -1;
+  }
+  markCovered(offset, length);
+  return static_cast<int64_t>(length);
+}
+
+int64_t NimbraSparseFile::writeZeroChunks(uint64_t offset, uint64_t length) {
+  if (length == 0) return 0;
+  static const std::vector<char> zeros(kZeroChunk, 0);
+  if (file_.seek(offset, SEEK_SET) != 0) return -1;
+  for (uint64_t done = 0; done < length;) {
+    const uint64_t chunk = std::min<uint64_t>(kZeroChunk, length - done);
+    if (file_.write(zeros.data(), chunk) < 0) return -1;
+    done += chunk;
+  }
+  return static_cast<int64_t>(length);
+}
+
+void NimbraSparseFile::markCovered(uint64_t offset, uint64_t length) {
+  const uint64_t block = readyBitmap_.blockSize;
+  if (block == 0 || length == 0) return;
+  const uint64_t end = offset + length;
+  const uint64_t first = (offset + block - 1) / block;
+  // The file's last block is whole once the range reaches the end of the file.
+  const uint64_t last = end >= size_ ? (end + block - 1) / block : end / block;
+  if (first < last) readyBitmap_.markUsed(first * block, (last - first) * block);
+}
+
+void NimbraSparseFile::close() {
+  file_.close();
+  if (::unlink(path_.c_str()) != 0) LOG_ERROR(kComponent, "Failed to unlink file '%s', error: %d", path_.c_str(), errno);
+}
+
+bool NimbraSparseFile::blockSpan(uint64_t start, uint64_t end, uint64_t& first, uint64_t& last) const {
+  const uint64_t block = readyBitmap_.blockSize;
+  if (block == 0) return false;
+  first = start / block;
+  last = end / block + (end % block != 0 ? 1 : 0);
+  return last <= readyBitmap_.blockCount();
+}
+
+bool NimbraSparseFile::isDataReady(uint64_t offset, uint64_t length) {
+  uint64_t first = 0;
+  uint64_t last = 0;
+  if (!blockSpan(offset, offset + length, first, last)) {
+    LOG_INFO(kComponent, "request block offset: %llu, length: %llu is greater than that in bitmap (length: %llu)",
+             static_cast<unsigned long long>(offset), static_cast<unsigned long long>(length),
+             static_cast<unsigned long long>(readyBitmap_.byteLength));
+    return false;
+  }
+  if (first < last && readyBitmap_.countSet(first, last) != last - first) {
+    missedBlocks_.emplace_back(offset, offset + length);
+    return false;
+  }
+  return true;
+}
+
+uint64_t NimbraSparseFile::getUsedLength(const RestoredBlock& range) const {
+  uint64_t first = 0;
+  uint64_t last = 0;
+  if (!blockSpan(range.start, range.end, first, last)) {
+    LOG_INFO(kComponent, "request block start: %llu, end: %llu is greater than that in bitmap (length: %llu)",
+             static_cast<unsigned long long>(range.start), static_cast<unsigned long long>(range.end),
+             static_cast<unsigned long long>(readyBitmap_.byteLength));
+    return 0;
+  }
+  return first < last ? readyBitmap_.countSet(first, last) * readyBitmap_.blockSize : 0;
+}
+
+void NimbraSparseFile::mergeIntervals(std::stack<RestoredBlock>& stack) {
+  if (restoredBlocks_.empty()) return;
+  std::stable_sort(restoredBlocks_.begin(), restoredBlocks_.end());
+  for (const RestoredBlock& current : restoredBlocks_) {
+    if (stack.empty() || stack.top().end < current.start)
+      stack.push(current);
+    else if (stack.top().end < current.end)
+      stack.top().end = current.end;
+  }
+  restoredBlocks_.clear();
+}
+
+bool NimbraSparseFile::overlapsReserved(const RestoredBlock& range) const {
+  return std::max(range.start, reservedBlock_.start) < std::min(range.end, reservedBlock_.end);
+}
+
+bool NimbraSparseFile::release(const RestoredBlock& range) {
+  const bool punched = file_.punchHole(range.start, range.end - range.start) == 0;
+  readyBitmap_.markUnUsed(range.start, range.end - range.start);
+  return punched;
+}
+
+uint64_t NimbraSparseFile::recycle() {
+  uint64_t freed = 0;
+  std::stack<RestoredBlock> merged;
+  mergeIntervals(merged);
+  for (; !merged.empty(); merged.pop()) {
+    const RestoredBlock range = merged.top();
+    if (overlapsReserved(range)) {
+      LOG_DEBUG(kComponent, "Keep restored block [%llu, %llu] and push back to RestoredBlock list",
+                static_cast<unsigned long long>(range.start), static_cast<unsigned long long>(range.end));
+      restoredBlocks_.push_back(range);
+      continue;
+    }
+    if (release(range)) freed += range.end - range.start;
+  }
+  for (auto it = missedBlocks_.begin(); it != missedBlocks_.end();) {
+    const uint64_t used = getUsedLength(*it);
+    if (used == 0) {
+      ++it;
+      continue;
+    }
+    if (overlapsReserved(*it)) {
+      LOG_DEBUG(kComponent, "Keep restored block [%llu, %llu]", static_cast<unsigned long long>(it->start),
+                static_cast<unsigned long long>(it->end));
+      ++it;
+      continue;
+    }
+    if (release(*it)) freed += used;
+    it = missedBlocks_.erase(it);
+  }
+  return freed;
+}
+
+void NimbraSparseFile::setReservedBlock(const RestoredBlock& block) {
+  LOG_INFO(kComponent, "Set reserved block [%llu, %llu], recycle precedure will skip this segment",
+           static_cast<unsigned long long>(block.start), static_cast<unsigned long long>(block.end));
+  reservedBlock_ = block;
+}
+
+}  // namespace zadedodidiz

@@ -1,0 +1,200 @@
+#include "file/nimbra-sparse-file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stack>
+#include <string>
+#include <vector>
+
+#include "kit/test-hooks.h"
+#include "tests/support/temp-dir.h"
+
+namespace {
+
+using zadedodidiz::NimbraSparseFile;
+using zadedodidiz::RestoredBlock;
+
+constexpr uint64_t kBlock = 4096;
+
+class NimbraSparseFileTest : public ::testing::Test {
+ protected:
+  // A file of `blocks` 4 KiB blocks (plus `tail` bytes) with an all-clear
+  // bitmap of `bitmapBytes` bytes.
+  void openFile(uint64_t blocks, uint64_t bitmapBytes, uint64_t tail = 0) {
+    bitmap_ = BitmapInfo(bitmapBytes, kBlock);
+    size_ = blocks * kBlock + tail;
+    ASSERT_EQ(file_.open(path(), size_, bitmap_), 0);
+  }
+  std::string path() const { return dir_ / "quor-sparse.img"; }
+  int64_t allocated() const {
+    struct stat st {};
+    stat(path().c_str(), &st);
+    return static_cast<int64_t>(st.st_blocks) * 512;
+  }
+  void TearDown() override {
+    if (!closed_) file_.close();
+  }
+
+  TempDir dir_{"nimbra-sparse"};
+  NimbraSparseFile file_;
+  BitmapInfo bitmap_;
+  uint64_t size_ = 0;
+  bool closed_ = false;
+};
+
+TEST_F(NimbraSparseFileTest, OpenRefusesAnEmptyBitmapAndReplacesAnOldFile) {
+  { std::ofstream(path()) << "left over"; }
+  kit::testing::LogCapture log;
+  NimbraSparseFile other;
+  EXPECT_EQ(other.open(path(), 8192, BitmapInfo()), -1);
+  EXPECT_TRUE(log.contains("data ready bitmap invalid, block size 0"));
+  struct stat st {};
+  ASSERT_EQ(stat(path().c_str(), &st), 0) << "the new file stays in place";
+  EXPECT_EQ(st.st_size, 8192);
+  unlink(path().c_str());
+  closed_ = true;
+}
+
+TEST_F(NimbraSparseFileTest, ReadinessFollowsTheBlockSpan) {
+  openFile(16, 2);
+  bitmap_.markUsed(0, 16 * kBlock);
+  struct Case {
+    const char* what;
+    uint64_t offset, length;
+    bool ready;
+  } cases[] = {
+      {"whole bitmap", 0, 16 * kBlock, true},
+      {"zero length on a boundary", 4 * kBlock, 0, true},
+      {"zero length inside block 0", 100, 0, true},
+      {"one block past the bitmap", 15 * kBlock, 2 * kBlock, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(file_.isDataReady(c.offset, c.length), c.ready) << c.what;
+  EXPECT_TRUE(file_.getMissedBlocks().empty()) << "a range past the bitmap is not recorded";
+
+  bitmap_.markUnUsed(0, 1);
+  EXPECT_FALSE(file_.isDataReady(100, 0)) << "an empty range inside block 0 tests block 0";
+  bitmap_.markUsed(0, 1);
+  bitmap_.markUnUsed(3 * kBlock, 1);
+  EXPECT_FALSE(file_.isDataReady(kBlock, 4 * kBlock));
+  ASSERT_EQ(file_.getMissedBlocks().size(), 2u);
+  EXPECT_EQ(file_.getMissedBlocks().back(), RestoredBlock(kBlock, 5 * kBlock)) << "recorded whole";
+}
+
+TEST_F(NimbraSparseFileTest, WriteMarksOnlyBlocksItCoversWhole) {
+  openFile(4, 1, 100);  // the last block holds 100 bytes
+  std::vector<char> data(3 * kBlock, 'x');
+  ASSERT_EQ(file_.write(data.data(), 100, 100), 100);
+  EXPECT_FALSE(bitmap_.test(0)) << "bytes [100, 200) leave block 0 partly unwritten";
+  ASSERT_EQ(file_.write(data.data(), 100, 2 * kBlock), static_cast<int64_t>(2 * kBlock));
+  EXPECT_FALSE(bitmap_.test(0));
+  EXPECT_TRUE(bitmap_.test(1));
+  EXPECT_FALSE(bitmap_.test(2));
+  ASSERT_EQ(file_.write(data.data(), 4 * kBlock, 100), 100);
+  EXPECT_TRUE(bitmap_.test(4)) << "the image's last partial block is whole once written to the end";
+}
+
+TEST_F(NimbraSparseFileTest, ZeroRangesAreNotAllocated) {
+  openFile(1 << 18, 1 << 15);  // 1 GiB
+  const int64_t before = allocated();
+  ASSERT_EQ(file_.writeZeros(10, (1ULL << 30) - 20), static_cast<int64_t>((1ULL << 30) - 20));
+  EXPECT_LE(allocated() - before, static_cast<int64_t>(4 * kBlock)) << "only the two partial blocks";
+  EXPECT_FALSE(bitmap_.test(0));
+  EXPECT_TRUE(bitmap_.test(1));
+  EXPECT_TRUE(bitmap_.test((1 << 18) - 2));
+  std::vector<char> out(kBlock, 'q');
+  ASSERT_EQ(file_.read(out.data(), 10, kBlock), static_cast<int64_t>(kBlock));
+  EXPECT_EQ(out, std::vector<char>(kBlock, 0));
+}
+
+TEST_F(NimbraSparseFileTest, ZerosOverwriteStaleBytes) {
+  openFile(4, 1);
+  std::vector<char> data(4 * kBlock, 'x');
+  ASSERT_EQ(file_.write(data.data(), 0, data.size()), static_cast<int64_t>(data.size()));
+  ASSERT_EQ(file_.writeZeros(1000, 2 * kBlock), static_cast<int64_t>(2 * kBlock));
+  std::vector<char> out(4 * kBlock);
+  ASSERT_EQ(file_.read(out.data(), 0, out.size()), static_cast<int64_t>(out.size()));
+  for (uint64_t i = 0; i < out.size(); ++i)
+    ASSERT_EQ(out[i], i >= 1000 && i < 1000 + 2 * kBlock ? 0 : 'x') << i;
+}
+
+TEST_F(NimbraSparseFileTest, FailedReadIsStillRecorded) {
+  openFile(4, 1);
+  std::vector<char> out(kBlock);
+  EXPECT_EQ(file_.read(out.data(), 4 * kBlock - 10, kBlock), -1);
+  ASSERT_EQ(file_.getRestoredBlocks().size(), 1u);
+  EXPECT_EQ(file_.getRestoredBlocks()[0], RestoredBlock(4 * kBlock - 10, 5 * kBlock - 10));
+}
+
+TEST_F(NimbraSparseFileTest, MergeJoinsTouchingRangesOnly) {
+  openFile(4, 1);
+  std::vector<char> out(kBlock);
+  struct Case {
+    std::vector<RestoredBlock> reads;
+    std::vector<RestoredBlock> merged;  // lowest first
+  } cases[] = {
+      {{{4096, 8192}, {0, 4096}}, {{0, 8192}}},
+      {{{0, 4096}, {4097, 8192}}, {{0, 4096}, {4097, 8192}}},
+      {{{0, 100}, {50, 60}, {10, 200}}, {{0, 200}}},
+  };
+  for (const Case& c : cases) {
+    for (const RestoredBlock& r : c.reads) file_.read(out.data(), r.start, r.end - r.start);
+    std::stack<RestoredBlock> stack;
+    file_.mergeIntervals(stack);
+    std::vector<RestoredBlock> got;
+    for (; !stack.empty(); stack.pop()) got.insert(got.begin(), stack.top());
+    EXPECT_EQ(got, c.merged);
+    EXPECT_TRUE(file_.getRestoredBlocks().empty());
+  }
+}
+
+TEST_F(NimbraSparseFileTest, RecycleFreesConsumedRangesAndSparesTheReservedOne) {
+  openFile(64, 8);
+  std::vector<char> data(64 * kBlock, 'r');
+  ASSERT_EQ(file_.write(data.data(), 0, data.size()), static_cast<int64_t>(data.size()));
+  EXPECT_EQ(file_.recycle(), 0u) << "nothing consumed yet";
+  file_.setReservedBlock({0, 8 * kBlock});
+  const int64_t before = allocated();
+  std::vector<char> out(16 * kBlock);
+  file_.read(out.data(), 8 * kBlock - 1, 2 * kBlock);  // overlaps the reserved range by one byte
+  file_.read(out.data(), 20 * kBlock, 16 * kBlock);
+  file_.read(out.data(), 36 * kBlock, 4 * kBlock);  // touches the one before: merged
+
+  EXPECT_EQ(file_.recycle(), 20 * kBlock);
+  EXPECT_LT(allocated(), before);
+  EXPECT_FALSE(bitmap_.test(20));
+  EXPECT_FALSE(bitmap_.test(39));
+  EXPECT_TRUE(bitmap_.test(40));
+  EXPECT_TRUE(bitmap_.test(8)) << "the range that overlaps the reserved one is kept";
+  ASSERT_EQ(file_.getRestoredBlocks().size(), 1u);
+  EXPECT_EQ(file_.getRestoredBlocks()[0], RestoredBlock(8 * kBlock - 1, 10 * kBlock - 1));
+}
+
+TEST_F(NimbraSparseFileTest, RecycleFreesMissedRangesOnceTheyHoldReadyBlocks) {
+  openFile(32, 4);
+  EXPECT_FALSE(file_.isDataReady(16 * kBlock, 8 * kBlock));
+  EXPECT_EQ(file_.recycle(), 0u);
+  EXPECT_EQ(file_.getMissedBlocks().size(), 1u) << "no ready block: stays for a later recycle";
+  std::vector<char> data(2 * kBlock, 'm');
+  ASSERT_EQ(file_.write(data.data(), 18 * kBlock, data.size()), static_cast<int64_t>(data.size()));
+  EXPECT_EQ(file_.recycle(), 2 * kBlock) << "only the ready bytes count";
+  EXPECT_TRUE(file_.getMissedBlocks().empty());
+  EXPECT_FALSE(bitmap_.test(18));
+}
+
+TEST_F(NimbraSparseFileTest, CloseDeletesTheFile) {
+  openFile(4, 1);
+  file_.close();
+  closed_ = true;
+  EXPECT_NE(access(path().c_str(), F_OK), 0);
+  kit::testing::LogCapture log;
+  file_.close();
+  EXPECT_TRUE(log.contains("File is invalid"));
+  EXPECT_TRUE(log.contains("Failed to unlink file '" + path() + "'"));
+  std::vector<char> out(10);
+  EXPECT_EQ(file_.read(out.data(), 0, 10), -1);
+}
+
+}  // namespace
