@@ -1,0 +1,116 @@
+#include "prefetch-target/prefetch-target.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "cache/kv-service.h"
+#include "disk-layout/disk-layout.h"
+#include "log/log.h"
+#include "mac-utils/command-utils/container-checks.h"
+#include "platform/mac/volume-info/volume-info-manager.h"
+#include "utility/string-utils.h"
+
+
+namespace {
+
+constexpr const char* kComponent = "recovery_worker";
+// System-immutable and user-immutable: revisiond can no longer write there.
+constexpr uint32_t kImmutableFlags = SF_IMMUTABLE | UF_IMMUTABLE;
+
+}  // namespace
+
+std::string PrefetchTarget::chooseContainer(const DiskLayout& layout) {
+  std::string chosen;
+  uint64_t best = 0;
+  for (const APFSContainer& container : layout.apfs_containers) {
+    if (!layout.isContainerNormalAPFS(container)) continue;
+    const uint64_t free = container.total_size - container.used_size;
+    if (container.total_size > container.used_size && free > best) {
+      best = free;
+      chosen = container.identifier;
+    }
+  }
+  return chosen;
+}
+
+void PrefetchTarget::prepare(std::string& sparseFilePath, std::string& containerId, std::string& volumeUuid) {
+  sparseFilePath.clear();
+  containerId.clear();
+  volumeUuid.clear();
+
+  DiskLayout layout;
+  VolumeInfoManager manager(runner_.getExecutor());
+  if (manager.initialize(layout) == 0) containerId = chooseContainer(layout);
+  if (containerId.empty()) {
+    LOG_WARN(kComponent, "Get system container as prefetch target");
+    if (getSystemContainerIdentifier(containerId, runner_.getExecutor()) != 0) {
+      LOG_ERROR(kComponent, "Failed to get '/' container disk");
+      containerId.clear();
+      return;
+    }
+  }
+
+  std::string deviceId;
+  if (runner_.createAPFSVolume(containerId, kVolumeName, deviceId, volumeUuid) < 0) {
+    LOG_ERROR(kComponent, "Create prefetch volume on container disk '%s' failed", containerId.c_str());
+    // A volume whose uuid could not be read was still created: give it back.
+    if (!deviceId.empty()) deleteUnrecorded(deviceId);
+    containerId.clear();
+    volumeUuid.clear();
+    return;
+  }
+
+  std::string mountPath;
+  if (runner_.getMountPathAndMount(deviceId, mountPath) < 0) {
+    LOG_ERROR(kComponent, "Mount prefetch volume '%s' failed", deviceId.c_str());
+    deleteUnrecorded(volumeUuid);
+    containerId.clear();
+    volumeUuid.clear();
+    return;
+  }
+
+  LOG_INFO(kComponent, "Disable spotlight indexing and Change folder attribute");
+  lockDownVolume(mountPath);
+  sparseFilePath = mountPath + "/" + kFileName;
+}
+
+void PrefetchTarget::deleteUnrecorded(const std::string& volume) {
+  // Nothing records this volume, so it would stay on the user's disk.
+  if (runner_.deleteAPFSVolume(volume) != 0)
+    LOG_ERROR(kComponent, "Failed to delete unrecorded prefetch volume '%s'", volume.c_str());
+}
+
+void PrefetchTarget::lockDownVolume(const std::string& mountPath) {
+  const std::string spotlight = mountPath + "/.Spotlight-V100";
+  const CmdResult removed = runner_.getExecutor()->executeCmd("rm -rf " + quoteShellWord(spotlight), 1, 0, true);
+  if (removed.code != 0) LOG_WARN(kComponent, "Delete folder .Spotlight-V100 by path '%s'", spotlight.c_str());
+
+  if (runner_.disableSpotlightIndexing(mountPath) < 0)
+    LOG_WARN(kComponent, "Disable spotlight indexing failed on path '%s'", mountPath.c_str());
+
+  const std::string revisions = mountPath + "/.DocumentRevisions-V100";
+  if (access(revisions.c_str(), F_OK) != 0) return;
+  if (chmod(revisions.c_str(), 0) != 0)
+    LOG_WARN(kComponent,
+             "Chnage mode on folder .DocumentRevisions-V100 used by revisiond failed, path '%s', errno '%d'",
+             revisions.c_str(), errno);
+  if (chflags(revisions.c_str(), kImmutableFlags) != 0)
+    LOG_WARN(kComponent,
+             "Change flags on folder .DocumentRevisions-V100 used by revisiond failed, path '%s', errno '%d'",
+             revisions.c_str(), errno);
+}
+
+int PrefetchTarget::record(const std::string& volumeUuid) {
+  return Cache::KVService::getInstance()->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, volumeUuid);
+}
+
+int PrefetchTarget::remove() {
+  std::string uuid;
+  Cache::KVService::getInstance()->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid);
+  if (uuid.empty()) return 0;
+  if (runner_.deleteAPFSVolume(uuid) != 0) return -1;
+  record("");
+  return 0;
+}

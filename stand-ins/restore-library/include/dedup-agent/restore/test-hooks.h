@@ -1,0 +1,59 @@
+// Test knobs of the restore library stand-in: injected faults, piece shapes,
+// a stalled server, and counters. Process-wide and thread-safe.
+//
+// Whole-program tests set the same knobs through the environment variable
+// CORVESSA_RESTORE_KNOBS, read once on first use, e.g.
+//   {"faults": [{"stage": "wait_init", "fault": "server_busy", "times": 2}],
+//    "piece_size": 65536, "first_piece": 1000}
+// Stages: "wait_init", "restore", "block_read", "keep_alive". Faults:
+// "server_busy", "data_loss", "job_missing", "bad_link_key",
+// "certificate_failure", "bad_password", "account_suspended", "cancel",
+// "network_error".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace DedupAgent {
+namespace Restore {
+namespace testing {
+
+enum class Stage { WaitInit, Restore, BlockRead, KeepAlive };
+
+// Each fault is thrown as the kit kind a real server's failure arrives as.
+enum class Fault {
+  ServerBusy,          // quorvex::exception::DedupEngine::ServerBusy
+  DataLoss,            // quorvex::exception::server::GrpcDataLoss
+  JobMissing,          // quorvex::exception::server::JobNotExist
+  BadLinkKey,          // quorvex::exception::server::InvalidLinkKey
+  CertificateFailure,  // quorvex::exception::SslVerifyFailed
+  BadPassword,         // quorvex::exception::InvalidDecryptPassword
+  AccountSuspended,    // quorvex::exception::AccountSuspended
+  Cancel,              // quorvex::exception::Cancel
+  NetworkError,        // quorvex::exception::NetworkError
+};
+
+// The next `times` calls at `stage` throw `fault`; at Stage::Restore the
+// fault strikes after `afterPieces` pieces of each such call were delivered.
+void injectFault(Stage stage, Fault fault, int times = 1, int afterPieces = 0);
+// Longest Data piece (default 1 MiB).
+void setPieceSize(uint64_t bytes);
+// The first Data piece of each run of data is this long (0: as any other),
+// so the later pieces start off the block boundaries.
+void setFirstPieceSize(uint64_t bytes);
+// While stalled, a restorer delivers nothing and calls its time-out callback
+// every 10 ms instead.
+void setStalled(bool stalled);
+// Calls of keepAlive and pieces delivered since the last reset.
+int keepAliveCount();
+uint64_t piecesDelivered();
+// Forgets every knob and counter and the transfer abort; the environment
+// variable is not read again.
+void reset();
+// Applies knobs given as the JSON text described above. False when the text
+// is not of that form (nothing is applied then).
+bool applyKnobs(const std::string& json);
+
+}  // namespace testing
+}  // namespace Restore
+}  // namespace DedupAgent

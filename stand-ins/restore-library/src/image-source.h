@@ -1,0 +1,49 @@
+// Where a stream's images come from: a folder of sparse files, or the
+// backup-server stand-in over HTTPS. One small interface, one class each.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "quorvex/auth-info.h"
+
+namespace DedupAgent {
+namespace Restore {
+
+// One extent of an image: [offset, offset + length), data or a hole.
+struct Extent {
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  bool data = false;
+};
+
+// An open image. Thread-safe for reads; failures throw the kit's kinds.
+class ImageFile {
+ public:
+  virtual ~ImageFile() = default;
+  virtual uint64_t size() const = 0;
+  // The extent that holds `offset` (< size()), data or hole, as long as it goes.
+  virtual Extent extentAt(uint64_t offset) = 0;
+  // Reads exactly `length` bytes at `offset`, all inside one data extent.
+  virtual void read(char* buffer, uint64_t offset, uint64_t length) = 0;
+};
+
+class ImageSource {
+ public:
+  virtual ~ImageSource() = default;
+  // Throws when the server cannot be reached or refuses the credentials.
+  virtual void probe() = 0;
+  // Opens `path` (relative to the source; ".." is refused as ImgNotFound).
+  // With `checkPassword`, `password` must match the one the backup was made
+  // with, if it has one (InvalidDecryptPassword otherwise).
+  virtual std::unique_ptr<ImageFile> open(const std::string& path, const std::string& password,
+                                          bool checkPassword = true) = 0;
+};
+
+// The source the credentials' server address names; throws NetworkError for
+// an address of another kind.
+std::unique_ptr<ImageSource> makeImageSource(const quorvex::AuthInfo& credentials);
+
+}  // namespace Restore
+}  // namespace DedupAgent

@@ -1,0 +1,180 @@
+#include "knobs.h"
+
+#include <json/json.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "quorvex/dedup-exception.h"
+#include "quorvex/exception.h"
+#include "quorvex/server-exception.h"
+
+namespace DedupAgent {
+namespace Restore {
+
+using testing::Fault;
+using testing::Stage;
+
+namespace {
+
+struct Injected {
+  Fault fault;
+  int times;
+  int afterPieces;
+};
+
+struct Knobs {
+  std::mutex mutex;
+  std::map<Stage, std::deque<Injected>> faults;
+  uint64_t pieceSize = 1 << 20;
+  uint64_t firstPieceSize = 0;
+  std::atomic<bool> stalled{false};
+  std::atomic<bool> aborted{false};
+  std::atomic<int> keepAlives{0};
+  std::atomic<uint64_t> pieces{0};
+};
+
+const std::map<std::string, Stage> kStages = {{"wait_init", Stage::WaitInit},
+                                              {"restore", Stage::Restore},
+                                              {"block_read", Stage::BlockRead},
+                                              {"keep_alive", Stage::KeepAlive}};
+const std::map<std::string, Fault> kFaults = {
+    {"server_busy", Fault::ServerBusy},       {"data_loss", Fault::DataLoss},
+    {"job_missing", Fault::JobMissing},       {"bad_link_key", Fault::BadLinkKey},
+    {"certificate_failure", Fault::CertificateFailure}, {"bad_password", Fault::BadPassword},
+    {"account_suspended", Fault::AccountSuspended},     {"cancel", Fault::Cancel},
+    {"network_error", Fault::NetworkError}};
+
+bool applyLocked(Knobs& k, const std::string& json);
+
+Knobs& state() {
+  static Knobs* instance = [] {
+    auto* k = new Knobs();
+    if (const char* text = std::getenv("CORVESSA_RESTORE_KNOBS")) applyLocked(*k, text);
+    return k;
+  }();
+  return *instance;
+}
+
+[[noreturn]] void throwFault(Fault fault) {
+  namespace ex = quorvex::exception;
+  switch (fault) {
+    case Fault::ServerBusy: throw ex::DedupEngine::ServerBusy("server busy, try again later");
+    case Fault::DataLoss: throw ex::server::GrpcDataLoss("backed-up data lost");
+    case Fault::JobMissing: throw ex::server::JobNotExist("restore job does not exist");
+    case Fault::BadLinkKey: throw ex::server::InvalidLinkKey("storage link key changed");
+    case Fault::CertificateFailure: throw ex::SslVerifyFailed("server certificate verify failed");
+    case Fault::BadPassword: throw ex::InvalidDecryptPassword("wrong encryption password");
+    case Fault::AccountSuspended: throw ex::AccountSuspended("account suspended");
+    case Fault::Cancel: throw ex::Cancel("transfer cancelled");
+    case Fault::NetworkError: throw ex::NetworkError("network unreachable");
+  }
+  throw ex::Exception("unknown fault");
+}
+
+bool applyLocked(Knobs& k, const std::string& json) {
+  Json::Value root;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::istringstream in(json);
+  if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return false;
+  std::vector<std::pair<Stage, Injected>> faults;
+  for (const Json::Value& f : root.get("faults", Json::arrayValue)) {
+    auto stage = kStages.find(f.get("stage", "").asString());
+    auto fault = kFaults.find(f.get("fault", "").asString());
+    if (stage == kStages.end() || fault == kFaults.end()) return false;
+    faults.push_back({stage->second, Injected{fault->second, f.get("times", 1).asInt(), f.get("after_pieces", 0).asInt()}});
+  }
+  for (auto& [stage, injected] : faults) k.faults[stage].push_back(injected);
+  if (root.isMember("piece_size")) k.pieceSize = root["piece_size"].asUInt64();
+  if (root.isMember("first_piece")) k.firstPieceSize = root["first_piece"].asUInt64();
+  if (k.pieceSize == 0) k.pieceSize = 1 << 20;
+  return true;
+}
+
+}  // namespace
+
+namespace knobs {
+
+void maybeThrow(Stage stage, uint64_t piecesSoFar) {
+  Knobs& k = state();
+  Fault fault;
+  {
+    std::lock_guard<std::mutex> lock(k.mutex);
+    auto& queue = k.faults[stage];
+    if (queue.empty() || piecesSoFar < static_cast<uint64_t>(queue.front().afterPieces)) return;
+    fault = queue.front().fault;
+    if (--queue.front().times <= 0) queue.pop_front();
+  }
+  throwFault(fault);
+}
+
+uint64_t pieceSize() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return k.pieceSize;
+}
+
+uint64_t firstPieceSize() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return k.firstPieceSize;
+}
+
+bool stalled() { return state().stalled; }
+bool transferAborted() { return state().aborted; }
+void setTransferAborted() { state().aborted = true; }
+void countKeepAlive() { ++state().keepAlives; }
+void countPiece() { ++state().pieces; }
+
+}  // namespace knobs
+
+namespace testing {
+
+void injectFault(Stage stage, Fault fault, int times, int afterPieces) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.faults[stage].push_back(Injected{fault, times, afterPieces});
+}
+
+void setPieceSize(uint64_t bytes) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.pieceSize = bytes == 0 ? 1 << 20 : bytes;
+}
+
+void setFirstPieceSize(uint64_t bytes) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.firstPieceSize = bytes;
+}
+
+void setStalled(bool stalled) { state().stalled = stalled; }
+int keepAliveCount() { return state().keepAlives; }
+uint64_t piecesDelivered() { return state().pieces; }
+
+void reset() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.faults.clear();
+  k.pieceSize = 1 << 20;
+  k.firstPieceSize = 0;
+  k.stalled = false;
+  k.aborted = false;
+  k.keepAlives = 0;
+  k.pieces = 0;
+}
+
+bool applyKnobs(const std::string& json) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return applyLocked(k, json);
+}
+
+}  // namespace testing
+}  // namespace Restore
+}  // namespace DedupAgent

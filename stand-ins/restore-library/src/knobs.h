@@ -1,0 +1,25 @@
+// The stand-in's process-wide knobs, as the library's own code reads them.
+#pragma once
+
+#include <cstdint>
+
+#include "dedup-agent/restore/test-hooks.h"
+
+namespace DedupAgent {
+namespace Restore {
+namespace knobs {
+
+// Throws the fault injected for `stage`, if one is due; `piecesSoFar` counts
+// the pieces a restore call delivered (only Stage::Restore compares it).
+void maybeThrow(testing::Stage stage, uint64_t piecesSoFar = 0);
+uint64_t pieceSize();
+uint64_t firstPieceSize();
+bool stalled();
+bool transferAborted();
+void setTransferAborted();
+void countKeepAlive();
+void countPiece();
+
+}  // namespace knobs
+}  // namespace Restore
+}  // namespace DedupAgent

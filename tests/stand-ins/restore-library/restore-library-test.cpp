@@ -1,0 +1,188 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dedup-agent/restore/block-reader.h"
+#include "dedup-agent/restore/restorer.h"
+#include "dedup-agent/restore/stream-action.h"
+#include "dedup-agent/restore/test-hooks.h"
+#include "quorvex/dedup-exception.h"
+#include "quorvex/exception.h"
+#include "quorvex/server-exception.h"
+#include "tests/support/temp-dir.h"
+
+namespace {
+
+using namespace DedupAgent::Restore;
+namespace hooks = DedupAgent::Restore::testing;
+
+constexpr uint64_t MiB = 1 << 20;
+
+class RestoreLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks::reset();
+    // 64 MiB logical: data at [1 MiB, 3 MiB + 100) and [40 MiB, 41 MiB), holes elsewhere.
+    const int fd = ::open((dir_ / "image.img").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 64 * MiB), 0);
+    writeAt(fd, 1 * MiB, 2 * MiB + 100, 'a');
+    writeAt(fd, 40 * MiB, 1 * MiB, 'b');
+    ::close(fd);
+  }
+  void TearDown() override { hooks::reset(); }
+
+  void writeAt(int fd, uint64_t offset, uint64_t length, char seed) {
+    std::vector<char> bytes(length);
+    for (uint64_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(seed + (offset + i) % 7);
+    expected_.resize(std::max<uint64_t>(expected_.size(), 64 * MiB), 0);
+    std::copy(bytes.begin(), bytes.end(), expected_.begin() + offset);
+    ASSERT_EQ(pwrite(fd, bytes.data(), length, offset), static_cast<ssize_t>(length));
+  }
+  quorvex::AuthInfo credentials() const {
+    return quorvex::AuthInfo::createApplianceAgentAuthInfo("0", "token", "cert", "", "file://" + dir_.path());
+  }
+  std::shared_ptr<Stream> stream(const std::string& password = "") {
+    auto s = StreamAction::create(credentials(), DecryptParams{password, ""}, "conn-1");
+    StreamAction::init(s);
+    return s;
+  }
+
+  TempDir dir_{"restore-library"};
+  std::vector<char> expected_;
+};
+
+TEST_F(RestoreLibraryTest, PiecesCoverTheRangeWithHolesAsZeroRanges) {
+  hooks::setPieceSize(256 * 1024);
+  std::vector<ReadResult> pieces;
+  std::vector<char> rebuilt(80 * MiB, 'X');
+  Restorer restorer(stream(), "image.img", 0, 80 * MiB,
+                    [&](const ReadResult& piece) {
+                      pieces.push_back(piece);
+                      if (piece.type == ReadResult::Data)
+                        std::copy(piece.data, piece.data + piece.length, rebuilt.begin() + piece.offset);
+                      if (piece.type == ReadResult::Zero)
+                        std::fill(rebuilt.begin() + piece.offset, rebuilt.begin() + piece.offset + piece.length, 0);
+                    },
+                    {}, nullptr);
+  restorer.restore();
+
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces.back().type, ReadResult::FileEnd);
+  EXPECT_EQ(pieces.back().offset, 80 * MiB);
+  uint64_t next = 0, dataBytes = 0;
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].offset, next) << "pieces follow each other";
+    next += pieces[i].length;
+    if (pieces[i].type == ReadResult::Data) {
+      EXPECT_LE(pieces[i].length, 256 * 1024u);
+      dataBytes += pieces[i].length;
+    }
+  }
+  EXPECT_EQ(next, 80 * MiB);
+  EXPECT_LE(dataBytes, 3 * MiB + 100 + 64 * 1024) << "holes are not sent as bytes";
+  expected_.resize(80 * MiB, 0);
+  EXPECT_TRUE(rebuilt == expected_);
+  EXPECT_EQ(Restorer(stream(), "image.img", 0, 80 * MiB, {}, {}, nullptr).getDataSize(), dataBytes);
+}
+
+TEST_F(RestoreLibraryTest, BlockMapAlternatesAndIsBoundedPerRead) {
+  BlockReader reader(credentials(), "image.img", 2);
+  auto [first, next] = reader.read(0);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_TRUE(first[0].isZero);
+  EXPECT_EQ(first[0].offset, 0u);
+  EXPECT_FALSE(first[1].isZero);
+  EXPECT_EQ(first[1].offset, 1 * MiB);
+  EXPECT_EQ(next, first[1].endOff());
+  uint64_t offset = next;
+  uint64_t reads = 1;
+  for (;;) {
+    auto [ranges, more] = reader.read(offset);
+    if (ranges.empty()) break;
+    ++reads;
+    offset = more;
+  }
+  EXPECT_EQ(offset, 64 * MiB) << "the map ends at the image's end";
+  EXPECT_GE(reads, 2u);
+}
+
+TEST_F(RestoreLibraryTest, PasswordOfTheBackupIsChecked) {
+  std::ofstream(dir_ / ".password") << "secret\n";
+  auto noop = [](const ReadResult&) {};
+  EXPECT_THROW(Restorer(stream("wrong"), "image.img", 0, MiB, noop, {}, nullptr).restore(),
+               quorvex::exception::InvalidDecryptPassword);
+  EXPECT_NO_THROW(Restorer(stream("secret"), "image.img", 0, MiB, noop, {}, nullptr).restore());
+  EXPECT_THROW(Restorer(stream("secret"), "../image.img", 0, MiB, noop, {}, nullptr).restore(),
+               quorvex::exception::ImgNotFound);
+}
+
+TEST_F(RestoreLibraryTest, EachFaultArrivesAsItsKitKind) {
+  struct Case {
+    hooks::Fault fault;
+    std::string kind;
+  } cases[] = {
+      {hooks::Fault::ServerBusy, quorvex::exception::DedupEngine::ServerBusy::_ExceptionName},
+      {hooks::Fault::DataLoss, quorvex::exception::server::GrpcDataLoss::_ExceptionName},
+      {hooks::Fault::JobMissing, quorvex::exception::server::JobNotExist::_ExceptionName},
+      {hooks::Fault::BadLinkKey, quorvex::exception::server::InvalidLinkKey::_ExceptionName},
+      {hooks::Fault::CertificateFailure, quorvex::exception::SslVerifyFailed::_ExceptionName},
+      {hooks::Fault::BadPassword, quorvex::exception::InvalidDecryptPassword::_ExceptionName},
+      {hooks::Fault::AccountSuspended, quorvex::exception::AccountSuspended::_ExceptionName},
+      {hooks::Fault::Cancel, quorvex::exception::Cancel::_ExceptionName},
+      {hooks::Fault::NetworkError, quorvex::exception::NetworkError::_ExceptionName},
+  };
+  auto s = stream();
+  for (const Case& c : cases) {
+    hooks::injectFault(hooks::Stage::WaitInit, c.fault);
+    try {
+      StreamAction::waitInit(s, 1000);
+      ADD_FAILURE() << c.kind << " not thrown";
+    } catch (const quorvex::exception::Exception& e) {
+      EXPECT_EQ(e.getExceptionName(), c.kind);
+    }
+    EXPECT_TRUE(StreamAction::waitInit(s, 1000)) << "a fault strikes once";
+  }
+}
+
+TEST_F(RestoreLibraryTest, FaultsStrikeMidTransferAndAbortStopsEverything) {
+  hooks::setPieceSize(64 * 1024);
+  hooks::injectFault(hooks::Stage::Restore, hooks::Fault::NetworkError, 1, 3);
+  int pieces = 0;
+  Restorer restorer(stream(), "image.img", 0, 8 * MiB, [&](const ReadResult&) { ++pieces; }, {}, nullptr);
+  EXPECT_THROW(restorer.restore(), quorvex::exception::NetworkError);
+  EXPECT_EQ(pieces, 3);
+
+  int timeouts = 0;
+  hooks::setStalled(true);
+  Restorer stalled(stream(), "image.img", 0, MiB, [](const ReadResult&) {}, [&] {
+    if (++timeouts == 3) StreamAction::enableTransferAborted();
+  }, nullptr);
+  EXPECT_THROW(stalled.restore(), quorvex::exception::Cancel);
+  EXPECT_EQ(timeouts, 3) << "an idle server makes the restorer call its time-out";
+  EXPECT_THROW(StreamAction::waitInit(stream(), 1000), quorvex::exception::Cancel);
+  hooks::reset();
+  EXPECT_TRUE(StreamAction::waitInit(stream(), 1000));
+}
+
+TEST_F(RestoreLibraryTest, UnreachableServerAndKnobText) {
+  auto s = StreamAction::create(quorvex::AuthInfo::createApplianceAgentAuthInfo("0", "t", "c", "", "https://nowhere"),
+                                DecryptParams{}, "");
+  EXPECT_FALSE(StreamAction::waitInit(s, 1000)) << "not initialised yet";
+  StreamAction::init(s);
+  EXPECT_THROW(StreamAction::waitInit(s, 1000), quorvex::exception::NetworkError);
+  EXPECT_THROW(StreamAction::keepAlive(nullptr), quorvex::exception::InvalidArgument);
+
+  EXPECT_FALSE(hooks::applyKnobs(R"({"faults":[{"stage":"nowhere","fault":"cancel"}]})"));
+  ASSERT_TRUE(hooks::applyKnobs(R"({"faults":[{"stage":"keep_alive","fault":"data_loss","times":2}]})"));
+  EXPECT_THROW(StreamAction::keepAlive(stream()), quorvex::exception::server::GrpcDataLoss);
+  EXPECT_THROW(StreamAction::keepAlive(stream()), quorvex::exception::server::GrpcDataLoss);
+  EXPECT_NO_THROW(StreamAction::keepAlive(stream()));
+  EXPECT_EQ(hooks::keepAliveCount(), 3);
+}
+
+}  // namespace
