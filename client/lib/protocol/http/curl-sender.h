@@ -53,13 +53,16 @@ class CurlSender : public Sender {
                                 std::string* error = nullptr) override;
 
   // The URL an exchange goes to: base_url, the port (":8443" by default), the
-  // path and the escaped query; "https://" in front unless the base URL already
-  // begins with it (any letter case) or `keep_scheme` is set.
+  // path and the escaped query (names as they are, values percent-encoded);
+  // "https://" in front unless the base URL names a scheme itself ("://") or
+  // `keep_scheme` is set. Any scheme but HTTPS is refused by the transfer.
   static std::string buildUrl(const Request& request, const Addition& addition);
 
-  // Seconds allowed to set up a connection (TCP and TLS), whatever the limit of
-  // the whole transfer.
+  // Seconds allowed to set up a connection (name lookup, TCP and TLS), whatever
+  // the limit of the whole transfer.
   static constexpr long kConnectTimeoutSeconds = 30;
+  // Replaces kConnectTimeoutSeconds for this sender. Before the first exchange.
+  void setConnectTimeout(long seconds) { connect_timeout = seconds; }
 
  private:
   int sendImpl(const Request& request, Response& response, std::string* error, Addition addition);
@@ -68,6 +71,7 @@ class CurlSender : public Sender {
                                         const CookieMap& cookies, std::string* error);
 
   std::string cookiejar_path;
+  long connect_timeout = kConnectTimeoutSeconds;
   int retries;
   CodeList accepted_codes;
 };
