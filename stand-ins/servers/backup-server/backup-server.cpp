@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <strings.h>
 
+#include <atomic>
 #include <thread>
 
 namespace StandIn {
@@ -72,8 +73,16 @@ int BackupServer::listen(const std::string& host, int port) {
   int bound = port == 0 ? listener->server.bind_to_any_port(host) : (listener->server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return -1;
   httplib::SSLServer* server = &listener->server;
-  listener->thread = std::thread([server] { server->listen_after_bind(); });
-  while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  listener->thread = std::thread([server, ended] {
+    server->listen_after_bind();
+    *ended = true;
+  });
+  while (!server->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (*ended) {
+    listener->thread.join();
+    return -1;
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   stopping_ = false;
   listeners_.push_back(std::move(listener));

@@ -255,7 +255,8 @@ int CurlSender::sendImpl(const Request& request, Response& response, std::string
 
   std::string proxyAddress, proxyCredentials;
   if (request.proxy.use_proxy) {
-    proxyAddress = request.proxy.url + ":" + std::to_string(request.proxy.port);
+    // Port 0 of a stored proxy record stands for the usual proxy port.
+    proxyAddress = request.proxy.url + ":" + std::to_string(request.proxy.effectivePort());
     curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.c_str());
     if (request.proxy.active_auth) {
       proxyCredentials = request.proxy.username + ":" + request.proxy.password;

@@ -224,16 +224,17 @@ TEST_F(CurlSenderTest, AnAbortFlagEndsATransferToAHangingServerAtOnce) {
     server().clearExchanges();
     abortFlag = false;
     addition_.no_progress = noProgress;
-    std::thread raiser([this] {
+    std::chrono::steady_clock::time_point raisedAt;
+    std::thread raiser([this, &raisedAt] {
       while (server().exchangeCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      raisedAt = std::chrono::steady_clock::now();
       abortFlag = true;
     });
-    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(send(), -1);
-    auto took = std::chrono::steady_clock::now() - start;
+    auto endedAt = std::chrono::steady_clock::now();
     raiser.join();
     EXPECT_NE(error_.find("(42)"), std::string::npos) << error_;
-    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_LT(endedAt - raisedAt, std::chrono::seconds(1));
   }
 }
 
@@ -291,6 +292,14 @@ TEST_F(CurlSenderTest, OnlyHttpsIsSpokenAlsoOnRedirects) {
   server().clearExchanges();
   EXPECT_EQ(send(), -1);
   EXPECT_EQ(server().exchangeCount(), 0u);
+}
+
+TEST_F(CurlSenderTest, AProxyOnPortZeroIsReachedOnTheUsualProxyPort) {
+  request_.proxy.use_proxy = true;
+  request_.proxy.url = "127.0.0.1";
+  request_.proxy.port = 0;
+  EXPECT_EQ(send(), -1);
+  EXPECT_NE(error_.find("port 3128"), std::string::npos) << error_;
 }
 
 TEST(CurlSenderUrl, PutsTheSchemeInFrontOfAnyHostAndThePortBeforeThePath) {

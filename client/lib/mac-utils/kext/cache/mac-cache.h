@@ -1,0 +1,44 @@
+// The abstract device cache of a cache-backed virtual disk. The disk record
+// offers every write, read, update and check to its caches in order.
+//
+// Results: 0 done, negative failure; readRange answers 1 (served), 0 (not held)
+// or negative. A cache is deleted through its concrete type (its owner keeps a
+// typed pointer), so the interface has no virtual destructor. Not thread-safe:
+// the owning record serialises its calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "mac-utils/kext/cache-stat.h"
+
+class MacCache {
+ public:
+  // The device wrote `length` bytes at `offset`.
+  virtual int write(uint64_t offset, uint64_t length, const char* data) = 0;
+  // The device reads `length` bytes at `offset`: 1 with up to `maxLength` bytes
+  // from `offset` placed in `buffer` and their count in `outLength` when the
+  // whole range is held; 0 (nothing touched) when it is not.
+  virtual int readRange(uint64_t offset, uint64_t length, uint64_t maxLength, uint64_t& outLength,
+                        char* buffer) = 0;
+  // The device offers `length` bytes at `offset` to be kept.
+  virtual int update(uint64_t offset, uint64_t length, const char* data) = 0;
+  // Compares what the cache holds with the image file at `imagePath`.
+  virtual int check(std::string imagePath) = 0;
+  // Short description whose first line is the class name and "\n".
+  virtual std::string toString() = 0;
+  // Listing of what the cache holds.
+  virtual std::string toDetailString() = 0;
+
+  // The printable form of the cache's statistics.
+  std::string statToString() const { return m_stat.toString(); }
+  const CacheStat& stat() const { return m_stat; }
+
+ protected:
+  MacCache() = default;
+  ~MacCache() = default;
+  MacCache(const MacCache&) = default;
+  MacCache& operator=(const MacCache&) = default;
+
+  CacheStat m_stat;
+};

@@ -1,0 +1,16 @@
+// The raw entries behind the string table.
+#pragma once
+
+namespace StrTable {
+
+constexpr int kCount = 406;
+
+struct Entry {
+  const char* key;
+  const char* text;  // English source text, UTF-8
+};
+
+// Index = id.
+extern const Entry kEntries[kCount];
+
+}  // namespace StrTable
