@@ -1,5 +1,7 @@
 #include "utility/string-utils.h"
 
+#include <cctype>
+
 #include "log/log.h"
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
@@ -50,6 +52,22 @@ std::string formatPlaceholder(const std::string& text, std::function<std::string
   }
   result.append(text, copyFrom, std::string::npos);
   return result;
+}
+
+std::string percentEncode(const std::string& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
+    }
+  }
+  return out;
 }
 
 std::string quoteShellWord(const std::string& text) {

@@ -29,6 +29,12 @@ int replace(const std::string& text, const std::string& pattern, const std::stri
 // pass to the caller. Logs nothing.
 std::string formatPlaceholder(const std::string& text, std::function<std::string(const std::string&)> lookup);
 
+// `text` with every byte but the unreserved URL characters (letters, digits,
+// "-", ".", "_", "~") written as "%" and two upper-case hex digits, so that it
+// stays one component wherever it is put into a URL ("/", "?", "&", "@", ":"
+// and "%" included). Never fails; logs nothing.
+std::string percentEncode(const std::string& text);
+
 // `text` as one shell word for "/bin/sh": enclosed in single quotes, every
 // single quote inside written as '\''. Whatever the text holds (blanks, "$",
 // quotes, line feeds), the shell hands it on unchanged as one argument.

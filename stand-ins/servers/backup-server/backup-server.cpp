@@ -4,7 +4,10 @@
 #include <strings.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
+
+#include "stand-ins/servers/backup-server/request-checks.h"
 
 namespace StandIn {
 
@@ -156,16 +159,26 @@ void BackupServer::setObserver(std::function<void(const Exchange&)> observer) {
   observer_ = std::move(observer);
 }
 
+void BackupServer::setChecks(std::shared_ptr<const RequestChecks> checks) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  checks_ = std::move(checks);
+}
+
 Reply BackupServer::dispatch(const Exchange& exchange) {
   Responder responder;
+  std::shared_ptr<const RequestChecks> checks;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    checks = checks_;
     for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
       if (route->method != "*" && route->method != exchange.method) continue;
       if (!std::regex_match(exchange.path, route->pattern)) continue;
       responder = route->responder;
       break;
     }
+  }
+  if (checks) {
+    if (std::optional<Reply> refusal = checks->check(exchange, exchange.path)) return *refusal;
   }
   return responder ? responder(exchange) : Reply::json(404, R"({"error":"no route"})");
 }

@@ -32,6 +32,8 @@ struct Response;
 
 namespace StandIn {
 
+class RequestChecks;
+
 // Header names compared without regard to letter case.
 struct CaseInsensitiveLess {
   bool operator()(const std::string& a, const std::string& b) const;
@@ -111,6 +113,10 @@ class BackupServer {
   // Removes every route.
   void clearRoutes();
 
+  // Checks every request passes before its route answers; a refusal answers
+  // in the route's place (and is recorded like any exchange). Null: none.
+  void setChecks(std::shared_ptr<const class RequestChecks> checks);
+
   // Every request received so far, in arrival order.
   std::vector<Exchange> exchanges() const;
   size_t exchangeCount() const;
@@ -134,6 +140,7 @@ class BackupServer {
   std::condition_variable stopped_;
   bool stopping_ = false;
   std::vector<Route> routes_;
+  std::shared_ptr<const RequestChecks> checks_;
   std::vector<Exchange> exchanges_;
   std::function<void(const Exchange&)> observer_;
   std::vector<std::unique_ptr<Listener>> listeners_;

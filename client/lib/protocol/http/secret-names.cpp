@@ -7,7 +7,9 @@
 namespace Nimbra {
 
 namespace {
-const char* const kSecretHeaders[] = {"pwd",           "Cookie",         "Authorization", "x-nimbra-authorization",
+// "user" names the console account whose password travels beside it in "pwd":
+// half a credential is still kept out of the logs.
+const char* const kSecretHeaders[] = {"pwd",           "user",          "Cookie", "Authorization", "x-nimbra-authorization",
                                       "X-Nimbra-Token", "XAgentToken"};
 const char* const kSecretMembers[] = {"password", "jwtToken", "device_token", "dedup_stream_token"};
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace Nimbra {
 
-// "pwd", "Cookie", "Authorization", "x-nimbra-authorization", "X-Nimbra-Token"
-// and "XAgentToken", compared without regard to letter case.
+// "pwd", "user", "Cookie", "Authorization", "x-nimbra-authorization",
+// "X-Nimbra-Token" and "XAgentToken", compared without regard to letter case.
 bool isSecretHeader(const std::string& name);
 // "id".
 bool isSecretCookie(const std::string& name);

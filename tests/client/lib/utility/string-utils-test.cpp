@@ -116,3 +116,18 @@ TEST(QuoteShellWord, ShellSeesOneUnchangedWord) {
     EXPECT_EQ(got, "1:" + text) << text;
   }
 }
+
+// A value put into a URL must stay one component, whatever characters it holds.
+TEST(PercentEncode, KeepsUnreservedAndEncodesEverythingElse) {
+  struct Case {
+    std::string text, expected;
+  } cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"../x", "..%2Fx"},
+      {"a&x=y?z#f", "a%26x%3Dy%3Fz%23f"},
+      {"us:p@ss word%", "us%3Ap%40ss%20word%25"},
+      {std::string("\0\xff", 2), "%00%FF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(percentEncode(c.text), c.expected) << c.text;
+}

@@ -9,16 +9,16 @@
 #include <memory>
 
 #include "log/log.h"
+#include "mac-utils/kext/cache/cache-files.h"
 #include "utility/file-utils.h"
+
+using kextcache::seekTo;
 
 namespace {
 constexpr const char* kComponent = "default_component";
 constexpr size_t kRecordBytes = 24;
 constexpr uint64_t kCheckChunk = 2 * 1024 * 1024;
 
-bool seekTo(FILE* file, uint64_t position) {
-  return position <= static_cast<uint64_t>(INT64_MAX) && fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
-}
 }  // namespace
 
 std::string IntervalInfo::toString() const {
@@ -71,27 +71,8 @@ int IntervalCache::initDataFile() {
 int IntervalCache::openIndexFile() {
   m_intervals.clear();
   m_data_length = 0;
-  FILE* file = std::fopen(m_index_path.c_str(), "rb");
-  if (!file) {
-    LOG_ERROR(kComponent, "openIndexFile: fopen failed, %d\n", errno);
-    return -1;
-  }
-  std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
-  if (fseeko(file, 0, SEEK_END) != 0) {
-    LOG_ERROR(kComponent, "openIndexFile: fseek failed, %d\n", errno);
-    return -1;
-  }
-  const off_t size = ftello(file);
-  if (size < 0 || fseeko(file, 0, SEEK_SET) != 0) {
-    LOG_ERROR(kComponent, "openIndexFile: fseek failed, %d\n", errno);
-    return -1;
-  }
-  std::string bytes(static_cast<size_t>(size), '\0');
-  const size_t got = std::fread(&bytes[0], 1, bytes.size(), file);
-  if (got != bytes.size()) {
-    LOG_ERROR(kComponent, "openIndexFile: fread failed, rc = %d, errno = %d\n", static_cast<int>(got), errno);
-    return -1;
-  }
+  std::string bytes;
+  if (kextcache::readIndexFile(m_index_path, bytes) != 0) return -1;
   for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
     if (bytes.size() - at < kRecordBytes) {
       LOG_ERROR(kComponent, "openIndexFile: last section size not match\n");
@@ -156,12 +137,7 @@ int IntervalCache::closeDataFile() {
 }
 
 int IntervalCache::write(uint64_t offset, uint64_t length, const char* data) {
-  if (!data) {
-    LOG_ERROR(kComponent, "Get write for cache but buffer is null, please check usage");
-    return -1;
-  }
-  m_stat.write_stat.total_count++;
-  m_stat.write_stat.total_length += length;
+  if (!acceptWrite(data, length)) return -1;
   if (!onDisk(offset, length)) return 0;  // nothing of it can lie in a range
   for (const IntervalInfo& interval : m_intervals) {
     const uint64_t start = std::max(interval.offset, offset);
@@ -186,12 +162,7 @@ int IntervalCache::write(uint64_t offset, uint64_t length, const char* data) {
 
 int IntervalCache::readRange(uint64_t offset, uint64_t length, uint64_t maxLength, uint64_t& outLength,
                              char* buffer) {
-  if (!buffer) {
-    LOG_ERROR(kComponent, "Get read for cache but buffer is null, please check usage");
-    return -1;
-  }
-  m_stat.read_stat.total_count++;
-  m_stat.read_stat.total_length += length;
+  if (!acceptRead(buffer, length)) return -1;
   if (!onDisk(offset, length)) return 0;
   auto holder = std::find_if(m_intervals.begin(), m_intervals.end(), [&](const IntervalInfo& interval) {
     return interval.offset <= offset && interval.offset + interval.length >= offset + length;

@@ -45,6 +45,12 @@ class MacCache {
   MacCache(const MacCache&) = default;
   MacCache& operator=(const MacCache&) = default;
 
+  // The convention of every cache: a null pointer is refused (logged, false)
+  // and counts nothing; else the call counts in the totals of write_stat or
+  // read_stat.
+  bool acceptWrite(const char* data, uint64_t length);
+  bool acceptRead(const char* buffer, uint64_t length);
+
   // Whether [offset, offset + length) lies on the disk (no 64-bit wrap).
   bool onDisk(uint64_t offset, uint64_t length) const {
     return offset <= m_device_size && length <= m_device_size - offset;
