@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "ipc/ipc-client.h"
 #include "ipc/ipc-server.h"
 #include "log/log.h"
 #include "paths/paths-impl.h"
@@ -38,17 +37,6 @@ void register_signal_handler() {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaction(sig, &action, nullptr);
   signal(SIGPIPE, SIG_IGN);
-}
-
-void serveConnection(RecoveryService& service, int fd) {
-  std::string received;
-  if (DomainIpc::IpcClient::recv(fd, received) < 0) {
-    LOG_ERROR(COMPONENT, "Failed to recv request");
-    return;
-  }
-  std::string reply;
-  if (!Recovery::answerRequest(service, received, reply)) return;
-  if (DomainIpc::IpcClient::send(fd, reply) < 0) LOG_ERROR(COMPONENT, "Failed to send response >>> %s", reply.c_str());
 }
 
 }  // namespace
@@ -94,7 +82,7 @@ int main(int, char**) {
       LOG_ERROR(COMPONENT, "Service cmd task accept failed");
       continue;
     }
-    serveConnection(service, fd);
+    Recovery::serveConnection(service, fd);
     shutdown(fd, SHUT_RDWR);
     close(fd);
   }

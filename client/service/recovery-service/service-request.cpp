@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/socket-message-mask.h"
+#include "ipc/ipc-client.h"
 #include "json/json-utils.h"
 #include "log/log.h"
 #include "recovery-service.h"
@@ -39,6 +40,17 @@ bool answerRequest(RecoveryService& service, const std::string& received, std::s
   LOG_DEBUG(COMPONENT, "Send msg >>> %s", maskedStyled(response, isDeviceAuthToken(request)).c_str());
   reply = response.toStyledString();
   return true;
+}
+
+void serveConnection(RecoveryService& service, int fd) {
+  std::string received;
+  if (DomainIpc::IpcClient::recv(fd, received) < 0) {
+    LOG_ERROR(COMPONENT, "Failed to recv request");
+    return;
+  }
+  std::string reply;
+  if (!answerRequest(service, received, reply)) return;
+  if (DomainIpc::IpcClient::send(fd, reply) < 0) LOG_ERROR(COMPONENT, "Failed to send response >>> %s", reply.c_str());
 }
 
 }  // namespace Recovery

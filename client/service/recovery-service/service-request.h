@@ -15,4 +15,9 @@ namespace Recovery {
 // input. Main thread only (the handlers are not thread-safe).
 bool answerRequest(RecoveryService& service, const std::string& received, std::string& reply);
 
+// Serves one accepted connection: reads the request frame (bounded in time
+// and size), answers it with answerRequest and sends the reply frame. Every
+// failure is logged and ends the exchange; the caller closes `fd`.
+void serveConnection(RecoveryService& service, int fd);
+
 }  // namespace Recovery
