@@ -10,13 +10,13 @@ function(corvessa_add_component_dirs)
   endforeach()
 endfunction()
 
-# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>])
+# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>] [AUTOMOC])
 # One GoogleTest program; its cases are registered with CTest when the tests run,
 # each with a time-out so that nothing waits for ever. Every test program is run
 # under ThreadSanitizer too, except those labelled no-tsan (tests of Qt widget code:
 # Qt itself is not built for it), which a ThreadSanitizer build leaves out.
 function(corvessa_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
     return()
   endif()
@@ -24,6 +24,9 @@ function(corvessa_test)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_AUTOMOC)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE CORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              CORVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
