@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
+#   0. the system's own code calls macOS's interfaces only (scripts/check-macos-calls.sh);
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
 #   2. every test program again under ThreadSanitizer (except tests labelled no-tsan:
 #      Qt widget code, as Qt itself is not built for it).
@@ -18,6 +19,7 @@ for arg in "$@"; do
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
+scripts/check-macos-calls.sh
 [ $setup -eq 1 ] && scripts/setup-debian.sh
 
 jobs=$(nproc)
