@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
-#   2. the tests that run threads again under ThreadSanitizer.
-# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only]
+#   2. the service's request road under libFuzzer for about a minute (clang);
+#   3. the tests that run threads again under ThreadSanitizer.
+# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only] [--no-fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-setup=1 asan=1 tsan=1
+setup=1 asan=1 tsan=1 fuzz=1
 for arg in "$@"; do
   case "$arg" in
     --no-setup) setup=0 ;;
-    --asan-only) tsan=0 ;;
-    --tsan-only) asan=0 ;;
+    --asan-only) tsan=0 fuzz=0 ;;
+    --tsan-only) asan=0 fuzz=0 ;;
+    --no-fuzz) fuzz=0 ;;
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -27,6 +29,12 @@ if [ $asan -eq 1 ]; then
   cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=address,undefined >/dev/null
   cmake --build build/asan -j "$jobs"
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
+fi
+
+if [ $fuzz -eq 1 ]; then
+  # Any crash, leak or sanitizer report fails the run.
+  echo "=== fuzz: the service's request road, 60 s ==="
+  scripts/fuzz-service.sh 60
 fi
 
 if [ $tsan -eq 1 ]; then
