@@ -130,6 +130,7 @@ class Responder {
 template <typename Read>
 void readThroughDisk(benchmark::State& state, Read read) {
   const size_t size = static_cast<size_t>(state.range(0));
+  image();  // built before the clock starts
   IOConnect connection;
   if (!connection.open(kext::kBundleIdV2) || connection.setBlocking() != 0) {
     state.SkipWithError("cannot open the simulated extension");

@@ -12,28 +12,13 @@
 #include "quorvex/fmt.h"
 #include "quorvex/path.h"
 #include "quorvex/process.h"
+#include "utility/file-utils.h"
 
 namespace Cache {
 
 namespace {
 
 const char* const kComponent = "default_component";
-
-// Pushes a file's data (or a folder's entries) to stable storage. Where the
-// platform offers a full flush through the drive's cache, that is used first.
-int flushToDisk(int fd) {
-#ifdef F_FULLFSYNC
-  if (::fcntl(fd, F_FULLFSYNC) == 0) return 0;
-#endif
-  return ::fsync(fd);
-}
-
-std::string folderOf(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -114,11 +99,8 @@ int FileStore::persist(const Json::Value& document) {
 
   // Makes the rename itself durable; the new file is already in place, so a
   // failure here is only worth a warning.
-  const std::string folder = folderOf(path_);
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0 || flushToDisk(dirFd) != 0)
-    LOG_WARN(kComponent, "cannot flush folder %s: %s", folder.c_str(), strerror(errno));
-  if (dirFd >= 0) ::close(dirFd);
+  if (flushFolderOf(path_) != 0)
+    LOG_WARN(kComponent, "cannot flush the folder of %s: %s", path_.c_str(), strerror(errno));
   return 0;
 }
 

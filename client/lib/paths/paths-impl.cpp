@@ -1,5 +1,7 @@
 #include "paths/paths-impl.h"
 
+#include <cstdlib>
+
 const char* const PathsImpl::kTempPath = "vorarazedova_temp_path";
 const char* const PathsImpl::kSocketPath = "vavazidodada_zozoza_zovivi";
 const char* const PathsImpl::kRunningFile = "vorarazedova_running_file";
@@ -9,17 +11,25 @@ const char* const PathsImpl::kKextV2Folder = "vorarazedova_kext_v2_folder_path";
 const char* const PathsImpl::kBundleId = "vorarazedova_bundle_id";
 const char* const PathsImpl::kBackupLockFile = "quor_backup_lockfile_path";
 
+std::string PathsImpl::rooted(const std::string& path) {
+  const char* root = getenv("CORVESSA_ROOT");
+  if (root == nullptr || *root == '\0') return path;
+  std::string prefix = root;
+  while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+  return prefix + path;
+}
+
 PathsImpl::PathsImpl() {
-  table_[kTempPath] = "/tmp";
-  table_[kSocketPath] = "/tmp/quorvane-corvessa-recoveryd.sock";
-  table_[kRunningFile] = "/Library/Quorvane/RedizuziRozaduvo/running";
-  table_[kWorkingPath] = "/Library/Quorvane/RedizuziRozaduvo";
+  table_[kTempPath] = rooted("/tmp");
+  table_[kSocketPath] = rooted("/tmp/quorvane-corvessa-recoveryd.sock");
+  table_[kRunningFile] = rooted("/Library/Quorvane/RedizuziRozaduvo/running");
+  table_[kWorkingPath] = rooted("/Library/Quorvane/RedizuziRozaduvo");
   table_[kDaemonFolder] =
-      "/Applications/Corvessa Recovery.app/Contents/Corvessa Recovery Service.app/Contents/Resources";
-  table_[kKextV2Folder] = "/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext";
+      rooted("/Applications/Corvessa Recovery.app/Contents/Corvessa Recovery Service.app/Contents/Resources");
+  table_[kKextV2Folder] = rooted("/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext");
   // The identifier under which macOS records the service's full disk access.
   table_[kBundleId] = "com.corvessa.recovery.service";
-  table_[kBackupLockFile] = "/tmp/quorvane-backup.lock";
+  table_[kBackupLockFile] = rooted("/tmp/quorvane-backup.lock");
 }
 
 // The table is complete from construction, so a plain lookup never misses for

@@ -1,4 +1,10 @@
 // The service's path provider: eight fixed entries, set when it is built.
+//
+// Every fixed path of the table lies under the installation root, the value of
+// the environment variable CORVESSA_ROOT (without a trailing '/') when it is
+// set and the file-system root otherwise. Setting it runs the service in a
+// folder of its own: "/tmp/quorvane-corvessa-recoveryd.sock" becomes
+// "$CORVESSA_ROOT/tmp/quorvane-corvessa-recoveryd.sock", and so on.
 #pragma once
 
 #include <map>
@@ -18,9 +24,14 @@ class PathsImpl : public Paths::Impl {
   static const char* const kBundleId;         // "vorarazedova_bundle_id"
   static const char* const kBackupLockFile;   // "quor_backup_lockfile_path"
 
-  // Fills the eight entries; nothing changes them afterwards, so every getter is
-  // safe from any thread.
+  // Fills the eight entries under the installation root read now; nothing
+  // changes them afterwards, so every getter is safe from any thread.
   PathsImpl();
+
+  // `path` (absolute) under the installation root: `path` itself when
+  // CORVESSA_ROOT is unset or empty. Thread-safe while no one changes the
+  // environment.
+  static std::string rooted(const std::string& path);
   ~PathsImpl() override = default;
   PathsImpl(const PathsImpl&) = delete;
   PathsImpl& operator=(const PathsImpl&) = delete;

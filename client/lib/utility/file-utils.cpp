@@ -240,3 +240,52 @@ int SetFdCloexecFlag(int fd, bool on) {
   flags = on ? (flags | FD_CLOEXEC) : (flags & ~FD_CLOEXEC);
   return ::fcntl(fd, F_SETFD, flags);
 }
+
+int flushToDisk(int fd) {
+#ifdef F_FULLFSYNC
+  if (::fcntl(fd, F_FULLFSYNC) == 0) return 0;
+#endif
+  return ::fsync(fd);
+}
+
+int flushFolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int result = flushToDisk(fd);
+  int error = errno;
+  ::close(fd);
+  errno = error;
+  return result;
+}
+
+int replaceFileContents(const std::string& path, const std::string& bytes, unsigned int mode) {
+  const std::string temp = path + ".tmp";
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, static_cast<mode_t>(mode));
+  if (fd < 0) return -1;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done != bytes.size() || flushToDisk(fd) != 0) {
+    int error = errno ? errno : EIO;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    errno = error;
+    return -1;
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return -1;
+  }
+  flushFolderOf(path);
+  return 0;
+}

@@ -27,6 +27,20 @@ int rmDirContents(const std::string& path);
 // 0. Returns 0, or -1 (logged with both names and errno).
 int renameToOld(const std::string& path);
 
+// Pushes a file's data (or a folder's entries) to stable storage, through the
+// drive's cache where the platform offers that. 0, or -1 with errno.
+int flushToDisk(int fd);
+
+// Flushes the folder that holds `path`, making a rename in it durable. 0, or
+// -1 with errno.
+int flushFolderOf(const std::string& path);
+
+// Replaces the file at `path` by `bytes`: written to path + ".tmp" (a stale one
+// is removed first; never through a symbolic link), flushed, renamed over
+// `path`, then the folder flushed. A crash leaves the old file or the new one,
+// never a torn one. 0, or -1 with errno (the old file is kept). Logs nothing.
+int replaceFileContents(const std::string& path, const std::string& bytes, unsigned int mode = 0644);
+
 // Sets (`on`) or clears the close-on-exec flag of `fd`. Returns the result of
 // the setting fcntl (0 or -1), or -1 when the flags cannot be read. Logs nothing.
 int SetFdCloexecFlag(int fd, bool on);

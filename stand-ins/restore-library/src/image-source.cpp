@@ -5,12 +5,12 @@
 namespace DedupAgent {
 namespace Restore {
 
-std::unique_ptr<ImageSource> makeFolderSource(const std::string& root);
-
 std::unique_ptr<ImageSource> makeImageSource(const quorvex::AuthInfo& credentials) {
   const std::string& address = credentials.getServerAddress();
   const std::string file = "file://";
+  const std::string https = "https://";
   if (address.compare(0, file.size(), file) == 0) return makeFolderSource(address.substr(file.size()));
+  if (address.compare(0, https.size(), https) == 0) return makeHttpsSource(address, credentials);
   throw quorvex::exception::NetworkError("backup server address '%s' cannot be reached", address.c_str());
 }
 

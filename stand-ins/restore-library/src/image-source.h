@@ -45,5 +45,12 @@ class ImageSource {
 // an address of another kind.
 std::unique_ptr<ImageSource> makeImageSource(const quorvex::AuthInfo& credentials);
 
+// Images below a local folder, sparse files whose holes are zero ranges.
+std::unique_ptr<ImageSource> makeFolderSource(const std::string& root);
+// Images behind the backup-server stand-in's image routes at `address`
+// ("https://host[:port]", port 8443 when none), trusting only the
+// credentials' certificate (PEM) and sending their token.
+std::unique_ptr<ImageSource> makeHttpsSource(const std::string& address, const quorvex::AuthInfo& credentials);
+
 }  // namespace Restore
 }  // namespace DedupAgent

@@ -9,6 +9,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "quorkit/component-strings.h"
 #include "quorkit/quor-mask.h"
 #include "quorkit/sheet-test-hook.h"
@@ -109,7 +111,8 @@ void QuorMessageSheet::build(const QString& text, const QString& informativeText
 QPushButton* QuorMessageSheet::addButton(QMessageBox::StandardButton which, const QString& text) {
   auto* b = new QPushButton(text, this);
   b->setObjectName(which == QMessageBox::Cancel ? QStringLiteral("cancel_button") : QStringLiteral("confirm_button"));
-  b->setMinimumSize(100, 32);
+  // Room around the text, so longer button texts do not touch the edges.
+  b->setMinimumSize(std::max(100, b->fontMetrics().horizontalAdvance(text) + 32), 32);
   buttonBox_->addWidget(b);
   buttons_.append({which, b});
   connect(b, &QPushButton::clicked, this, [this, which] { done(which); });
@@ -175,13 +178,29 @@ QPushButton* QuorMessageSheet::button(QMessageBox::StandardButton which) const {
   return nullptr;
 }
 
-QString QuorMessageSheet::columnText() const {
-  // Every label under the title, the body and whatever callers added, one a line.
-  QStringList lines;
-  for (int i = 0; i < textColumn_->count(); ++i) {
-    auto* label = qobject_cast<QLabel*>(textColumn_->itemAt(i)->widget());
-    if (label && label != title_ && !label->text().isEmpty()) lines << label->text();
+namespace {
+
+// The label texts of `layout` in order; a nested row is one line, its labels
+// joined by a blank.
+void collectLines(QLayout* layout, const QLabel* skip, QStringList& lines) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (auto* label = qobject_cast<QLabel*>(item->widget())) {
+      if (label != skip && !label->text().isEmpty()) lines << label->text();
+    } else if (QLayout* nested = item->layout()) {
+      QStringList row;
+      collectLines(nested, skip, row);
+      if (!row.isEmpty()) lines << row.join(' ');
+    }
   }
+}
+
+}  // namespace
+
+QString QuorMessageSheet::columnText() const {
+  // Every label under the title: the body and whatever callers added.
+  QStringList lines;
+  collectLines(textColumn_, title_, lines);
   return lines.join('\n');
 }
 

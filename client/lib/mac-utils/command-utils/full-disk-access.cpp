@@ -9,6 +9,7 @@
 
 #include "log/log.h"
 #include "mac-utils/command-utils/internal.h"
+#include "paths/paths-impl.h"
 #include "paths/paths.h"
 #include "platform/mac/device-info/device-info.h"
 
@@ -71,7 +72,7 @@ bool serviceHasPermission(const std::string& databasePath, const std::string& se
   return allowed;
 }
 
-bool checkFullDiskAccess() { return checkFullDiskAccess(kPrivacyDatabasePath); }
+bool checkFullDiskAccess() { return checkFullDiskAccess(PathsImpl::rooted(kPrivacyDatabasePath)); }
 
 bool checkFullDiskAccess(const std::string& databasePath) {
   LOG_INFO(COMPONENT, "checking for full disk access...");
@@ -101,7 +102,7 @@ int macOsMajorVersion(const std::string& version) {
   return i == 0 ? 0 : major;
 }
 
-bool needAllowFullDiskAccess() { return needAllowFullDiskAccess(kPrivacyDatabasePath); }
+bool needAllowFullDiskAccess() { return needAllowFullDiskAccess(PathsImpl::rooted(kPrivacyDatabasePath)); }
 
 bool needAllowFullDiskAccess(const std::string& databasePath) {
   const int major = macOsMajorVersion(DeviceInfo::getInstance()->getOsVersion());

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The macOS privacy database, an SQLite file owned by the system.
+// The macOS privacy database, an SQLite file owned by the system; read under
+// the installation root (PathsImpl::rooted).
 constexpr const char* kPrivacyDatabasePath = "/Library/Application Support/com.apple.TCC/TCC.db";
 // The privacy service that stands for full disk access.
 constexpr const char* kFullDiskAccessService = "kTCCServiceSystemPolicyAllFiles";

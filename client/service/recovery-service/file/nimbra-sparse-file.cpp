@@ -14,8 +14,6 @@ namespace zadedodidiz {
 namespace {
 
 constexpr const char* kComponent = "default_component";
-// Zero bytes written per call when a zero range cannot be punched.
-constexpr uint64_t kZeroChunk = 1 << 20;
 // Ranges read out are folded together once this many pile up, so a long
 // restore without space pressure keeps the list small.
 constexpr size_t kCompactAt = 1 << 16;
@@ -55,35 +53,12 @@ int64_t NimbraSparseFile::write(const char* buffer, uint64_t offset, uint64_t le
   return written;
 }
 
-int64_t NimbraSparseFile::writeZeros(uint64_t offset, uint64_t length) {
+int64_t NimbraSparseFile::markZeroRange(uint64_t offset, uint64_t length) {
   if (!file_.isValid()) {
     LOG_DEBUG(kComponent, "File is invalid");
     return -1;
   }
-  const uint64_t block = readyBitmap_.blockSize == 0 ? 4096 : readyBitmap_.blockSize;
-  const uint64_t end = offset + length;
-  uint64_t inner = (offset + block - 1) / block * block;
-  uint64_t innerEnd = end / block * block;
-  if (inner >= innerEnd) {
-    if (writeZeroChunks(offset, length) < 0) return -1;
-  } else if (file_.punchHole(inner, innerEnd - inner) == 0) {
-    if (writeZeroChunks(offset, inner - offset) < 0 || writeZeroChunks(innerEnd, end - innerEnd) < 0) return -1;
-  } else if (writeZeroChunks(offset, length) < 0) {
-    return -1;
-  }
   markCovered(offset, length);
-  return static_cast<int64_t>(length);
-}
-
-int64_t NimbraSparseFile::writeZeroChunks(uint64_t offset, uint64_t length) {
-  if (length == 0) return 0;
-  static const std::vector<char> zeros(kZeroChunk, 0);
-  if (file_.seek(offset, SEEK_SET) != 0) return -1;
-  for (uint64_t done = 0; done < length;) {
-    const uint64_t chunk = std::min<uint64_t>(kZeroChunk, length - done);
-    if (file_.write(zeros.data(), chunk) < 0) return -1;
-    done += chunk;
-  }
   return static_cast<int64_t>(length);
 }
 

@@ -51,12 +51,14 @@ class NimbraSparseFile : private Uncopyable {
   // its other bytes while reads run. The byte count, or -1 with no bit changed.
   int64_t write(const char* buffer, uint64_t offset, uint64_t length);
 
-  // Makes [offset, offset + length) read as zeros without allocating it: the
-  // whole blocks inside are punched out, the partial blocks at either end get
-  // zero bytes written (or, when punching fails, the whole range is written
-  // in zero chunks of bounded size). Marks blocks as write() does. The length,
-  // or -1 with no bit changed.
-  int64_t writeZeros(uint64_t offset, uint64_t length);
+  // Takes in a zero range of the image (a hole, or the part past its end)
+  // without writing or allocating anything: the file was created empty and
+  // only the image's own bytes are ever written into it, so the range already
+  // reads as zeros. Marks blocks as write() does. Punching or writing zeros
+  // instead would cost a range as long as the piece (GiBs), and on some file
+  // systems a punch forces out every dirty page first. The length, or -1 when
+  // no file is open.
+  int64_t markZeroRange(uint64_t offset, uint64_t length);
 
   // Closes the file and deletes it (a failed unlink is logged).
   void close();
@@ -91,8 +93,6 @@ class NimbraSparseFile : private Uncopyable {
   // Marks the blocks that [offset, offset + length) covers whole, and the
   // last block of the file when the range reaches its end.
   void markCovered(uint64_t offset, uint64_t length);
-  // Writes `length` zero bytes at `offset` in chunks of bounded size.
-  int64_t writeZeroChunks(uint64_t offset, uint64_t length);
   bool overlapsReserved(const RestoredBlock& range) const;
   // Punches the range and clears its bits; true when the punch succeeded.
   bool release(const RestoredBlock& range);

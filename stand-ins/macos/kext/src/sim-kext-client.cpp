@@ -36,6 +36,7 @@ int SimKextClient::takeSocket() {
     ::close(fd);
     return -1;
   }
+  widenSocketBuffers(fd);
   return fd;
 }
 

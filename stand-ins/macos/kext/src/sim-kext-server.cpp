@@ -70,6 +70,7 @@ void SimKextServer::acceptLoop() {
       return;
     }
     reapSessions();
+    widenSocketBuffers(fd);
     m_sessions.push_back(fd);
     auto done = std::make_shared<std::atomic<bool>>(false);
     m_threads.push_back(Session{std::thread([this, fd, done] {

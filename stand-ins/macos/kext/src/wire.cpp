@@ -52,4 +52,13 @@ bool skipBytes(int fd, uint64_t size) {
   return true;
 }
 
+void widenSocketBuffers(int fd) {
+  const int bytes = 4 * 1024 * 1024;
+  // The forced form passes the system's cap when the process may; else the cap holds.
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUFFORCE, &bytes, sizeof bytes) != 0)
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) != 0)
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
 }  // namespace simkext

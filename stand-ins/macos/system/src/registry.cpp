@@ -19,7 +19,9 @@ Registry& Registry::instance() {
 void Registry::ensureWorld() {
   if (worldRead_) return;
   worldRead_ = true;
-  const char* path = getenv("CORVESSA_WORLD");
+  // The simulated Mac's world file, which its command-line tools read too.
+  const char* path = getenv("CORVESSA_SIM_WORLD");
+  if (!path || !*path) path = getenv("CORVESSA_WORLD");
   if (path && *path) load(path);
 }
 

@@ -30,6 +30,11 @@ class MacCache {
   // Listing of what the cache holds.
   virtual std::string toDetailString() = 0;
 
+  // The size of the disk the cache belongs to. Ranges past it, from a caller
+  // or from an index file, are refused. Unset: no bound but the 64-bit one.
+  void setDeviceSize(uint64_t bytes) { m_device_size = bytes; }
+  uint64_t deviceSize() const { return m_device_size; }
+
   // The printable form of the cache's statistics.
   std::string statToString() const { return m_stat.toString(); }
   const CacheStat& stat() const { return m_stat; }
@@ -40,5 +45,11 @@ class MacCache {
   MacCache(const MacCache&) = default;
   MacCache& operator=(const MacCache&) = default;
 
+  // Whether [offset, offset + length) lies on the disk (no 64-bit wrap).
+  bool onDisk(uint64_t offset, uint64_t length) const {
+    return offset <= m_device_size && length <= m_device_size - offset;
+  }
+
   CacheStat m_stat;
+  uint64_t m_device_size = UINT64_MAX;
 };

@@ -64,5 +64,8 @@ bool readExactly(int fd, void* data, size_t size);
 bool writeAllv(int fd, struct iovec* pieces, int count);
 // Reads and drops `size` bytes; false on end of stream or error.
 bool skipBytes(int fd, uint64_t size);
+// Gives the socket buffers room for a whole batch or reply, so a megabyte
+// crosses in one or two hand-overs instead of many. Best effort.
+void widenSocketBuffers(int fd);
 
 }  // namespace simkext

@@ -2,7 +2,8 @@
 // point and the sysctl values. All are thread-safe.
 //
 // The registry starts from the JSON file named by the environment variable
-// CORVESSA_WORLD, if set, on the first call of any stand-in function:
+// CORVESSA_SIM_WORLD (the simulated Mac's world file, which its tools read too)
+// or else CORVESSA_WORLD, if set, on the first call of any stand-in function:
 //   { "snapshots": { "/mount/point": { "names": ["a", "b"], "blessed": "a" } },
 //     "sysctl": { "hw.memsize": 17179869184, "hw.logicalcpu": 8,
 //                 "kern.osproductversion": "14.2.1" } }

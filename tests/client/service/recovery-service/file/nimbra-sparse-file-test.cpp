@@ -96,28 +96,19 @@ TEST_F(NimbraSparseFileTest, WriteMarksOnlyBlocksItCoversWhole) {
   EXPECT_TRUE(bitmap_.test(4)) << "the image's last partial block is whole once written to the end";
 }
 
-TEST_F(NimbraSparseFileTest, ZeroRangesAreNotAllocated) {
+TEST_F(NimbraSparseFileTest, ZeroRangesAreNeitherWrittenNorAllocated) {
   openFile(1 << 18, 1 << 15);  // 1 GiB
   const int64_t before = allocated();
-  ASSERT_EQ(file_.writeZeros(10, (1ULL << 30) - 20), static_cast<int64_t>((1ULL << 30) - 20));
-  EXPECT_LE(allocated() - before, static_cast<int64_t>(4 * kBlock)) << "only the two partial blocks";
-  EXPECT_FALSE(bitmap_.test(0));
+  ASSERT_EQ(file_.markZeroRange(10, (1ULL << 30) - 10), static_cast<int64_t>((1ULL << 30) - 10));
+  EXPECT_EQ(allocated(), before);
+  EXPECT_FALSE(bitmap_.test(0)) << "block 0 is only partly a zero range";
   EXPECT_TRUE(bitmap_.test(1));
-  EXPECT_TRUE(bitmap_.test((1 << 18) - 2));
+  EXPECT_TRUE(bitmap_.test((1 << 18) - 1)) << "the range reaches the end of the file";
   std::vector<char> out(kBlock, 'q');
   ASSERT_EQ(file_.read(out.data(), 10, kBlock), static_cast<int64_t>(kBlock));
   EXPECT_EQ(out, std::vector<char>(kBlock, 0));
-}
-
-TEST_F(NimbraSparseFileTest, ZerosOverwriteStaleBytes) {
-  openFile(4, 1);
-  std::vector<char> data(4 * kBlock, 'x');
-  ASSERT_EQ(file_.write(data.data(), 0, data.size()), static_cast<int64_t>(data.size()));
-  ASSERT_EQ(file_.writeZeros(1000, 2 * kBlock), static_cast<int64_t>(2 * kBlock));
-  std::vector<char> out(4 * kBlock);
-  ASSERT_EQ(file_.read(out.data(), 0, out.size()), static_cast<int64_t>(out.size()));
-  for (uint64_t i = 0; i < out.size(); ++i)
-    ASSERT_EQ(out[i], i >= 1000 && i < 1000 + 2 * kBlock ? 0 : 'x') << i;
+  NimbraSparseFile closed;
+  EXPECT_EQ(closed.markZeroRange(0, kBlock), -1);
 }
 
 TEST_F(NimbraSparseFileTest, FailedReadIsStillRecorded) {

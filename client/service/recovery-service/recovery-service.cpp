@@ -1,0 +1,200 @@
+#include "recovery-service.h"
+
+#include <curl/curl.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <exception>
+
+#include "base/client-error.h"
+#include "base/service-handlers.h"
+#include "cache/file-store.h"
+#include "cache/kv-service.h"
+#include "credential/base64-blowfish-cipher.h"
+#include "credential/credential-store-service.h"
+#include "log/log.h"
+#include "mac-utils/cmd-runner/cmd-runner.h"
+#include "paths/paths.h"
+#include "platform/mac/certificate-loader/certificate-loader.h"
+#include "platform/mac/device-info/device-info.h"
+#include "recovery-data-manager.h"
+#include "service-handlers/get-privilege-status-handler.h"
+#include "service-handlers/get-status-handler.h"
+#include "service-handlers/get-volume-info-handler.h"
+#include "service-handlers/restore-cancel-handler.h"
+#include "service-handlers/start-migrate-asst-handler.h"
+#include "service-handlers/start-recovery-handler.h"
+#include "stop-request.h"
+#include "threads/recovery-worker.h"
+#include "utility/path-utils.h"
+
+namespace {
+
+const char* const COMPONENT = "recovery_service";
+const char* const SERVICE_VERSION = "1.0.0-0256";
+const char* const CMD_RUNNER_TAG = "cmd_runner";
+const int CURL_CONTINUE = 0x10000001;  // CURL_PROGRESSFUNC_CONTINUE
+
+void InitOpenSSL() {
+  OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+  OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+  OPENSSL_init_ssl(0, nullptr);
+}
+
+// OpenSSL 3 releases itself at exit.
+void DeinitOpenSSL() {}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string startTimeText() {
+  char text[32];
+  time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  strftime(text, sizeof(text), "%Y-%m-%d_%H:%M:%S", &local);
+  return text;
+}
+
+// The kit logger writes debug lines only while the debug switch file exists.
+Logger::Level logLevel(const std::string& debugSwitch) {
+  return exists(debugSwitch) ? Logger::LEVEL_DEBUG : Logger::LEVEL_INFO;
+}
+
+// Creates the running marker empty; never follows a link planted at its path.
+int touchRunningFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  ::close(fd);
+  return 0;
+}
+
+}  // namespace
+
+int progressCallback(void*, long, long, long, long) {
+  // A stop signal reaches transfers at once: the main loop only learns of it
+  // after the current request, which may be this very transfer.
+  if (Recovery::isStopRequested()) return -1;
+  RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  if (state->isServiceAbort() || state->isCurlAbort()) return -1;
+  return CURL_CONTINUE;
+}
+
+int RecoveryService::Initialize() {
+  InitOpenSSL();
+  Paths* paths = Paths::getInstance();
+  const std::string slash = getSystemPathsSlash();
+  const std::string workingSpace = paths->getWorkingSpacePath();
+  if (!exists(workingSpace) && mkPath(workingSpace, kServiceFolderMode) != 0) return -1;
+
+  const std::string startTime = startTimeText();
+  setenv("NIMBRA_WORKING_SPACE", workingSpace.c_str(), 1);
+
+  const std::string logFolder = workingSpace + slash + "log";
+  if (!exists(logFolder) && mkPath(logFolder, kLogFolderMode) != 0) return -1;
+  const std::string mainLog = logFolder + slash + "log_" + startTime + ".txt";
+  const std::string commandLog = logFolder + slash + CMD_RUNNER_TAG + "_" + startTime + ".txt";
+  const std::string debugSwitch = paths->getAppFolderPath() + slash + "service.debug";
+  if (Logger::Initialize(Logger::DEFAULT_TAG, mainLog, logLevel(debugSwitch)) < 0) return -1;
+  if (Logger::Initialize(CMD_RUNNER_TAG, commandLog, logLevel(debugSwitch)) < 0) {
+    LOG_WARN(COMPONENT, "Logger initialized failed with tag '%s' failed", CMD_RUNNER_TAG);
+  }
+  LOG_INFO(COMPONENT, "Initialize log at '%s' '%s'", mainLog.c_str(), debugSwitch.c_str());
+  LOG_INFO(COMPONENT, "Service version: %s", SERVICE_VERSION);
+
+  if (DeviceInfo::getInstance()->initialize() < 0) {
+    LOG_ERROR(COMPONENT, "Initialize DeviceInfo failed");
+    return -1;
+  }
+
+  const std::string runningFile = paths->getRunningFilePath();
+  if (exists(runningFile)) {
+    LOG_WARN(COMPONENT, "Running file still exist, previous service not end normally!!");
+  } else {
+    LOG_INFO(COMPONENT, "Running file not exist, touch new running file");
+    if (touchRunningFile(runningFile) != 0) {
+      LOG_ERROR(COMPONENT, "Open file on '%s' fail, %d", runningFile.c_str(), errno);
+      return -1;
+    }
+  }
+
+  loadKext();
+
+  if (CredentialStoreService::getInstance()->initialize(new Base64BlowfishCipher(),
+                                                        createFileStore(workingSpace + slash + "cre")) < 0) {
+    LOG_ERROR(COMPONENT, "Initialize credential store service failed");
+    return -1;
+  }
+  if (Cache::KVService::getInstance()->initialize(createFileStore(workingSpace + slash + "kv")) < 0) {
+    LOG_ERROR(COMPONENT, "Initialize KV service failed");
+    return -1;
+  }
+
+  removePrefetchVolume();
+
+  if (CertificateLoader(paths->getCertPath()).syncNow() < 0) {
+    LOG_ERROR(COMPONENT, "failed to load certificate\n");
+    return -1;
+  }
+
+  curl_global_init(CURL_GLOBAL_ALL);
+
+  registerHandlers();
+  return 0;
+}
+
+int RecoveryService::Finalize() {
+  LOG_INFO(COMPONENT, "Recovery service start to clean up");
+  RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop);
+  RecoveryWorker::getInstance()->join();
+  curl_global_cleanup();
+  Logger::Destroy();
+  DeinitOpenSSL();
+  return 0;
+}
+
+int RecoveryService::HandleRequest(const Json::Value& request, Json::Value& response) {
+  try {
+    return ServiceCommandDispatcher::getInstance()->handleRequest(request, response);
+  } catch (const std::exception& e) {
+    LOG_ERROR(COMPONENT, "Exception while handling request: %s", e.what());
+  } catch (...) {
+    LOG_ERROR(COMPONENT, "Unknown exception while handling request");
+  }
+  response = Json::Value();
+  Recovery::setErrorCode(response, Recovery::GeneralError);
+  return -1;
+}
+
+void RecoveryService::registerHandlers() {
+  ServiceCommandDispatcher* dispatcher = ServiceCommandDispatcher::getInstance();
+  dispatcher->addHandler("start_recovery", new StartRecoveryHandler());
+  dispatcher->addHandler("start_migration_assistant", new StartMigrateAsstHandler());
+  dispatcher->addHandler("get_volume_info", new GetVolumeInfoHandler());
+  dispatcher->addHandler("get_status", new GetStatusHandler());
+  dispatcher->addHandler("get_privilege_status", new GetPrivilegeStatusHandler());
+  dispatcher->addHandler("restore_cancel", new RestoreCancelHandler());
+}
+
+void RecoveryService::loadKext() {}
+
+Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
+  auto* store = new Cache::FileStore();
+  store->setPath(path);
+  return store;
+}
+
+void RecoveryService::removePrefetchVolume() {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  std::string uuid;
+  if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
+  if (CmdRunner().deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+}

@@ -1,0 +1,52 @@
+// The service's start-up, shut-down and request entry.
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+namespace Cache {
+class FileStore;
+}
+
+// No members: every operation works on process-wide services. Initialize and
+// Finalize run on the main thread, before and after the socket loop;
+// HandleRequest runs on the main thread, one request at a time.
+class RecoveryService {
+ public:
+  // Brings every process-wide service into working order and registers the
+  // action handlers, last. Returns 0 when the service may serve, -1 at a
+  // fatal failure (working space, log folder or main log, host description,
+  // running marker, credential or key/value store, root certificates), with
+  // the steps before it not undone.
+  int Initialize();
+
+  // Stops transfers and the restore worker, then releases libcurl, the logs
+  // and OpenSSL. Always 0.
+  int Finalize();
+
+  // Hands the request to the action dispatcher and returns its result. An
+  // exception that escapes a handler is caught here: it is logged and the
+  // reply becomes {"error":{"code":0x6000}} with the result -1, so bad input
+  // never ends the service.
+  int HandleRequest(const Json::Value& request, Json::Value& response);
+
+  // Registers the prototype of every action handler with the dispatcher.
+  static void registerHandlers();
+
+  // Copies the kernel extension into the working space when missing, loads
+  // it and removes the virtual disks an earlier run left; failures are only
+  // logged.
+  void loadKext();
+  // A new store over the file at `path`, already loaded; the caller owns it.
+  Cache::FileStore* createFileStore(const std::string& path);
+  // Deletes the prefetch volume an earlier run left behind, if any; on
+  // success forgets it, otherwise the next start tries again.
+  void removePrefetchVolume();
+};
+
+// Transfer-progress callback of the HTTP sender: -1 (abort the transfer) once
+// the service is stopping (a stop signal arrived or the service-abort flag is
+// raised) or the transfer-abort flag is raised; otherwise libcurl's
+// CURL_PROGRESSFUNC_CONTINUE. Safe from any thread.
+int progressCallback(void* data, long downloadTotal, long downloaded, long uploadTotal, long uploaded);

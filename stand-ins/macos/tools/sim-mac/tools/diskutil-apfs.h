@@ -1,0 +1,13 @@
+// diskutil's "apfs" verbs. Add a verb here with its own function.
+#pragma once
+
+#include "tool.h"
+
+namespace diskutil {
+
+// "apfs list -plist [<container>]", "apfs listvolumegroups -plist
+// [<container>]" and "apfs deleteVolume <volume | uuid>"; `args` starts after
+// "apfs".
+int apfsMain(World& world, const Args& args);
+
+}  // namespace diskutil

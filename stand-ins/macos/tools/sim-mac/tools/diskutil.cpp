@@ -1,0 +1,140 @@
+// diskutil: "list", "info" and the "apfs" verbs the system runs, as property
+// lists over the world's disks and containers.
+#include <algorithm>
+#include <iostream>
+
+#include "tool.h"
+#include "tools/diskutil-apfs.h"
+#include "tools/diskutil-records.h"
+
+namespace {
+
+const char* const kTool = "diskutil";
+
+Json::Value partitionEntry(const Json::Value& p) {
+  Json::Value e(Json::objectValue);
+  e["DeviceIdentifier"] = p["id"].asString();
+  e["Content"] = p["content"].asString();
+  e["Size"] = p["size"].asUInt64();
+  diskutil::copyIf(p, "disk_uuid", e, "DiskUUID");
+  diskutil::copyIf(p, "name", e, "VolumeName");
+  diskutil::copyIf(p, "volume_uuid", e, "VolumeUUID");
+  diskutil::copyIf(p, "mount", e, "MountPoint");
+  return e;
+}
+
+Json::Value diskEntry(const Json::Value& d) {
+  Json::Value e(Json::objectValue);
+  e["DeviceIdentifier"] = d["id"].asString();
+  e["Content"] = d["content"].asString();
+  e["Size"] = d["size"].asUInt64();
+  e["OSInternal"] = false;
+  if (d["partitions"].isArray() && !d["partitions"].empty()) {
+    Json::Value partitions(Json::arrayValue);
+    for (const Json::Value& p : d["partitions"]) partitions.append(partitionEntry(p));
+    e["Partitions"] = partitions;
+  } else {
+    diskutil::copyIf(d, "name", e, "VolumeName");
+    diskutil::copyIf(d, "volume_uuid", e, "VolumeUUID");
+    diskutil::copyIf(d, "mount", e, "MountPoint");
+  }
+  return e;
+}
+
+Json::Value containerEntry(const Json::Value& c) {
+  Json::Value e(Json::objectValue);
+  e["DeviceIdentifier"] = c["id"].asString();
+  e["Content"] = "";
+  e["Size"] = c["ceiling"].asUInt64();
+  e["OSInternal"] = false;
+  Json::Value stores(Json::arrayValue);
+  for (const Json::Value& store : c["stores"]) {
+    Json::Value s;
+    s["DeviceIdentifier"] = store.asString();
+    stores.append(s);
+  }
+  e["APFSPhysicalStores"] = stores;
+  Json::Value volumes(Json::arrayValue);
+  for (const Json::Value& v : c["volumes"]) {
+    Json::Value entry(Json::objectValue);
+    entry["DeviceIdentifier"] = v["id"].asString();
+    entry["DiskUUID"] = v["uuid"].asString();
+    entry["VolumeUUID"] = v["uuid"].asString();
+    entry["VolumeName"] = v["name"].asString();
+    entry["Size"] = c["ceiling"].asUInt64();
+    entry["OSInternal"] = false;
+    diskutil::copyIf(v, "mount", entry, "MountPoint");
+    volumes.append(entry);
+  }
+  e["APFSVolumes"] = volumes;
+  return e;
+}
+
+// "diskutil list -plist [physical | <disk>]".
+int list(World& world, const Args& args) {
+  if (args.empty() || args[0] != "-plist") return refuse(kTool, "only \"list -plist\" is simulated");
+  if (args.size() > 2) return refuse(kTool, "too many arguments to list");
+  const std::string filter = args.size() == 2 ? args[1] : "";
+  std::vector<std::pair<std::string, Json::Value>> wholes;  // identifier → entry
+  std::vector<std::string> all;
+  for (const Json::Value& d : world.root()["disks"]) {
+    wholes.emplace_back(d["id"].asString(), diskEntry(d));
+    all.push_back(d["id"].asString());
+    for (const Json::Value& p : d["partitions"]) all.push_back(p["id"].asString());
+  }
+  if (filter != "physical") {
+    for (const Json::Value& c : world.root()["containers"]) {
+      wholes.emplace_back(c["id"].asString(), containerEntry(c));
+      all.push_back(c["id"].asString());
+      for (const Json::Value& v : c["volumes"]) {
+        all.push_back(v["id"].asString());
+        if (v.isMember("snapshot")) all.push_back(v["snapshot"].asString());
+      }
+    }
+  }
+  std::sort(wholes.begin(), wholes.end(),
+            [](const auto& a, const auto& b) { return diskutil::identifierLess(a.first, b.first); });
+  std::sort(all.begin(), all.end(), diskutil::identifierLess);
+  if (!filter.empty() && filter != "physical") {
+    auto it = std::find_if(wholes.begin(), wholes.end(), [&](const auto& w) { return w.first == filter; });
+    if (it == wholes.end()) return refuse(kTool, "Could not find disk: " + filter);
+    auto one = *it;
+    wholes = {one};
+    std::vector<std::string> kept;
+    for (const std::string& id : all)
+      if (id == filter || id.compare(0, filter.size() + 1, filter + "s") == 0) kept.push_back(id);
+    all = kept;
+  }
+  Json::Value out(Json::objectValue);
+  Json::Value entries(Json::arrayValue), wholeIds(Json::arrayValue), allIds(Json::arrayValue);
+  for (const auto& w : wholes) {
+    entries.append(w.second);
+    wholeIds.append(w.first);
+  }
+  for (const std::string& id : all) allIds.append(id);
+  out["AllDisks"] = allIds;
+  out["AllDisksAndPartitions"] = entries;
+  out["WholeDisks"] = wholeIds;
+  return printPlist(out);
+}
+
+// "diskutil info -plist <device | mount point>".
+int info(World& world, const Args& args) {
+  if (args.size() != 2 || args[0] != "-plist") return refuse(kTool, "only \"info -plist <device>\" is simulated");
+  Json::Value record;
+  if (!diskutil::info(world, args[1], record)) return refuse(kTool, "Could not find disk: " + args[1]);
+  return printPlist(record);
+}
+
+}  // namespace
+
+int diskutilMain(const Args& args) {
+  if (args.empty()) return refuse(kTool, "no verb given");
+  World world;
+  if (!world.load()) return 70;
+  const Args rest(args.begin() + 1, args.end());
+  if (args[0] == "list") return list(world, rest);
+  if (args[0] == "info") return info(world, rest);
+  if (args[0] == "apfs") return diskutil::apfsMain(world, rest);
+  return refuse(kTool, "the verb \"" + args[0] + "\" is not simulated");
+}

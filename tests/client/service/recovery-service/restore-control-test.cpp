@@ -1,0 +1,161 @@
+// "start_recovery", "get_status", "restore_cancel" and "start_migration_assistant"
+// over the process-wide restore state and worker, and the service's catch of
+// exceptions around a handler.
+#include <gtest/gtest.h>
+
+#include "json/json-utils.h"
+
+#include <future>
+#include <stdexcept>
+
+#include "base/service-handlers.h"
+#include "recovery-data-manager.h"
+#include "recovery-service.h"
+#include "service-handlers/get-status-handler.h"
+#include "service-handlers/start-migrate-asst-handler.h"
+#include "service-handlers/start-recovery-handler.h"
+#include "threads/recovery-worker.h"
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  Json::Reader().parse(text, value);
+  return value;
+}
+
+// Compact text: a code written as unsigned and one read back as signed compare equal.
+std::string text(const Json::Value& value) { return JsonUtils::ToString(value); }
+
+Json::Value startRequest() {
+  return parse(R"({"action":"start_recovery","main_account_id":11,"device_id":22,"version_uuid":"v1",
+      "mapping_info":[1,"any"],"image_prefix":"img","encrypt_password":"pw","restore_type":2,
+      "workload_uid":"unused","namespace":"ns","connectionId":"conn","device_uuid":"du"})");
+}
+
+void waitIdle() {
+  for (int i = 0; i < 2000 && RecoveryWorker::getInstance()->isBusy(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+class RestoreControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    waitIdle();
+    state_->clear();
+  }
+  RecoveryDataManager* state_ = RecoveryDataManager::getInstance();
+};
+
+}  // namespace
+
+TEST_F(RestoreControl, StartStoresTheRequestAndQueuesTheRestore) {
+  Json::Value response = parse(R"({"stale":1})");
+  ASSERT_EQ(StartRecoveryHandler().handle(startRequest(), response), 0);
+  EXPECT_TRUE(response.isNull());
+  EXPECT_EQ(state_->getRestoreTaskIds(), RecoveryDataManager::RestoreTaskIds(11, 22, "v1"));
+  EXPECT_EQ(state_->getVolumeMappingInfo(), parse(R"([1,"any"])"));
+  EXPECT_EQ(state_->getDeviceUuid(), "du");
+  EXPECT_EQ(state_->getDeviceResourceUuid(), "") << "optional and absent";
+  EXPECT_EQ(state_->getRestoreType(), 2);
+  waitIdle();
+  // Until the restore engine exists, a queued restore ends with the general failure.
+  Json::Value status;
+  GetStatusHandler().handle(Json::Value(), status);
+  EXPECT_EQ(text(status), text(parse(R"({"error":{"code":24576},"restore_status":"error"})")));
+}
+
+TEST_F(RestoreControl, RefusesMissingOrWronglyTypedKeysAndStoresNothing) {
+  state_->setConnectionId("before");
+  const struct {
+    const char* key;
+    const char* value;  // null: the key is removed
+  } cases[] = {{"workload_uid", nullptr},     {"connectionId", nullptr},   {"main_account_id", "\"x\""},
+               {"device_id", "-1"},           {"device_id", "1.5"},        {"restore_type", "\"2\""},
+               {"restore_type", "4294967296"}, {"version_uuid", "[\"v\"]"}, {"namespace", "{}"},
+               {"device_uuid", "{}"}};
+  for (const auto& c : cases) {
+    Json::Value request = startRequest();
+    if (c.value)
+      request[c.key] = parse(c.value);
+    else
+      request.removeMember(c.key);
+    Json::Value response;
+    EXPECT_EQ(StartRecoveryHandler().handle(request, response), -1) << c.key;
+    EXPECT_EQ(text(response), text(parse(R"({"error":{"code":24576}})"))) << c.key;
+  }
+  EXPECT_EQ(state_->getConnectionId(), "before");
+  EXPECT_FALSE(RecoveryWorker::getInstance()->isBusy());
+}
+
+TEST_F(RestoreControl, ASecondStartWhileARestoreRunsIsRefusedAndChangesNothing) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  // Stands for a long restore holding the worker.
+  RecoveryWorker::getInstance()->addJob([released] { released.wait(); });
+  state_->setRestoreTaskIds({1, 2, "running"});
+  state_->setRestoreProgress(parse(R"({"total_progress":40})"));
+  Json::Value response;
+  EXPECT_EQ(StartRecoveryHandler().handle(startRequest(), response), -1);
+  EXPECT_EQ(text(response), text(parse(R"({"error":{"code":24576}})")));
+  EXPECT_EQ(state_->getRestoreTaskIds(), RecoveryDataManager::RestoreTaskIds(1, 2, "running"));
+  EXPECT_EQ(state_->getRestoreProgress(), parse(R"({"total_progress":40})"));
+  release.set_value();
+  waitIdle();
+  EXPECT_EQ(StartRecoveryHandler().handle(startRequest(), response), 0) << "accepted once the worker is free";
+  waitIdle();
+}
+
+TEST_F(RestoreControl, StatusLaysOnlyWellTypedOutcomeOverTheProgress) {
+  const struct {
+    const char* result;
+    const char* expected;
+  } cases[] = {
+      {R"({"restore_status":"complete","error":{"code":1}})",
+       R"({"total_progress":5,"restore_status":"complete","error":{"code":1}})"},
+      {R"({"restore_status":3,"error":{"code":-2}})", R"({"total_progress":5})"},
+      {R"({"error":{"code":"3"}})", R"({"total_progress":5})"},
+      {R"({"error":[1]})", R"({"total_progress":5})"},
+      {R"("done")", R"({"total_progress":5})"},
+  };
+  for (const auto& c : cases) {
+    state_->setRestoreProgress(parse(R"({"total_progress":5})"));
+    state_->setRestoreResult(parse(c.result));
+    Json::Value response;
+    EXPECT_EQ(GetStatusHandler().handle(Json::Value(), response), 0);
+    EXPECT_EQ(text(response), text(parse(c.expected))) << c.result;
+  }
+}
+
+TEST_F(RestoreControl, MigrationAssistantIsReadyOnlyOnceTheSystemIsMounted) {
+  Json::Value response;
+  StartMigrateAsstHandler().handle(Json::Value(), response);
+  EXPECT_EQ(text(response), text(parse(R"({"ready":false})")));
+  EXPECT_FALSE(state_->isMigrateUIReady());
+  state_->setMigrateMountReady(true);
+  StartMigrateAsstHandler().handle(Json::Value(), response);
+  EXPECT_EQ(response["ready"], true);
+  EXPECT_TRUE(state_->isMigrateUIReady());
+}
+
+namespace {
+class ThrowingHandler : public ServiceHandler {
+ public:
+  ServiceHandler* clone() override { return new ThrowingHandler(); }
+  int handle(const Json::Value& request, Json::Value&) override {
+    if (request["kind"].asString() == "logic") return static_cast<int>(request["action"]["x"].asUInt64());
+    throw std::runtime_error("boom");
+  }
+};
+}  // namespace
+
+TEST(RecoveryServiceRequests, AnExceptionEscapingAHandlerBecomesTheGeneralFailure) {
+  ServiceCommandDispatcher::getInstance()->addHandler("throw", new ThrowingHandler());
+  RecoveryService service;
+  for (const char* request : {R"({"action":"throw"})", R"({"action":"throw","kind":"logic"})"}) {
+    Json::Value response = parse(R"({"partial":true})");
+    EXPECT_EQ(service.HandleRequest(parse(request), response), -1) << request;
+    EXPECT_EQ(text(response), text(parse(R"({"error":{"code":24576}})"))) << request;
+  }
+  ServiceCommandDispatcher::getInstance()->clear();
+}

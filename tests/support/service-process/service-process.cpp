@@ -1,0 +1,178 @@
+#include "tests/support/service-process/service-process.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "ipc/ipc-client.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSocket = "/tmp/quorvane-corvessa-recoveryd.sock";
+const char* const kWorkingSpace = "/Library/Quorvane/RedizuziRozaduvo";
+const char* const kAppFolder =
+    "/Applications/Corvessa Recovery.app/Contents/Corvessa Recovery Service.app/Contents/Resources";
+const char* const kPrivacyDatabase = "/Library/Application Support/com.apple.TCC/TCC.db";
+const char* const kBundleId = "com.corvessa.recovery.service";
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+ServiceProcess::ServiceProcess(const std::string& world) : root_("svc", TempDir::kShortBase) {
+  if (!root_.ok()) return;
+  std::error_code error;
+  fs::create_directories(root() + "/tmp", error);
+  fs::create_directories(appFolder(), error);
+  fs::create_directories(fs::path(privacyDatabase()).parent_path(), error);
+  fs::copy_file(world.empty() ? CORVESSA_DEMO_WORLD : world, worldPath(), error);
+  if (error) ADD_FAILURE() << "cannot prepare the simulated Mac: " << error.message();
+}
+
+ServiceProcess::~ServiceProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::string ServiceProcess::socketPath() const { return root() + kSocket; }
+std::string ServiceProcess::workingSpace() const { return root() + kWorkingSpace; }
+std::string ServiceProcess::appFolder() const { return root() + kAppFolder; }
+std::string ServiceProcess::runningFile() const { return workingSpace() + "/running"; }
+std::string ServiceProcess::worldPath() const { return root() + "/world.json"; }
+std::string ServiceProcess::privacyDatabase() const { return root() + kPrivacyDatabase; }
+
+std::string ServiceProcess::mainLog() const {
+  std::string text;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(workingSpace() + "/log", error)) {
+    if (entry.path().filename().string().compare(0, 4, "log_") != 0) continue;
+    std::ifstream in(entry.path());
+    std::ostringstream content;
+    content << in.rdbuf();
+    text += content.str();
+  }
+  return text;
+}
+
+bool ServiceProcess::start() {
+  pid_ = fork();
+  if (pid_ < 0) return false;
+  if (pid_ == 0) {
+    setenv("CORVESSA_ROOT", root().c_str(), 1);
+    setenv("CORVESSA_SIM_WORLD", worldPath().c_str(), 1);
+    execl("/bin/sh", "sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM, (char*)nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < 400; ++i) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return false;
+    }
+    struct stat st;
+    if (stat(socketPath().c_str(), &st) == 0 && fs::exists(runningFile())) {
+      // The socket listens before start-up ends; the running marker and the
+      // handlers come with it, so wait for a reply.
+      std::string reply;
+      if (exchange(R"({"action":"get_status"})", reply)) return true;
+    }
+    pause(50);
+  }
+  return false;
+}
+
+int ServiceProcess::waitExit() {
+  if (pid_ <= 0) return -1;
+  for (int i = 0; i < 400; ++i) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    pause(50);
+  }
+  return -1;
+}
+
+int ServiceProcess::stop() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  return waitExit();
+}
+
+bool ServiceProcess::exchange(const std::string& text, std::string& reply) {
+  DomainIpc::IpcClient client;
+  if (client.connect(socketPath()) != 0 || client.send(text) != 0) return false;
+  reply.clear();
+  return client.recv(reply) == 0;
+}
+
+std::string ServiceProcess::sendRaw(const std::string& bytes) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return "";
+  struct sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  snprintf(address.sun_path, sizeof(address.sun_path), "%s", socketPath().c_str());
+  std::string received;
+  if (connect(fd, reinterpret_cast<struct sockaddr*>(&address), sizeof(address)) == 0) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+    shutdown(fd, SHUT_WR);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof(buffer))) > 0) received.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return received;
+}
+
+bool ServiceProcess::request(const std::string& text, Json::Value& reply) {
+  std::string answer;
+  if (!exchange(text, answer)) return false;
+  Json::CharReaderBuilder builder;
+  std::istringstream in(answer);
+  std::string errors;
+  return Json::parseFromStream(builder, in, &reply, &errors);
+}
+
+bool ServiceProcess::request(const Json::Value& value, Json::Value& reply) {
+  Json::StreamWriterBuilder writer;
+  return request(Json::writeString(writer, value), reply);
+}
+
+bool writePrivacyDatabase(const std::string& path, bool granted) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  const std::string sql = std::string("CREATE TABLE IF NOT EXISTS access (service TEXT, client TEXT, auth_value INTEGER);"
+                                      "DELETE FROM access;"
+                                      "INSERT INTO access VALUES ('kTCCServiceSystemPolicyAllFiles', '") +
+                          kBundleId + "', " + (granted ? "2" : "0") + ");";
+  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
