@@ -240,17 +240,37 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
   return result;
 }
 
+namespace {
+
+// A pipe whose two ends are close-on-exec (macOS has no pipe2). On failure
+// nothing stays open and errno tells why.
+int pipeCloseOnExec(int fds[2]) {
+  if (pipe(fds) != 0) return -1;
+  for (int i = 0; i < 2; ++i) {
+    if (fcntl(fds[i], F_SETFD, FD_CLOEXEC) != 0) {
+      int saved = errno;
+      close(fds[0]);
+      close(fds[1]);
+      errno = saved;
+      return -1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::pair<FILE*, FILE*> Executor::popen2(const std::string& command, const std::string& mode, int& pid) {
   const bool reading = mode == "r";
   int a[2] = {-1, -1};
   int b[2] = {-1, -1};
   // Close-on-exec keeps these pipes out of children that other threads start
   // meanwhile, which would otherwise hold them open and delay end of file.
-  if (pipe2(a, O_CLOEXEC) != 0) {
+  if (pipeCloseOnExec(a) != 0) {
     LOG_ERROR(kComponent, "failed to create pipe(%d)\n", errno);
     return {nullptr, nullptr};
   }
-  if (pipe2(b, O_CLOEXEC) != 0) {
+  if (pipeCloseOnExec(b) != 0) {
     LOG_ERROR(kComponent, "failed to create pipe(%d)\n", errno);
     close(a[0]);
     close(a[1]);

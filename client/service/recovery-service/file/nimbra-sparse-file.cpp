@@ -66,7 +66,15 @@ void NimbraSparseFile::markCovered(uint64_t offset, uint64_t length) {
   const uint64_t block = readyBitmap_.blockSize;
   if (block == 0 || length == 0) return;
   const uint64_t end = offset + length;
-  const uint64_t first = (offset + block - 1) / block;
+  // Pieces arrive in order: one that continues the run written so far
+  // completes the block the previous piece left partly written, as long as
+  // that run began at or before the block's start.
+  const uint64_t blockStart = offset / block * block;
+  const bool continues = offset == runEnd_ && runStart_ <= blockStart;
+  const uint64_t covered = continues ? blockStart : offset;
+  if (offset != runEnd_) runStart_ = offset;
+  runEnd_ = end;
+  const uint64_t first = (covered + block - 1) / block;
   // The file's last block is whole once the range reaches the end of the file.
   const uint64_t last = end >= size_ ? (end + block - 1) / block : end / block;
   if (first < last) readyBitmap_.markUsed(first * block, (last - first) * block);

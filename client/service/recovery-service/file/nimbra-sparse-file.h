@@ -45,10 +45,12 @@ class NimbraSparseFile : private Uncopyable {
   // read fails), then reads it; the byte count or -1.
   int64_t read(char* buffer, uint64_t offset, uint64_t length);
 
-  // Writes the bytes at `offset` and marks ready only the blocks the range
-  // covers whole, plus the file's last block when the range reaches the end
-  // of the file: a block that a piece covers only partly may still be missing
-  // its other bytes while reads run. The byte count, or -1 with no bit changed.
+  // Writes the bytes at `offset` and marks ready only the blocks that are
+  // whole now: those the range covers, the block it completes when it
+  // continues the run the previous writes left off at, and the file's last
+  // block when the range reaches the end of the file. A block that is only
+  // partly written must not be answered while reads run: its other bytes
+  // would read as zeros. The byte count, or -1 with no bit changed.
   int64_t write(const char* buffer, uint64_t offset, uint64_t length);
 
   // Takes in a zero range of the image (a hole, or the part past its end)
@@ -104,6 +106,9 @@ class NimbraSparseFile : private Uncopyable {
   SparseFile file_;
   std::string path_;
   uint64_t size_ = 0;
+  // The run of bytes written (or taken in as zeros) one piece after another.
+  uint64_t runStart_ = 0;
+  uint64_t runEnd_ = UINT64_MAX;
 };
 
 }  // namespace zadedodidiz

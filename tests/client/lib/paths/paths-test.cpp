@@ -6,7 +6,7 @@
 
 #include "paths/paths-impl.h"
 #include "paths/paths.h"
-#include "test-paths.h"
+#include "tests/support/test-paths.h"
 
 namespace {
 

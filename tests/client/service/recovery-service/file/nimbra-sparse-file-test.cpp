@@ -96,6 +96,24 @@ TEST_F(NimbraSparseFileTest, WriteMarksOnlyBlocksItCoversWhole) {
   EXPECT_TRUE(bitmap_.test(4)) << "the image's last partial block is whole once written to the end";
 }
 
+TEST_F(NimbraSparseFileTest, APieceThatContinuesTheRunCompletesTheBlockLeftOpen) {
+  openFile(8, 1);
+  std::vector<char> data(3 * kBlock, 'x');
+  ASSERT_EQ(file_.write(data.data(), 0, kBlock + 777), static_cast<int64_t>(kBlock + 777));
+  EXPECT_TRUE(bitmap_.test(0));
+  EXPECT_FALSE(bitmap_.test(1)) << "block 1 is only partly written";
+  ASSERT_EQ(file_.write(data.data(), kBlock + 777, 2 * kBlock), static_cast<int64_t>(2 * kBlock));
+  EXPECT_TRUE(bitmap_.test(1)) << "the next piece of the run completes it";
+  EXPECT_TRUE(bitmap_.test(2));
+  EXPECT_FALSE(bitmap_.test(3));
+  ASSERT_EQ(file_.markZeroRange(3 * kBlock + 777, kBlock), static_cast<int64_t>(kBlock));
+  EXPECT_TRUE(bitmap_.test(3)) << "a zero range continues the run as well";
+  ASSERT_EQ(file_.write(data.data(), 5 * kBlock + 100, kBlock), static_cast<int64_t>(kBlock));
+  ASSERT_EQ(file_.write(data.data(), 6 * kBlock + 100, kBlock), static_cast<int64_t>(kBlock));
+  EXPECT_FALSE(bitmap_.test(5)) << "a run that began inside block 5 never completes it";
+  EXPECT_TRUE(bitmap_.test(6));
+}
+
 TEST_F(NimbraSparseFileTest, ZeroRangesAreNeitherWrittenNorAllocated) {
   openFile(1 << 18, 1 << 15);  // 1 GiB
   const int64_t before = allocated();

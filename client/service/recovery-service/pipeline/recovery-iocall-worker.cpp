@@ -1,0 +1,75 @@
+#include "pipeline/recovery-iocall-worker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+#include "log/log.h"
+#include "mac-utils/kext/iocontroller.h"
+#include "pipeline/pipeline-manager.h"
+#include "pipeline/rw-request.h"
+#include "pipeline/stage-result.h"
+
+namespace {
+constexpr const char* kComponent = "recovery_worker";
+constexpr std::chrono::milliseconds kFirstWait{1};
+constexpr std::chrono::milliseconds kLongestWait{2000};
+constexpr std::chrono::milliseconds kAbortSlice{50};
+}  // namespace
+
+RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context)
+    : RecoveryIOCallWorker(context,
+                           [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); }) {}
+
+RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source)
+    : m_context(context), m_source(std::move(source)) {}
+
+RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
+
+std::chrono::milliseconds RecoveryIOCallWorker::nextBackOff(std::chrono::milliseconds wait) {
+  return std::min(wait * 2, kLongestWait);
+}
+
+void RecoveryIOCallWorker::backOff(std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  while (!m_manager->isAbort()) {
+    const auto left = until - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kAbortSlice));
+  }
+}
+
+void RecoveryIOCallWorker::run() {
+  LOG_INFO(kComponent, "RecoveryIOCallWorker: start to run\n");
+  std::chrono::milliseconds wait = kFirstWait;
+  unsigned long long popNanos = 0;
+  while (!m_manager->isAbort()) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int popped = m_source(&buffer, &size);
+    const auto end = std::chrono::steady_clock::now();
+    if (popped < 0) {
+      LOG_ERROR(kComponent, "Pop request from kext failed\n");
+      reportStageFailure(m_context, stage_code::kGeneralError, false);
+      break;
+    }
+    if (popped == 0 || buffer == nullptr) {
+      std::free(buffer);
+      backOff(wait);
+      wait = nextBackOff(wait);
+      continue;
+    }
+    popNanos += static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+    wait = kFirstWait;
+    auto* batch = new RWRequest();
+    batch->buffer = buffer;
+    batch->size = size;
+    // Refused on abort: the manager has already freed the batch.
+    if (!m_manager->requestNewObject(batch, freeRWRequest)) break;
+    handoverObject(batch);
+  }
+  LOG_INFO(kComponent, "RecoveryIOCallWorker: %llu\n", popNanos);
+  LOG_INFO(kComponent, "RecoveryIOCallWorker: stop\n");
+}
