@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
+#   0. the system's own code calls macOS's interfaces only (scripts/check-macos-calls.sh);
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
-#   2. every test program again under ThreadSanitizer (except tests labelled no-tsan:
+#   2. the service's request road under libFuzzer for about a minute (clang);
+#   3. every test program again under ThreadSanitizer (except tests labelled no-tsan:
 #      Qt widget code, as Qt itself is not built for it).
 # Builds with -Werror. The build uses ccache when it is installed (CMakeLists.txt);
 # set CCACHE_BASEDIR to share its cache between checkouts.
-# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only]
+# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only] [--no-fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-setup=1 asan=1 tsan=1
+setup=1 asan=1 tsan=1 fuzz=1
 for arg in "$@"; do
   case "$arg" in
     --no-setup) setup=0 ;;
-    --asan-only) tsan=0 ;;
-    --tsan-only) asan=0 ;;
+    --asan-only) tsan=0 fuzz=0 ;;
+    --tsan-only) asan=0 fuzz=0 ;;
+    --no-fuzz) fuzz=0 ;;
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
+scripts/check-macos-calls.sh
 [ $setup -eq 1 ] && scripts/setup-debian.sh
 
 jobs=$(nproc)
@@ -37,6 +41,12 @@ if [ $asan -eq 1 ]; then
   configure build/asan address,undefined
   cmake --build build/asan -j "$jobs"
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
+fi
+
+if [ $fuzz -eq 1 ]; then
+  # Any crash, leak or sanitizer report fails the run.
+  echo "=== fuzz: the service's request road, 60 s ==="
+  scripts/fuzz-service.sh 60
 fi
 
 if [ $tsan -eq 1 ]; then

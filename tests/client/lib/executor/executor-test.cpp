@@ -306,6 +306,32 @@ TEST_F(ExecutorTest, AbortFromAnotherThreadStopsRunningCommands) {
   while (leaders >> pid) expectGone(pid);
 }
 
+// Raises the abort flag as soon as the child has written its first line, before
+// the executor has read anything from it.
+class AbortOnceWritten : public Executor {
+ public:
+  explicit AbortOnceWritten(std::string marker) : marker_(std::move(marker)) {}
+  std::pair<FILE*, FILE*> popen2(const std::string& command, const std::string& mode, int& pid) override {
+    std::pair<FILE*, FILE*> streams = Executor::popen2(command, mode, pid);
+    readPid(marker_);
+    setAbort(true);
+    return streams;
+  }
+
+ private:
+  std::string marker_;
+};
+
+TEST_F(ExecutorTest, AbortKeepsWhatTheChildWroteBeforeIt) {
+  AbortOnceWritten executor(path("leader"));
+  const std::string command = "echo started; echo failing >&2; echo $$ > '" + path("leader") + "'; sleep 30";
+  CmdResult r = executor.executeCmd(command, 3, 0, false);
+  EXPECT_EQ(r.code, -1);
+  EXPECT_EQ(r.output, "started\n");
+  EXPECT_EQ(r.errorOutput, "failing\n");
+  expectGone(readPid(path("leader")));
+}
+
 TEST_F(ExecutorTest, LogRoutingAndCompactOutput) {
   Executor executor;
   struct Case {
