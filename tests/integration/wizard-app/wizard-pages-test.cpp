@@ -8,12 +8,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "json/json-utils.h"
+#include "tests/support/fixtures.h"
 #include "tests/integration/wizard-app/wizard-process.h"
 
 namespace {
@@ -26,12 +26,7 @@ Json::Value parse(const std::string& text) {
   return value;
 }
 
-Json::Value fixture(const std::string& name) {
-  std::ifstream in(std::string(CORVESSA_SOURCE_DIR) + "/tests/fixtures/wizard/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str());
-}
+Json::Value fixture(const std::string& name) { return parse(readFixture("wizard/" + name)); }
 
 // All permission checks pass; every further action answers from `answers`.
 Json::Value script(const Json::Value& answers) {

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>A Corvessa helyreállító program segítségével az Apple Átköltöztető asszisztensével visszaállíthatja a biztonsági mentésben szereplő dokumentumait, alkalmazásait, felhasználói fiókjait és beállításait. Mielőtt hozzákezd, olvassa el a &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Mielőtt elkezdené&lt;/a&gt; című cikket.</translation>
+        <translation>A Corvessa helyreállító programmal az Apple Átköltöztető asszisztense segítségével visszaállíthatja a biztonsági mentésben szereplő dokumentumait, alkalmazásait, felhasználói fiókjait és beállításait. Mielőtt hozzákezd, olvassa el a &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Mielőtt elkezdené&lt;/a&gt; című cikket.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Niewystarczająca liczba dysków. Liczba dysków musi wynosić co najmniej %1, a rozmiar sektora %2 B.</translation>
+        <translation>Niewystarczająca liczba dysków. Liczba dysków musi wynosić co najmniej %1, a rozmiar sektora %2 bajtów.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
