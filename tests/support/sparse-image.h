@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -35,10 +37,23 @@ class SparseImage {
   // Writes a run of data bytes (never zero, so a zero byte read back where
   // data should be is a fault) at [offset, offset + length).
   void addData(uint64_t offset, uint64_t length) {
-    std::vector<char> bytes(length);
-    for (uint64_t i = 0; i < length; ++i) bytes[i] = byteAt(offset + i);
-    if (pwrite(fd_, bytes.data(), length, static_cast<off_t>(offset)) != static_cast<ssize_t>(length))
-      ADD_FAILURE() << "cannot write the image";
+    const std::vector<char>& pattern = patternTable();
+    std::vector<char> bytes(std::min<uint64_t>(length, 8 << 20));
+    for (uint64_t done = 0; done < length;) {
+      const uint64_t n = std::min<uint64_t>(bytes.size(), length - done);
+      // The pattern repeats every kPeriod bytes: copy it in runs, not byte by byte.
+      for (uint64_t i = 0; i < n;) {
+        const uint64_t at = (offset + done + i) % kPeriod;
+        const uint64_t run = std::min<uint64_t>(n - i, kPeriod - at);
+        std::memcpy(bytes.data() + i, pattern.data() + at, run);
+        i += run;
+      }
+      if (pwrite(fd_, bytes.data(), n, static_cast<off_t>(offset + done)) != static_cast<ssize_t>(n)) {
+        ADD_FAILURE() << "cannot write the image";
+        return;
+      }
+      done += n;
+    }
     runs_.emplace_back(offset, length);
   }
 
@@ -53,17 +68,29 @@ class SparseImage {
     return bytes;
   }
 
-  // The data byte written at `offset` by addData.
-  static char byteAt(uint64_t offset) {
-    const uint64_t mixed = (offset * 0x9E3779B97F4A7C15ULL) >> 56;
-    return static_cast<char>(mixed == 0 ? 1 : mixed);
-  }
+  // The data byte written at `offset` by addData. The period is prime, so a
+  // piece written at a block-shifted place reads back different.
+  static char byteAt(uint64_t offset) { return patternTable()[offset % kPeriod]; }
 
   const std::string& path() const { return path_; }
   uint64_t size() const { return size_; }
   const std::vector<std::pair<uint64_t, uint64_t>>& runs() const { return runs_; }
 
  private:
+  static constexpr uint64_t kPeriod = 65521;
+
+  static const std::vector<char>& patternTable() {
+    static const std::vector<char> table = [] {
+      std::vector<char> t(kPeriod);
+      for (uint64_t i = 0; i < kPeriod; ++i) {
+        const uint64_t mixed = (i * 0x9E3779B97F4A7C15ULL) >> 56;
+        t[i] = static_cast<char>(mixed == 0 ? 1 : mixed);
+      }
+      return t;
+    }();
+    return table;
+  }
+
   std::string path_;
   uint64_t size_;
   int fd_ = -1;

@@ -17,7 +17,6 @@
 #include "quorvex/server-exception.h"
 #include "recovery-data-manager.h"
 #include "runner/basic-timer.h"
-#include "utils/barrier/sleep.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ void PrefetchRunner::run() {
       error = ClientError::Success;
       if (next == segments.size()) {
         // The work is done, but the file serves reads until the owner stops us.
-        ZadedOdidiz::sleep(kIdleStepMs);
+        waitStep(kIdleStepMs);
         continue;
       }
       const PrefetchSegment& segment = segments[next++];
@@ -282,10 +281,10 @@ void PrefetchRunner::writeCallback(const DedupAgent::Restore::ReadResult& piece)
     LOG_INFO(kComponent, "Restorer finished, last result: %s", piece.str().c_str());
     return;
   }
-  while (paused_) {
+  while (paused_ && isRunning()) {
     // A write that must wait for space must not hold the image loop as well.
     releaseBarrier();
-    ZadedOdidiz::sleep(kPausedStepMs);
+    waitStep(kPausedStepMs);
   }
   std::lock_guard<std::mutex> lock(mutex_);
   stat_.write_stat.total_count += 1;
@@ -314,7 +313,7 @@ void PrefetchRunner::periodCheck() {
   LOG_INFO(kComponent, "Start to check available space periodically");
   Recovery::BasicTimer keepAliveTimer(kKeepAliveSeconds);
   while (isRunning()) {
-    ZadedOdidiz::sleep(kCheckStepMs);
+    waitStep(kCheckStepMs);
     if (!recycleTimer_.timeout()) continue;
     const int verdict = freeSpaceCheck_ ? freeSpaceCheck_(container_, spaceMarks)
                                         : doFreeSpaceCheck(container_, spaceMarks);

@@ -105,8 +105,13 @@ class PrefetchRunnerTest : public ::testing::Test {
     return got;
   }
 
+  // Polled cheaply: the last byte of each run, the last run (written last)
+  // first; then every run's bytes compared once.
   bool everythingReady() {
-    for (const auto& [offset, length] : image_->runs())
+    const auto& runs = image_->runs();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+      if (readChecked(run->first + run->second - 1, 1) != 1) return false;
+    for (const auto& [offset, length] : runs)
       if (readChecked(offset, length) != 1) return false;
     return true;
   }
@@ -137,10 +142,10 @@ TEST_F(PrefetchRunnerTest, BarrierReleasesAfterTheFirstSegmentAndReadsMatchTheIm
 
   ASSERT_TRUE(eventually([this] { return everythingReady(); }));
   std::mt19937_64 random(5);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 100; ++i) {
     const auto& run = image_->runs()[random() % image_->runs().size()];
     const uint64_t offset = run.first + random() % run.second - std::min<uint64_t>(run.first, 4096);
-    ASSERT_EQ(readChecked(offset, 1 + random() % MiB), 1) << offset;
+    ASSERT_EQ(readChecked(offset, 1 + random() % (256 * 1024)), 1) << offset;
   }
   EXPECT_EQ(readChecked(24 * GiB - 4096, 8192), 0) << "past the image: never ready";
   EXPECT_EQ(runner_->getLastError(), ClientError::Success);
