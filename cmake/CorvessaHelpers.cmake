@@ -10,30 +10,35 @@ function(corvessa_add_component_dirs)
   endforeach()
 endfunction()
 
-# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>])
+# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>] [AUTOMOC])
 # One GoogleTest program; its cases are registered with CTest when the tests run,
-# each with a time-out so that nothing waits for ever.
+# each with a time-out so that nothing waits for ever. Every test program is run
+# under ThreadSanitizer too, except those labelled no-tsan (tests of Qt widget code:
+# Qt itself is not built for it), which a ThreadSanitizer build leaves out.
 function(corvessa_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
+    return()
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_AUTOMOC)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE CORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              CORVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One label per test: a list would be split by the discovery script.
-  set(label "${T_LABELS}")
-  if("tsan" IN_LIST T_LABELS)
-    set(label tsan)
+  set(label "")
+  if("no-tsan" IN_LIST T_LABELS)
+    set(label no-tsan)
   elseif(T_LABELS)
     list(GET T_LABELS 0 label)
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                        PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${label}")
-  if("tsan" IN_LIST T_LABELS)
-    set_property(GLOBAL APPEND PROPERTY CORVESSA_TSAN_TESTS ${T_NAME})
-  endif()
 endfunction()
 
 # corvessa_bench(NAME <name> SOURCES <files...> LIBS <targets...>)
@@ -46,19 +51,25 @@ endfunction()
 # corvessa_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>])
 # One component: a static library (an interface library when it has no sources) that
 # states what it links. Its headers are included by their path below the component's
-# root, the nearest of the roots below; nothing else is put on the include path.
+# root, the nearest of the roots below, or its own include/ folder when it has one
+# (the stand-ins, whose headers take the place of system headers); nothing else is
+# put on the include path.
 set(CORVESSA_INCLUDE_ROOTS
   client/lib client/include client/service/recovery-service lib wizard)
 function(corvessa_library name)
   cmake_parse_arguments(L "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   set(root "${CMAKE_SOURCE_DIR}")
-  foreach(r IN LISTS CORVESSA_INCLUDE_ROOTS)
-    if(rel STREQUAL r OR rel MATCHES "^${r}/")
-      set(root "${CMAKE_SOURCE_DIR}/${r}")
-      break()
-    endif()
-  endforeach()
+  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    set(root "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  else()
+    foreach(r IN LISTS CORVESSA_INCLUDE_ROOTS)
+      if(rel STREQUAL r OR rel MATCHES "^${r}/")
+        set(root "${CMAKE_SOURCE_DIR}/${r}")
+        break()
+      endif()
+    endforeach()
+  endif()
   if(L_SOURCES)
     add_library(${name} STATIC ${L_SOURCES})
     target_include_directories(${name} PUBLIC "${root}")

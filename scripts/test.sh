@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
+#   0. the system's own code calls macOS's interfaces only (scripts/check-macos-calls.sh);
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
-#   2. the tests that run threads again under ThreadSanitizer.
-# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only]
+#   2. the service's request road under libFuzzer for about a minute (clang);
+#   3. every test program again under ThreadSanitizer (except tests labelled no-tsan:
+#      Qt widget code, as Qt itself is not built for it).
+# Builds with -Werror. The build uses ccache when it is installed (CMakeLists.txt);
+# set CCACHE_BASEDIR to share its cache between checkouts.
+# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only] [--no-fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-setup=1 asan=1 tsan=1
+setup=1 asan=1 tsan=1 fuzz=1
 for arg in "$@"; do
   case "$arg" in
     --no-setup) setup=0 ;;
-    --asan-only) tsan=0 ;;
-    --tsan-only) asan=0 ;;
+    --asan-only) tsan=0 fuzz=0 ;;
+    --tsan-only) asan=0 fuzz=0 ;;
+    --no-fuzz) fuzz=0 ;;
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
+scripts/check-macos-calls.sh
 [ $setup -eq 1 ] && scripts/setup-debian.sh
 
 jobs=$(nproc)
@@ -22,22 +29,34 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
+configure() {  # <build dir> <sanitizers> [cmake options...]
+  local dir=$1 sanitize=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE="$sanitize" \
+        -DCMAKE_CXX_FLAGS=-Werror "$@"
+}
+
 if [ $asan -eq 1 ]; then
   echo "=== build and test: address,undefined ==="
-  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=address,undefined >/dev/null
+  configure build/asan address,undefined
   cmake --build build/asan -j "$jobs"
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
 fi
 
+if [ $fuzz -eq 1 ]; then
+  # Any crash, leak or sanitizer report fails the run.
+  echo "=== fuzz: the service's request road, 60 s ==="
+  scripts/fuzz-service.sh 60
+fi
+
 if [ $tsan -eq 1 ]; then
-  echo "=== build and test: thread (tests labelled tsan) ==="
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE=thread \
-        -DCORVESSA_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/tsan -j "$jobs" --target tsan-tests
+  echo "=== build and test: thread ==="
+  configure build/tsan thread -DCORVESSA_BUILD_BENCH=OFF
+  cmake --build build/tsan -j "$jobs"
   # Newer kernels randomise mmap with more bits than this TSan runtime expects.
   runner=()
   if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
     runner=(setarch "$(uname -m)" -R)
   fi
-  "${runner[@]}" ctest --test-dir build/tsan -L tsan -j "$jobs" --output-on-failure
+  "${runner[@]}" ctest --test-dir build/tsan -LE no-tsan -j "$jobs" --output-on-failure
 fi

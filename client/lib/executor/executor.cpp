@@ -65,6 +65,15 @@ ReadOutcome readChunk(FILE* stream, std::string& into) {
   return ReadOutcome::FAILED;
 }
 
+// Reads what a stopped group left in a non-blocking stream: the pipe holds at
+// most a few chunks, and the bound keeps a writer that escaped the group from
+// holding the caller.
+void readWhatIsPending(FILE* stream, std::string& into) {
+  if (!stream) return;
+  for (int chunk = 0; chunk < 16 && readChunk(stream, into) == ReadOutcome::DATA; ++chunk) {
+  }
+}
+
 // The exit code a shell would report: the exit status, or 128 + the signal.
 int exitCodeOf(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -99,12 +108,18 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
   FILE* err = nullptr;
   int pid = -1;
   // Ends a try that cannot go on: its process group is stopped and its leader
-  // reaped, so nothing of it outlives the call.
-  auto stopChild = [&]() {
+  // reaped, so nothing of it outlives the call. With `keepWritten`, what the
+  // group wrote before it was stopped is still read from the (non-blocking)
+  // streams: an abort raised before the first read must not lose it.
+  auto stopChild = [&](bool keepWritten) {
+    if (pid > 0) terminateProccess(pid);
+    if (keepWritten) {
+      readWhatIsPending(out, result.output);
+      readWhatIsPending(err, result.errorOutput);
+    }
     closeStream(out);
     closeStream(err);
     if (pid > 0) {
-      terminateProccess(pid);
       getProcessResult(pid);
       pid = -1;
     }
@@ -123,12 +138,12 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
     err = streams.second;
     if (!out || !err) {
       LOG_ERROR(kComponent, "failed to execute cmd\n");
-      stopChild();
+      stopChild(false);
       break;
     }
     if (!setNonBlocking(fileno(out)) || !setNonBlocking(fileno(err))) {
       LOG_ERROR(kComponent, "Cannot set file fd to nonblocking");
-      stopChild();
+      stopChild(false);
       break;
     }
 
@@ -139,7 +154,7 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
       const bool timedOut = timeoutSeconds > 0 && elapsed > timeoutSeconds;
       if (!timedOut && !isAbort()) return false;
       LOG_INFO(kComponent, "terminate command '%s', timeout %d", runText.c_str(), timedOut ? 1 : 0);
-      stopChild();
+      stopChild(true);
       return true;
     };
 
@@ -169,7 +184,7 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
       if (ready < 0) {
         if (errno == EINTR) continue;
         LOG_ERROR(kComponent, "select error while execute command, errno '%d'", errno);
-        stopChild();
+        stopChild(false);
         stopped = true;
         break;
       }
@@ -192,7 +207,7 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
       if (failed) {
         LOG_ERROR(kComponent, "read with error number %d", errno);
         result.code = -1;
-        stopChild();
+        stopChild(false);
         stopped = true;
         break;
       }
@@ -242,7 +257,7 @@ CmdResult Executor::executeCmd(const std::string& command, int tries, int timeou
 
 namespace {
 
-// A pipe whose two ends are close-on-exec (macOS has no pipe2). On failure
+// A pipe whose two ends are close-on-exec, set one by one as macOS asks. On failure
 // nothing stays open and errno tells why.
 int pipeCloseOnExec(int fds[2]) {
   if (pipe(fds) != 0) return -1;

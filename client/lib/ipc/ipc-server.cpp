@@ -83,7 +83,16 @@ bool IpcServer::isReady() {
 
 int IpcServer::accept() {
   if (fd_ < 0) return -1;
-  return ::accept(fd_, nullptr, nullptr);
+  int fd = ::accept(fd_, nullptr, nullptr);
+  // Connections must not leak into the commands the service starts: a child
+  // holding one open would keep the peer from seeing its end.
+  if (fd >= 0 && SetFdCloexecFlag(fd) < 0) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
 }
 
 void IpcServer::close() {

@@ -31,8 +31,8 @@ class IpcServer {
   // can check their stop flag and ask again.
   bool isReady();
 
-  // The next connection's descriptor, owned by the caller; -1 when not open or
-  // when accept fails (errno set).
+  // The next connection's descriptor, close-on-exec and owned by the caller; -1
+  // when not open or when accept or marking it fails (errno set).
   int accept();
 
   // Stops listening and removes the socket file. Nothing when not open.

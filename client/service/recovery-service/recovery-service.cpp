@@ -18,9 +18,19 @@
 #include "cache/kv-service.h"
 #include "credential/base64-blowfish-cipher.h"
 #include "credential/credential-store-service.h"
+#include "dedup-agent/restore/stream-action.h"
+#include "json/json-utils.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
+#include "mac-utils/kext/iocontroller.h"
+#include "mac-utils/kext/kext-records.h"
+#include "paths/paths-impl.h"
 #include "paths/paths.h"
+#include "protocol/api-service/nimbra-api-service.h"
+#include "protocol/api-service/server-urls.h"
+#include "protocol/http/curl-sender.h"
+#include "protocol/plugins/nimbra-api-plugins.h"
+#include "quorvex/config.h"
 #include "platform/mac/certificate-loader/certificate-loader.h"
 #include "platform/mac/device-info/device-info.h"
 #include "recovery-data-manager.h"
@@ -28,10 +38,12 @@
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/get-volume-info-handler.h"
 #include "service-handlers/restore-cancel-handler.h"
+#include "service-handlers/server-urls.h"
 #include "service-handlers/start-migrate-asst-handler.h"
 #include "service-handlers/start-recovery-handler.h"
 #include "stop-request.h"
 #include "threads/recovery-worker.h"
+#include "utility/file-utils.h"
 #include "utility/path-utils.h"
 
 namespace {
@@ -39,7 +51,8 @@ namespace {
 const char* const COMPONENT = "recovery_service";
 const char* const SERVICE_VERSION = "1.0.0-0256";
 const char* const CMD_RUNNER_TAG = "cmd_runner";
-const int CURL_CONTINUE = 0x10000001;  // CURL_PROGRESSFUNC_CONTINUE
+const char* const KEXT_COPY_NAME = "CorvessaKextV2.kext";
+const int FINAL_REPORT_TRIES = 10;
 
 void InitOpenSSL() {
   OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
@@ -79,13 +92,45 @@ int touchRunningFile(const std::string& path) {
 
 }  // namespace
 
-int progressCallback(void*, long, long, long, long) {
+int progressCallback(void*, int64_t, int64_t, int64_t, int64_t) {
   // A stop signal reaches transfers at once: the main loop only learns of it
   // after the current request, which may be this very transfer.
   if (Recovery::isStopRequested()) return -1;
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
   if (state->isServiceAbort() || state->isCurlAbort()) return -1;
-  return CURL_CONTINUE;
+  // Not CURL_PROGRESSFUNC_CONTINUE: that asks libcurl to also run its own
+  // progress meter, which writes to standard error.
+  return 0;
+}
+
+bool initConnection() {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  std::string address;
+  if (kv->get(Cache::KVService::KEY_PMX_CMS_ADDRESS, address) != 0 || address.empty()) return false;
+  Nimbra::UrlInfo urls;
+  urls.baseUrl = address;
+  Nimbra::APIService::getInstance().updateBaseUrl(urls);
+  std::string allowUntrust;
+  if (kv->get(Cache::KVService::KEY_PMX_RECOVERY_ALLOW_UNTRUST, allowUntrust) == 0 && allowUntrust == "1")
+    RecoveryDataManager::getInstance()->setAllowUntrust(true);
+  return true;
+}
+
+void sendLastRecoveryStatus() {
+  if (!initConnection()) return;
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  std::string saved;
+  if (kv->get(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, saved) != 0 || saved.empty()) return;
+  try {
+    Json::Value answer;
+    Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), JsonUtils::FromString(saved), answer,
+                                                       FINAL_REPORT_TRIES);
+    kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
+  } catch (const quorvex::exception::Exception& e) {
+    LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
+  } catch (const std::exception& e) {
+    LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+  }
 }
 
 int RecoveryService::Initialize() {
@@ -127,6 +172,7 @@ int RecoveryService::Initialize() {
   }
 
   loadKext();
+  IOController::getInstance().setPrepareComplete();
 
   if (CredentialStoreService::getInstance()->initialize(new Base64BlowfishCipher(),
                                                         createFileStore(workingSpace + slash + "cre")) < 0) {
@@ -145,7 +191,9 @@ int RecoveryService::Initialize() {
     return -1;
   }
 
+  initApiService();
   curl_global_init(CURL_GLOBAL_ALL);
+  sendLastRecoveryStatus();
 
   registerHandlers();
   return 0;
@@ -153,6 +201,7 @@ int RecoveryService::Initialize() {
 
 int RecoveryService::Finalize() {
   LOG_INFO(COMPONENT, "Recovery service start to clean up");
+  DedupAgent::Restore::StreamAction::enableTransferAborted();
   RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop);
   RecoveryWorker::getInstance()->join();
   curl_global_cleanup();
@@ -184,7 +233,37 @@ void RecoveryService::registerHandlers() {
   dispatcher->addHandler("restore_cancel", new RestoreCancelHandler());
 }
 
-void RecoveryService::loadKext() {}
+void RecoveryService::loadKext() {
+  const std::string workingSpace = Paths::getInstance()->getWorkingSpacePath();
+  const std::string copy = workingSpace + getSystemPathsSlash() + KEXT_COPY_NAME;
+  if (::access(copy.c_str(), F_OK) != 0) {
+    if (errno != ENOENT) {
+      LOG_ERROR(COMPONENT, "Access path '%s' with error code %d", copy.c_str(), errno);
+      return;
+    }
+    // An existing copy is used as it is: the extension loaded from it may be
+    // the one the user approved.
+    const std::string bundle = Paths::getInstance()->getExtendedPath(PathsImpl::kKextV2Folder);
+    if (copyFile(bundle, copy, false) < 0) return;
+  }
+  if (IOController::getInstance().prepareKext(kext::kBundleIdV2, copy) != 0) {
+    LOG_INFO(COMPONENT, "Prepare kernel extension failed, tell user to approve");
+    return;
+  }
+  if (removeUntrackDevice(workingSpace) < 0)
+    LOG_ERROR(COMPONENT, "Remove untrack device failed, backup/restore might have error");
+}
+
+void RecoveryService::initApiService() {
+  auto* sender = new Nimbra::Http::CurlSender(0, {200});
+  sender->setCAPath(Paths::getInstance()->getCertPath());
+  sender->setProcessCallback(progressCallback);
+  const Nimbra::Site site = Nimbra::getSiteFromConfig(quorvex::getConfigPath());
+  Nimbra::APIService& api = Nimbra::APIService::getInstance();
+  Nimbra::Http::RequestService* requests = Nimbra::prepareRequestService(sender, Nimbra::RECOVERY);
+  api.initialize(requests, Nimbra::prepareUrlInfo(site, "us"));
+  Recovery::exportServerUrls();
+}
 
 Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
   auto* store = new Cache::FileStore();

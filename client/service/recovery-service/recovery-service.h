@@ -3,6 +3,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 
 namespace Cache {
@@ -38,6 +39,10 @@ class RecoveryService {
   // it and removes the virtual disks an earlier run left; failures are only
   // logged.
   void loadKext();
+  // Builds the libcurl sender (root certificates, progress callback), the
+  // request chain and the API service on the first URLs, then exports those
+  // URLs to the environment. No transfer happens here.
+  void initApiService();
   // A new store over the file at `path`, already loaded; the caller owns it.
   Cache::FileStore* createFileStore(const std::string& path);
   // Deletes the prefetch volume an earlier run left behind, if any; on
@@ -47,6 +52,16 @@ class RecoveryService {
 
 // Transfer-progress callback of the HTTP sender: -1 (abort the transfer) once
 // the service is stopping (a stop signal arrived or the service-abort flag is
-// raised) or the transfer-abort flag is raised; otherwise libcurl's
-// CURL_PROGRESSFUNC_CONTINUE. Safe from any thread.
-int progressCallback(void* data, long downloadTotal, long downloaded, long uploadTotal, long uploaded);
+// raised) or the transfer-abort flag is raised; otherwise 0, go on. Safe from
+// any thread.
+int progressCallback(void* data, int64_t downloadTotal, int64_t downloaded, int64_t uploadTotal, int64_t uploaded);
+
+// Points the API service at the stored console address and restores the
+// stored trust choice ("allow_untrust" exactly "1"). False, changing nothing,
+// when no console address is stored.
+bool initConnection();
+
+// Re-sends the final report an earlier run failed to deliver (ten tries) and
+// forgets it once delivered; a failure is logged and the report kept for the
+// next start. Main thread, after curl_global_init.
+void sendLastRecoveryStatus();

@@ -2,6 +2,7 @@
 // the simulated Mac.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -95,8 +96,8 @@ TEST_F(ServiceActions, PrivilegeStatusAnswersEachQuestionFromTheSimulatedMac) {
   EXPECT_EQ(secure["arch"], "arm");
   EXPECT_EQ(secure["3rd_party_kext_status"], true) << "the demo Mac allows other developers' extensions";
   const Json::Value kext = privilege(service_, "get_kext_status");
-  EXPECT_TRUE(kext["prepare_complete"].isBool());
-  EXPECT_TRUE(kext["bundle_loaded"].isBool());
+  EXPECT_EQ(kext["prepare_complete"], true);
+  EXPECT_EQ(kext["bundle_loaded"], true) << "start-up loaded the extension into the simulated kernel";
 
   ASSERT_TRUE(writePrivacyDatabase(service_.privacyDatabase(), false));
   EXPECT_EQ(privilege(service_, "get_full_disk_access_status")["fda_status"], false);
@@ -117,6 +118,16 @@ TEST(ServicePolicy, SecureLevelReportsDisabledExtensionsFromTheBootPolicy) {
   Json::Value reply;
   ASSERT_TRUE(service.request(R"({"action":"get_privilege_status","sub_action":"get_secure_level_status"})", reply));
   EXPECT_EQ(reply["3rd_party_kext_status"], false);
+  EXPECT_EQ(service.stop(), 0);
+}
+
+TEST(ServiceKext, AnExtensionThatCannotBeLoadedStillEndsTheStartUpStep) {
+  ServiceProcess service;
+  std::filesystem::remove_all(service.root() + "/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext");
+  ASSERT_TRUE(service.start());
+  const Json::Value kext = privilege(service, "get_kext_status");
+  EXPECT_EQ(kext["prepare_complete"], true);
+  EXPECT_EQ(kext["bundle_loaded"], false);
   EXPECT_EQ(service.stop(), 0);
 }
 

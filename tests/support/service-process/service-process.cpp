@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "ipc/ipc-client.h"
+#include "mac-utils/kext/kext-records.h"
+#include "sim-kext/kext-bundle.h"
+#include "sim-kext/sim-kextd-launcher.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +33,7 @@ const char* const kAppFolder =
     "/Applications/Corvessa Recovery.app/Contents/Corvessa Recovery Service.app/Contents/Resources";
 const char* const kPrivacyDatabase = "/Library/Application Support/com.apple.TCC/TCC.db";
 const char* const kBundleId = "com.corvessa.recovery.service";
+const char* const kKextBundle = "/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext";
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -43,6 +47,10 @@ ServiceProcess::ServiceProcess(const std::string& world) : root_("svc", TempDir:
   fs::create_directories(fs::path(privacyDatabase()).parent_path(), error);
   fs::copy_file(world.empty() ? CORVESSA_DEMO_WORLD : world, worldPath(), error);
   if (error) ADD_FAILURE() << "cannot prepare the simulated Mac: " << error.message();
+  if (simkext::writeKextBundle(root() + kKextBundle, kext::kBundleIdV2) != 0)
+    ADD_FAILURE() << "cannot write the kernel extension bundle";
+  kernel_ = std::make_unique<simkext::SimKextdLauncher>();
+  if (kernel_->start(CORVESSA_SIM_KEXTD_BINARY, kernelSocket()) != 0) ADD_FAILURE() << "sim-kextd does not start";
 }
 
 ServiceProcess::~ServiceProcess() {
@@ -50,6 +58,24 @@ ServiceProcess::~ServiceProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+}
+
+std::string ServiceProcess::kernelSocket() const { return root() + "/kextd.sock"; }
+
+bool ServiceProcess::writeKeyValues(const Json::Value& entries) {
+  std::error_code error;
+  fs::create_directories(workingSpace(), error);
+  std::ofstream out(workingSpace() + "/kv");
+  out << Json::writeString(Json::StreamWriterBuilder(), entries);
+  return static_cast<bool>(out);
+}
+
+Json::Value ServiceProcess::keyValues() const {
+  std::ifstream in(workingSpace() + "/kv");
+  Json::Value entries;
+  std::string errors;
+  if (!in || !Json::parseFromStream(Json::CharReaderBuilder(), in, &entries, &errors)) return Json::Value();
+  return entries;
 }
 
 std::string ServiceProcess::socketPath() const { return root() + kSocket; }
@@ -72,15 +98,22 @@ std::string ServiceProcess::mainLog() const {
   return text;
 }
 
-bool ServiceProcess::start() {
+bool ServiceProcess::launch() {
   pid_ = fork();
   if (pid_ < 0) return false;
   if (pid_ == 0) {
     setenv("CORVESSA_ROOT", root().c_str(), 1);
     setenv("CORVESSA_SIM_WORLD", worldPath().c_str(), 1);
+    setenv("CORVESSA_SIM_KEXTD", kernelSocket().c_str(), 1);
+    for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
     execl("/bin/sh", "sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM, (char*)nullptr);
     _exit(127);
   }
+  return true;
+}
+
+bool ServiceProcess::start() {
+  if (!launch()) return false;
   for (int i = 0; i < 400; ++i) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -9,23 +9,30 @@
 //
 // The service runs with CORVESSA_ROOT at a temporary folder (its socket,
 // working space, app folder and the privacy database all lie below it), the
-// simulated Mac's tools first on PATH (tests/support/service-process/sim-mac-run.sh) and a
-// private copy of the demo Mac's world file. Not thread-safe.
+// simulated Mac's tools first on PATH (tests/support/service-process/sim-mac-run.sh), a
+// private copy of the demo Mac's world file and a simulated kernel (sim-kextd
+// of its own, the extension's bundle in the app folder). Not thread-safe.
 #pragma once
 
 #include <json/json.h>
 #include <sys/types.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "tests/support/temp-dir.h"
+
+namespace simkext {
+class SimKextdLauncher;
+}
 
 class ServiceProcess {
  public:
   // Makes the root folder with the folders a Mac already has and copies the
   // world file `world` (the demo Mac's when empty) into it.
   explicit ServiceProcess(const std::string& world = "");
-  // Kills a service still running (SIGKILL) and reaps it.
+  // Kills a service still running (SIGKILL) and reaps it; stops the kernel.
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -33,6 +40,14 @@ class ServiceProcess {
   // Starts the service and waits (at most 20 s) until its socket accepts a
   // connection. False when it exits first or never listens.
   bool start();
+  // Starts the service without waiting for it. False when it cannot be forked.
+  bool launch();
+  // Sets an environment variable of the service from the next start on.
+  void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // Writes the stored key/value entries the service finds at its next start.
+  bool writeKeyValues(const Json::Value& entries);
+  // The stored key/value entries as they are now (null when none are stored).
+  Json::Value keyValues() const;
   // Sends SIGTERM and waits for the exit; returns the exit status (0-255), or
   // 128 + the signal that ended it, or -1 when it does not end within 20 s.
   int stop();
@@ -63,10 +78,14 @@ class ServiceProcess {
   std::string privacyDatabase() const;
   // Everything the service's main log files hold so far.
   std::string mainLog() const;
+  // The simulated kernel's socket.
+  std::string kernelSocket() const;
 
  private:
   TempDir root_;
   pid_t pid_ = -1;
+  std::map<std::string, std::string> env_;
+  std::unique_ptr<simkext::SimKextdLauncher> kernel_;
 };
 
 // Writes the macOS privacy database at `path` with one row granting

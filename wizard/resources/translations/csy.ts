@@ -9,123 +9,123 @@
     </message>
     <message>
         <source>You don&apos;t have restore privileges. Contact the system administrator for assistance.</source>
-        <translation>You don&apos;t have restore privileges. Contact the system administrator for assistance.</translation>
+        <translation>Nemáte oprávnění k obnovení. Požádejte o pomoc správce systému.</translation>
     </message>
     <message>
         <source>Open Command Prompt</source>
-        <translation>Open Command Prompt</translation>
+        <translation>Otevřít příkazový řádek</translation>
     </message>
     <message>
         <source>The user service is offline. Try again later.</source>
-        <translation>The user service is offline. Try again later.</translation>
+        <translation>Uživatelská služba je offline. Zkuste to znovu později.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation>Shut down</translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</source>
-        <translation>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</translation>
+        <translation>Zařízení %1 právě používá RAID %2. Odeberte nastavení RAID a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Cannot add the restoration task because the resource is locked by another task.</source>
-        <translation>Cannot add the restoration task because the resource is locked by another task.</translation>
+        <translation>Úlohu obnovení nelze přidat, protože prostředek je uzamčen jinou úlohou.</translation>
     </message>
     <message>
         <source>Restoring this version will take longer since it has been tiered to remote storage.</source>
-        <translation>Restoring this version will take longer since it has been tiered to remote storage.</translation>
+        <translation>Obnovení této verze potrvá déle, protože byla přesunuta do vzdáleného úložiště.</translation>
     </message>
     <message>
         <source>Recovery Tool</source>
-        <translation>Recovery Tool</translation>
+        <translation>Nástroj pro obnovení</translation>
     </message>
     <message>
         <source>This username does not exist.</source>
-        <translation>This username does not exist.</translation>
+        <translation>Toto uživatelské jméno neexistuje.</translation>
     </message>
     <message>
         <source>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</source>
-        <translation>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</translation>
+        <translation>Potřebujete pomoc? Navštivte &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online nápovědu&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select restore mode</source>
-        <translation>Select restore mode</translation>
+        <translation>Vyberte režim obnovení</translation>
     </message>
     <message>
         <source>Restore volumes</source>
-        <translation>Restore volumes</translation>
+        <translation>Obnovit svazky</translation>
     </message>
     <message>
         <source>System volume restore</source>
-        <translation>System volume restore</translation>
+        <translation>Obnovení systémového svazku</translation>
     </message>
     <message>
         <source>Used space on target device:</source>
-        <translation>Used space on target device:</translation>
+        <translation>Využité místo na cílovém zařízení:</translation>
     </message>
     <message>
         <source>Restores the boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Obnoví konfiguraci spouštění, aby zařízení mohlo nastartovat z obnoveného systémového svazku.</translation>
     </message>
     <message>
         <source>Restores the GRUB boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the GRUB boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Obnoví konfiguraci spouštění GRUB, aby zařízení mohlo nastartovat z obnoveného systémového svazku.</translation>
     </message>
     <message>
         <source>There are no backup versions available on this device.</source>
-        <translation>There are no backup versions available on this device.</translation>
+        <translation>V tomto zařízení nejsou k dispozici žádné verze zálohy.</translation>
     </message>
     <message>
         <source>The boot configuration cannot be updated for this Linux system.</source>
-        <translation>The boot configuration cannot be updated for this Linux system.</translation>
+        <translation>Konfiguraci spouštění tohoto systému Linux nelze aktualizovat.</translation>
     </message>
     <message>
         <source>Volumes on the target device.</source>
-        <translation>Volumes on the target device.</translation>
+        <translation>Svazky na cílovém zařízení.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</translation>
+        <translation>Nástroj Corvessa pro obnovení vám pomůže obnovit zálohované dokumenty, aplikace, uživatelské účty a nastavení pomocí Průvodce migrací od Applu. Než začnete, přečtěte si článek &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Než začnete&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Systém neobsahuje zavaděč GRUB pro tuto platformu. Další informace najdete v &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;tomto článku&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</source>
-        <translation>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</translation>
+        <translation>Při obnovení došlo k chybám. Pošlete protokol obnovení technické podpoře, která vám pomůže. Další informace najdete v &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;tomto článku&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Item</translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</translation>
+        <translation>Certifikát SSL serveru není důvěryhodný. Doporučujeme použít legitimní certifikát, například &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;certifikát Let&apos;s Encrypt&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There are not enough disks. You must have at least %1 disks.</source>
-        <translation>There are not enough disks. You must have at least %1 disks.</translation>
+        <translation>Disků není dostatek. Počet disků musí být alespoň %1.</translation>
     </message>
     <message>
         <source>Cannot write the disk. Replace the disk and try again.</source>
-        <translation>Cannot write the disk. Replace the disk and try again.</translation>
+        <translation>Na disk nelze zapisovat. Vyměňte disk a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
+        <translation>Nesprávné heslo.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
+        <translation>Certifikát SSL serveru není důvěryhodný. Doporučujeme použít legitimní certifikát, například certifikát Let&apos;s Encrypt (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Nesprávné uživatelské jméno nebo heslo.</translation>
     </message>
     <message>
         <source>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</source>
-        <translation>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
+        <translation>Obnovený systém používá tabulku oddílů MBR a na tomto zařízení se nemusí spustit. Další informace najdete na adrese (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -137,75 +137,75 @@
     </message>
     <message>
         <source>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</source>
-        <translation>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</translation>
+        <translation>Podle &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;těchto pokynů&lt;/a&gt; povolte rozšíření jádra.</translation>
     </message>
     <message>
         <source>Load the storage drivers this Linux device needs to detect its disks.</source>
-        <translation>Load the storage drivers this Linux device needs to detect its disks.</translation>
+        <translation>Načtěte ovladače úložiště, které toto zařízení se systémem Linux potřebuje k rozpoznání svých disků.</translation>
     </message>
     <message>
         <source>Loaded drivers</source>
-        <translation>Loaded drivers</translation>
+        <translation>Načtené ovladače</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</translation>
+        <translation>Beru na vědomí, že pokud nyní obnovení zruším, nebudu moci vrátit zařízení do stavu před obnovením.</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</translation>
+        <translation>Beru na vědomí, že pokud nyní obnovení zruším, nebudu moci vrátit svůj Mac do stavu před obnovením.</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>
-        <translation>Are you sure you want to shut down this device?</translation>
+        <translation>Opravdu chcete toto zařízení vypnout?</translation>
     </message>
     <message>
         <source>Retrieving device registration information...</source>
-        <translation>Retrieving device registration information...</translation>
+        <translation>Načítání registračních údajů zařízení...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</source>
-        <translation>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</translation>
+        <translation>&lt;b&gt;Kontrola je dokončena.&lt;/b&gt; Všechna oprávnění jsou nastavena.</translation>
     </message>
     <message>
         <source>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Na disku dochází místo. Zajistěte, aby na Macu bylo dost místa pro provedení obnovení. Další informace najdete v &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;tomto článku&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>An SSL error occurred while connecting to the server.</source>
-        <translation>An SSL error occurred while connecting to the server.</translation>
+        <translation>Při připojování k serveru došlo k chybě SSL.</translation>
     </message>
     <message>
         <source>A secure token is required to restore the system volume on this Mac.</source>
-        <translation>A secure token is required to restore the system volume on this Mac.</translation>
+        <translation>K obnovení systémového svazku na tomto Macu je vyžadován zabezpečený token.</translation>
     </message>
     <message>
         <source>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</source>
-        <translation>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</translation>
+        <translation>Obnovení je dokončeno, ale aktualizace dat konfigurace spouštění (Boot Configuration Data) se nezdařila.</translation>
     </message>
     <message>
         <source>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</source>
-        <translation>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</translation>
+        <translation>Server je potřeba aktualizovat. Přejděte do části KRT &gt; Infrastruktura nebo požádejte o pomoc správce.</translation>
     </message>
     <message>
         <source>The server&apos;s host name does not match its SSL certificate.</source>
-        <translation>The server&apos;s host name does not match its SSL certificate.</translation>
+        <translation>Název hostitele serveru neodpovídá jeho certifikátu SSL.</translation>
     </message>
     <message>
         <source>Unable to connect</source>
-        <translation>Unable to connect</translation>
+        <translation>Nelze se připojit</translation>
     </message>
     <message>
         <source>Updating the initial RAM file system...</source>
-        <translation>Updating the initial RAM file system...</translation>
+        <translation>Aktualizace počátečního souborového systému RAM...</translation>
     </message>
     <message>
         <source>Version creation time</source>
-        <translation>Version creation time</translation>
+        <translation>Čas vytvoření verze</translation>
     </message>
     <message>
         <source>Volume group</source>
-        <translation>Volume group</translation>
+        <translation>Skupina svazků</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -213,171 +213,171 @@
     </message>
     <message>
         <source>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</source>
-        <translation>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</translation>
+        <translation>Otevřeli jsme novou kartu prohlížeče, ve které se můžete přihlásit. Potom vás provedeme dalším krokem.</translation>
     </message>
     <message>
         <source>Select the source workload</source>
-        <translation>Select the source workload</translation>
+        <translation>Vyberte zdrojovou pracovní zátěž</translation>
     </message>
     <message>
         <source>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</source>
-        <translation>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</translation>
+        <translation>Uživatelský účet byl deaktivován. Požádejte o další pomoc správce systému a po restartování zařízení to zkuste znovu.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</source>
-        <translation>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</translation>
+        <translation>&lt;b&gt;Časový limit ověření vypršel.&lt;/b&gt; Chcete-li pokračovat, znovu se přihlaste.</translation>
     </message>
     <message>
         <source>Cannot open the backup image.</source>
-        <translation>Cannot open the backup image.</translation>
+        <translation>Obraz zálohy nelze otevřít.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</source>
-        <translation>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</translation>
+        <translation>Na discích není volné místo pro vytvoření oddílů EFI. Zajistěte, aby na místním disku bylo alespoň 100 MB, a zařízení znovu obnovte.</translation>
     </message>
     <message>
         <source>Cannot find disk %1.</source>
-        <translation>Cannot find disk %1.</translation>
+        <translation>Disk %1 nebyl nalezen.</translation>
     </message>
     <message>
         <source>Cannot connect to the server. Check your Internet connection and try again.</source>
-        <translation>Cannot connect to the server. Check your Internet connection and try again.</translation>
+        <translation>K serveru se nelze připojit. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
     </message>
     <message>
         <source>This IP address is not allowed to connect to the server.</source>
-        <translation>This IP address is not allowed to connect to the server.</translation>
+        <translation>Tato IP adresa se nesmí připojit k serveru.</translation>
     </message>
     <message>
         <source>The custom volume mapping is invalid.</source>
-        <translation>The custom volume mapping is invalid.</translation>
+        <translation>Vlastní mapování svazků je neplatné.</translation>
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</translation>
+        <translation>Nedostatečný počet disků. Počet disků musí být alespoň %1 a velikost sektoru %2 bajtů.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</translation>
+        <translation>Disk %1 nelze obnovit kvůli nedostatku místa v úložišti (potřebné místo: %2). Vyměňte disk nebo nainstalujte ovladače a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</translation>
+        <translation>Disk %1 nelze obnovit kvůli nedostatku místa v úložišti (potřebné místo: %2, velikost sektoru: %3). Vyměňte disk nebo nainstalujte ovladače a zkuste to znovu.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Došlo k neznámé interní chybě.</translation>
     </message>
     <message>
         <source>Invalid one-time password.</source>
-        <translation>Invalid one-time password.</translation>
+        <translation>Neplatné jednorázové heslo.</translation>
     </message>
     <message>
         <source>Cannot read the disk. Replace the disk and try again.</source>
-        <translation>Cannot read the disk. Replace the disk and try again.</translation>
+        <translation>Z disku nelze číst. Vyměňte disk a zkuste to znovu.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts. Try again later.</source>
-        <translation>You have reached the maximum number of attempts. Try again later.</translation>
+        <translation>Dosáhli jste maximálního počtu pokusů. Zkuste to znovu později.</translation>
     </message>
     <message>
         <source>No target database was found.</source>
-        <translation>No target database was found.</translation>
+        <translation>Nebyla nalezena žádná cílová databáze.</translation>
     </message>
     <message>
         <source>Cannot create the restoration task.</source>
-        <translation>Cannot create the restoration task.</translation>
+        <translation>Úlohu obnovení nelze vytvořit.</translation>
     </message>
     <message>
         <source>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</source>
-        <translation>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</translation>
+        <translation>Úloha obnovení není k dispozici, protože byla dokončena, zrušena nebo v ní došlo k chybám.</translation>
     </message>
     <message>
         <source>Your restoration service is still preparing. Try again later.</source>
-        <translation>Your restoration service is still preparing. Try again later.</translation>
+        <translation>Služba obnovení se stále připravuje. Zkuste to znovu později.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server has changed.</source>
-        <translation>The SSL certificate of the server has changed.</translation>
+        <translation>Certifikát SSL serveru se změnil.</translation>
     </message>
     <message>
         <source>SSL certificate verification failed.</source>
-        <translation>SSL certificate verification failed.</translation>
+        <translation>Ověření certifikátu SSL se nezdařilo.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Došlo k systémové chybě.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Na serveru není dostatek místa.</translation>
     </message>
     <message>
         <source>A user error occurred.</source>
-        <translation>A user error occurred.</translation>
+        <translation>Došlo k chybě uživatele.</translation>
     </message>
     <message>
         <source>This user account is disabled.</source>
-        <translation>This user account is disabled.</translation>
+        <translation>Tento uživatelský účet je zakázán.</translation>
     </message>
     <message>
         <source>This user account has expired.</source>
-        <translation>This user account has expired.</translation>
+        <translation>Platnost tohoto uživatelského účtu vypršela.</translation>
     </message>
     <message>
         <source>The user token is missing. Sign in again.</source>
-        <translation>The user token is missing. Sign in again.</translation>
+        <translation>Chybí token uživatele. Znovu se přihlaste.</translation>
     </message>
     <message>
         <source>The username has been changed. Sign in again.</source>
-        <translation>The username has been changed. Sign in again.</translation>
+        <translation>Uživatelské jméno bylo změněno. Znovu se přihlaste.</translation>
     </message>
     <message>
         <source>The server version is too low.</source>
-        <translation>The server version is too low.</translation>
+        <translation>Verze serveru je příliš stará.</translation>
     </message>
     <message>
         <source>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</source>
-        <translation>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</translation>
+        <translation>LVM nelze nastavit, protože chybí disky (%1). Zajistěte správný počet fyzických svazků LVM, restartujte zařízení a zkuste to znovu.</translation>
     </message>
     <message>
         <source>There is not enough space to extend the partition.</source>
-        <translation>There is not enough space to extend the partition.</translation>
+        <translation>Pro rozšíření oddílu není dostatek místa.</translation>
     </message>
     <message>
         <source>The custom partition mapping is invalid.</source>
-        <translation>The custom partition mapping is invalid.</translation>
+        <translation>Vlastní mapování oddílů je neplatné.</translation>
     </message>
     <message>
         <source>An MBR disk cannot hold partitions larger than 2 TB.</source>
-        <translation>An MBR disk cannot hold partitions larger than 2 TB.</translation>
+        <translation>Disk MBR nemůže obsahovat oddíly větší než 2 TB.</translation>
     </message>
     <message>
         <source>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</source>
-        <translation>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</translation>
+        <translation>Vybrané svazky nelze namapovat automaticky, protože na cílovém zařízení není dostatek místa. Klikněte na &lt;b&gt;OK&lt;/b&gt; a přizpůsobte mapování disků, nebo klikněte na &lt;b&gt;Zrušit&lt;/b&gt; a zrušte výběr tohoto svazku.</translation>
     </message>
     <message>
         <source>An MBR disk can hold at most four primary partitions.</source>
-        <translation>An MBR disk can hold at most four primary partitions.</translation>
+        <translation>Disk MBR může obsahovat nejvýše čtyři primární oddíly.</translation>
     </message>
     <message>
         <source>The system drive cannot be placed in an extended partition.</source>
-        <translation>The system drive cannot be placed in an extended partition.</translation>
+        <translation>Systémovou jednotku nelze umístit do rozšířeného oddílu.</translation>
     </message>
     <message>
         <source>Partitions cannot be mapped to a disk with a different sector size.</source>
-        <translation>Partitions cannot be mapped to a disk with a different sector size.</translation>
+        <translation>Oddíly nelze namapovat na disk s jinou velikostí sektoru.</translation>
     </message>
     <message>
         <source>The system drive cannot be restored to a storage space.</source>
-        <translation>The system drive cannot be restored to a storage space.</translation>
+        <translation>Systémovou jednotku nelze obnovit do prostoru úložiště.</translation>
     </message>
     <message>
         <source>Finish time:</source>
-        <translation>Finish time:</translation>
+        <translation>Čas dokončení:</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation>Items</translation>
+        <translation>Položky</translation>
     </message>
     <message>
         <source>No data</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Tato volba se nevztahuje na systémový svazek. Pokud je systémový svazek vybrán k obnovení, bude nahrazen.</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Nastavení sítě</translation>
     </message>
     <message>
         <source>Enter an IP address</source>
-        <translation>Enter an IP address</translation>
+        <translation>Zadejte IP adresu</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration of this device?</source>
-        <translation>Are you sure you want to cancel the restoration of this device?</translation>
+        <translation>Opravdu chcete zrušit obnovení tohoto zařízení?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration?</source>
-        <translation>Are you sure you want to cancel the restoration?</translation>
+        <translation>Opravdu chcete obnovení zrušit?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this device?</source>
-        <translation>Are you sure you want to restart this device?</translation>
+        <translation>Opravdu chcete toto zařízení restartovat?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -425,67 +425,67 @@
     </message>
     <message>
         <source>Installing drivers...</source>
-        <translation>Installing drivers...</translation>
+        <translation>Instalace ovladačů...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>Načítání...</translation>
     </message>
     <message>
         <source>Locking settings...</source>
-        <translation>Locking settings...</translation>
+        <translation>Zamykání nastavení...</translation>
     </message>
     <message>
         <source>Not enough container space</source>
-        <translation>Not enough container space</translation>
+        <translation>V kontejneru není dostatek místa</translation>
     </message>
     <message>
         <source>The restoration was canceled.</source>
-        <translation>The restoration was canceled.</translation>
+        <translation>Obnovení bylo zrušeno.</translation>
     </message>
     <message>
         <source>The device was successfully restored.</source>
-        <translation>The device was successfully restored.</translation>
+        <translation>Zařízení bylo úspěšně obnoveno.</translation>
     </message>
     <message>
         <source>Retrieving previous versions...</source>
-        <translation>Retrieving previous versions...</translation>
+        <translation>Načítání předchozích verzí...</translation>
     </message>
     <message>
         <source>Retrieving task version information…</source>
-        <translation>Retrieving task version information…</translation>
+        <translation>Načítání informací o verzích úlohy…</translation>
     </message>
     <message>
         <source>The certificate is for %2, not %1. Enter %2 instead of the IP address.</source>
-        <translation>The certificate is for %2, not %1. Enter %2 instead of the IP address.</translation>
+        <translation>Certifikát je vystaven pro %2, nikoli pro %1. Místo IP adresy zadejte %2.</translation>
     </message>
     <message>
         <source>Existing data on the target volumes will be overwritten.</source>
-        <translation>Existing data on the target volumes will be overwritten.</translation>
+        <translation>Stávající data na cílových svazcích budou přepsána.</translation>
     </message>
     <message>
         <source>Are you sure you want to restore this device?</source>
-        <translation>Are you sure you want to restore this device?</translation>
+        <translation>Opravdu chcete toto zařízení obnovit?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore?</source>
-        <translation>Are you sure you want to restore?</translation>
+        <translation>Opravdu chcete provést obnovení?</translation>
     </message>
     <message>
         <source>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</source>
-        <translation>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</translation>
+        <translation>Tuto verzi zálohy lze obnovit pouze pomocí nástroje Dunhollow for Business Recovery Wizard.</translation>
     </message>
     <message>
         <source>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</source>
-        <translation>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</translation>
+        <translation>Rozšíření jádra se právě používá. Zajistěte, aby neprobíhalo žádné zálohování ani obnovení, a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Device not found.</source>
-        <translation>Device not found.</translation>
+        <translation>Zařízení nebylo nalezeno.</translation>
     </message>
     <message>
         <source>The remote storage catalog has been reassigned to another backup server.</source>
-        <translation>The remote storage catalog has been reassigned to another backup server.</translation>
+        <translation>Katalog vzdáleného úložiště byl přiřazen jinému zálohovacímu serveru.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</source>
-        <translation>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</translation>
+        <translation>Pro každý zálohovaný svazek vyberte místní kontejner. &lt;b&gt;Stávající svazky&lt;/b&gt; v cíli lze nahradit nebo ponechat.</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Restoration canceled at %1</source>
-        <translation>Restoration canceled at %1</translation>
+        <translation>Obnovení bylo zrušeno v %1</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -529,31 +529,31 @@
     </message>
     <message>
         <source>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</source>
-        <translation>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</translation>
+        <translation>K serveru se nepodařilo připojit. Zkontrolujte, zda jsou údaje správné a připojení k internetu stabilní.</translation>
     </message>
     <message>
         <source>Cancel restoration</source>
-        <translation>Cancel restoration</translation>
+        <translation>Zrušit obnovení</translation>
     </message>
     <message>
         <source>Restoration complete</source>
-        <translation>Restoration complete</translation>
+        <translation>Obnovení je dokončeno</translation>
     </message>
     <message>
         <source>Unknown partition</source>
-        <translation>Unknown partition</translation>
+        <translation>Neznámý oddíl</translation>
     </message>
     <message>
         <source>The certificate of this server has changed since your last connection.</source>
-        <translation>The certificate of this server has changed since your last connection.</translation>
+        <translation>Certifikát tohoto serveru se od vašeho posledního připojení změnil.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</source>
-        <translation>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</translation>
+        <translation>&lt;b&gt;Načíst ovladače&lt;/b&gt;&lt;br&gt;Vyberte složku s ovladači pro řadič úložiště.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</source>
-        <translation>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</translation>
+        <translation>&lt;b&gt;Ovladače&lt;/b&gt;&lt;br&gt;V tomto zařízení jsou načteny následující ovladače.</translation>
     </message>
     <message>
         <source>Corvessa Cloud</source>
@@ -561,63 +561,63 @@
     </message>
     <message>
         <source>To be restored partition</source>
-        <translation>To be restored partition</translation>
+        <translation>Oddíl k obnovení</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Poznámka&lt;/span&gt;: Další informace najdete v článku &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Instalace agentů na Mac&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create a BIOS boot partition.</source>
-        <translation>There is no available space on your disks to create a BIOS boot partition.</translation>
+        <translation>Na discích není volné místo pro vytvoření spouštěcího oddílu BIOS.</translation>
     </message>
     <message>
         <source>Create a new volume if the volume already exists on the restore destination</source>
-        <translation>Create a new volume if the volume already exists on the restore destination</translation>
+        <translation>Vytvořit nový svazek, pokud svazek v cíli obnovení již existuje</translation>
     </message>
     <message>
         <source>BIOS boot partition</source>
-        <translation>BIOS boot partition</translation>
+        <translation>Spouštěcí oddíl BIOS</translation>
     </message>
     <message>
         <source>archived</source>
-        <translation>archived</translation>
+        <translation>archivováno</translation>
     </message>
     <message>
         <source>Custom volume restore</source>
-        <translation>Custom volume restore</translation>
+        <translation>Vlastní obnovení svazků</translation>
     </message>
     <message>
         <source>Are you sure you want to start the restoration?</source>
-        <translation>Are you sure you want to start the restoration?</translation>
+        <translation>Opravdu chcete spustit obnovení?</translation>
     </message>
     <message>
         <source>This backup version cannot be restored.</source>
-        <translation>This backup version cannot be restored.</translation>
+        <translation>Tuto verzi zálohy nelze obnovit.</translation>
     </message>
     <message>
         <source>Error on server [%1]: %2</source>
-        <translation>Error on server [%1]: %2</translation>
+        <translation>Chyba na serveru [%1]: %2</translation>
     </message>
     <message>
         <source>Cannot connect to the management server. Make sure the address is correct and try again.</source>
-        <translation>Cannot connect to the management server. Make sure the address is correct and try again.</translation>
+        <translation>K serveru pro správu se nelze připojit. Zkontrolujte, zda je adresa správná, a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</source>
-        <translation>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</translation>
+        <translation>K zálohovacímu serveru (%1) se nelze připojit. Zkontrolujte, zda jsou údaje správné, a zkuste to znovu.</translation>
     </message>
     <message>
         <source>This backup server is under management. Sign in to the management server to connect.</source>
-        <translation>This backup server is under management. Sign in to the management server to connect.</translation>
+        <translation>Tento zálohovací server je spravován centrálně. Chcete-li se připojit, přihlaste se k serveru pro správu.</translation>
     </message>
     <message>
         <source>Restore from</source>
-        <translation>Restore from</translation>
+        <translation>Obnovit z</translation>
     </message>
     <message>
         <source>Corvessa Recovery Tool</source>
-        <translation>Corvessa Recovery Tool</translation>
+        <translation>Nástroj Corvessa pro obnovení</translation>
     </message>
     <message>
         <source>Corvessa Vault</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>Amazon S3 China region</source>
-        <translation>Amazon S3 China region</translation>
+        <translation>Amazon S3, oblast Čína</translation>
     </message>
     <message>
         <source>Certificate expired.</source>
-        <translation>Certificate expired.</translation>
+        <translation>Platnost certifikátu vypršela.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the backup server.</source>
-        <translation>Couldn&apos;t connect to the backup server.</translation>
+        <translation>K zálohovacímu serveru se nepodařilo připojit.</translation>
     </message>
     <message>
         <source>Invalid backup version format.</source>
-        <translation>Invalid backup version format.</translation>
+        <translation>Neplatný formát verze zálohy.</translation>
     </message>
     <message>
         <source>Metadata is missing from this backup version.</source>
-        <translation>Metadata is missing from this backup version.</translation>
+        <translation>V této verzi zálohy chybějí metadata.</translation>
     </message>
     <message>
         <source>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</source>
-        <translation>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</translation>
+        <translation>Chcete-li obnovit tuto verzi zálohy, musíte aktualizovat nástroj Corvessa pro obnovení.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Nimbra cloud service.</source>
-        <translation>Retrieve the backup information from your Nimbra cloud service.</translation>
+        <translation>Načtěte informace o zálohách z cloudové služby Nimbra.</translation>
     </message>
     <message>
         <source>Device successfully restored at %1</source>
-        <translation>Device successfully restored at %1</translation>
+        <translation>Zařízení bylo úspěšně obnoveno v %1</translation>
     </message>
     <message>
         <source>Source device name</source>
-        <translation>Source device name</translation>
+        <translation>Název zdrojového zařízení</translation>
     </message>
     <message>
         <source>Incorrect account or password. Make sure the information is correct and try again.</source>
-        <translation>Incorrect account or password. Make sure the information is correct and try again.</translation>
+        <translation>Nesprávný účet nebo heslo. Zkontrolujte, zda jsou údaje správné, a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Existing partition</source>
-        <translation>Existing partition</translation>
+        <translation>Stávající oddíl</translation>
     </message>
     <message>
         <source>Unallocated space</source>
-        <translation>Unallocated space</translation>
+        <translation>Nepřidělené místo</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -685,23 +685,23 @@
     </message>
     <message>
         <source>Container Disk%1</source>
-        <translation>Container Disk%1</translation>
+        <translation>Kontejner Disk%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</source>
-        <translation>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</translation>
+        <translation>&lt;b&gt;Nastavte zabezpečený token&lt;/b&gt; pro tento účet, aby bylo možné obnovit systémový svazek.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Quorvane Corvessa appliance.</source>
-        <translation>Retrieve the backup information from your Quorvane Corvessa appliance.</translation>
+        <translation>Načtěte informace o zálohách ze zařízení Quorvane Corvessa.</translation>
     </message>
     <message>
         <source>Sign in to Corvessa Manager to proceed.</source>
-        <translation>Sign in to Corvessa Manager to proceed.</translation>
+        <translation>Chcete-li pokračovat, přihlaste se k Corvessa Manager.</translation>
     </message>
     <message>
         <source>Connect to Corvessa Manager</source>
-        <translation>Connect to Corvessa Manager</translation>
+        <translation>Připojit k Corvessa Manager</translation>
     </message>
     <message>
         <source>Corvessa Manager</source>
@@ -709,31 +709,31 @@
     </message>
     <message>
         <source>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</source>
-        <translation>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</translation>
+        <translation>Zálohované svazky jsou k místním kontejnerům namapovány &lt;b&gt;automaticky&lt;/b&gt;. Než budete pokračovat, zkontrolujte mapování.</translation>
     </message>
     <message>
         <source>The current account is unavailable. Sign out and sign in again.</source>
-        <translation>The current account is unavailable. Sign out and sign in again.</translation>
+        <translation>Aktuální účet není k dispozici. Odhlaste se a znovu se přihlaste.</translation>
     </message>
     <message>
         <source>You do not have permission to access the shared folder of this package.</source>
-        <translation>You do not have permission to access the shared folder of this package.</translation>
+        <translation>Nemáte oprávnění k přístupu ke sdílené složce tohoto balíčku.</translation>
     </message>
     <message>
         <source>You do not have the privileges to perform this action.</source>
-        <translation>You do not have the privileges to perform this action.</translation>
+        <translation>Nemáte oprávnění k provedení této akce.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa.</translation>
+        <translation>Tento svazek nelze odstranit, protože ho právě používá Corvessa.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa Vault.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa Vault.</translation>
+        <translation>Tento svazek nelze odstranit, protože ho právě používá Corvessa Vault.</translation>
     </message>
     <message>
         <source>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</source>
-        <translation>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</translation>
+        <translation>Beru na vědomí, že jakmile nástroj Corvessa pro obnovení zahájí obnovení, nelze ho vrátit zpět. Veškerá stávající data na mém svazku budou nahrazena.</translation>
     </message>
     <message>
         <source>Corvessa Recovery</source>
@@ -741,27 +741,27 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</translation>
+        <translation>Chcete-li zajistit plnou ochranu Maců se systémem macOS 13 nebo novějším, povolte agentovi Corvessa plný přístup k disku.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>
-        <translation>Allow kernel extensions for the Corvessa agent.</translation>
+        <translation>Povolte rozšíření jádra pro agenta Corvessa.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Poznámka&lt;/span&gt;: Je vyžadován zabezpečený token. Další informace najdete v článku &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Nastavení zabezpečeného tokenu&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Selected volumes that will be restored to the target device.</source>
-        <translation>Selected volumes that will be restored to the target device.</translation>
+        <translation>Vybrané svazky, které budou obnoveny na cílové zařízení.</translation>
     </message>
     <message>
         <source>Follow the steps in the wizard to provide the necessary permissions for the agent.</source>
-        <translation>Follow the steps in the wizard to provide the necessary permissions for the agent.</translation>
+        <translation>Podle kroků průvodce udělte agentovi potřebná oprávnění.</translation>
     </message>
     <message>
         <source>Search source workloads</source>
-        <translation>Search source workloads</translation>
+        <translation>Hledat zdrojové pracovní zátěže</translation>
     </message>
     <message>
         <source>Type</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Source Workload Name</source>
-        <translation>Source Workload Name</translation>
+        <translation>Název zdrojové pracovní zátěže</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -777,27 +777,27 @@
     </message>
     <message>
         <source>This backup version contains no disks.</source>
-        <translation>This backup version contains no disks.</translation>
+        <translation>Tato verze zálohy neobsahuje žádné disky.</translation>
     </message>
     <message>
         <source>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</source>
-        <translation>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</translation>
+        <translation>Aktuální verze nástroje Corvessa pro obnovení je zastaralá. Aktualizujte ji na nejnovější verzi.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</source>
-        <translation>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</translation>
+        <translation>Nástroj Corvessa pro obnovení vám umožní snadno obnovit celé zařízení a znovu ho zprovoznit.</translation>
     </message>
     <message>
         <source>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</source>
-        <translation>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</translation>
+        <translation>Data z vybrané verze se právě rotují. Zkuste to znovu později, nebo vyberte k obnovení jinou verzi.</translation>
     </message>
     <message>
         <source>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</source>
-        <translation>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</translation>
+        <translation>Další informace o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;nástroji Corvessa pro obnovení&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</source>
-        <translation>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</translation>
+        <translation>Doporučujeme na serveru nakonfigurovat &lt;b&gt;důvěryhodný certifikát SSL&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Expiration: %1</source>
@@ -825,99 +825,99 @@
     </message>
     <message>
         <source>The restored system uses an EFI system partition that may not boot on this device.</source>
-        <translation>The restored system uses an EFI system partition that may not boot on this device.</translation>
+        <translation>Obnovený systém používá systémový oddíl EFI, ze kterého se na tomto zařízení nemusí podařit nastartovat.</translation>
     </message>
     <message>
         <source>The restored 32-bit Windows 7 system may not boot in UEFI mode.</source>
-        <translation>The restored 32-bit Windows 7 system may not boot in UEFI mode.</translation>
+        <translation>Obnovený 32bitový systém Windows 7 se nemusí spustit v režimu UEFI.</translation>
     </message>
     <message>
         <source>Alternate DNS server</source>
-        <translation>Alternate DNS server</translation>
+        <translation>Alternativní server DNS</translation>
     </message>
     <message>
         <source>Obtain DNS server address automatically</source>
-        <translation>Obtain DNS server address automatically</translation>
+        <translation>Získat adresu serveru DNS automaticky</translation>
     </message>
     <message>
         <source>Use the following DNS server addresses</source>
-        <translation>Use the following DNS server addresses</translation>
+        <translation>Použít následující adresy serverů DNS</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Default gateway</translation>
+        <translation>Výchozí brána</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>IP adresa</translation>
     </message>
     <message>
         <source>Obtain an IP address automatically</source>
-        <translation>Obtain an IP address automatically</translation>
+        <translation>Získat IP adresu automaticky</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation>Use the following IP address</translation>
+        <translation>Použít následující IP adresu</translation>
     </message>
     <message>
         <source>Preferred DNS server</source>
-        <translation>Preferred DNS server</translation>
+        <translation>Upřednostňovaný server DNS</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Maska podsítě</translation>
     </message>
     <message>
         <source>No available data.</source>
-        <translation>No available data.</translation>
+        <translation>Nejsou k dispozici žádná data.</translation>
     </message>
     <message>
         <source>No available backup version for the selected restore mode.</source>
-        <translation>No available backup version for the selected restore mode.</translation>
+        <translation>Pro vybraný režim obnovení není k dispozici žádná verze zálohy.</translation>
     </message>
     <message>
         <source>No drivers are loaded.</source>
-        <translation>No drivers are loaded.</translation>
+        <translation>Nejsou načteny žádné ovladače.</translation>
     </message>
     <message>
         <source>No drivers</source>
-        <translation>No drivers</translation>
+        <translation>Žádné ovladače</translation>
     </message>
     <message>
         <source>No network connection is available. Check your network settings.</source>
-        <translation>No network connection is available. Check your network settings.</translation>
+        <translation>Není k dispozici žádné připojení k síti. Zkontrolujte nastavení sítě.</translation>
     </message>
     <message>
         <source>You do not have permission to access this task.</source>
-        <translation>You do not have permission to access this task.</translation>
+        <translation>Nemáte oprávnění k přístupu k této úloze.</translation>
     </message>
     <message>
         <source>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</source>
-        <translation>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</translation>
+        <translation>Stále máte potíže? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Kontaktujte technickou podporu&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>EFI system partition</source>
-        <translation>EFI system partition</translation>
+        <translation>Systémový oddíl EFI</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>Existing</translation>
+        <translation>Stávající</translation>
     </message>
     <message>
         <source>Microsoft reserved partition</source>
-        <translation>Microsoft reserved partition</translation>
+        <translation>Vyhrazený oddíl Microsoft</translation>
     </message>
     <message>
         <source>Recovery partition</source>
-        <translation>Recovery partition</translation>
+        <translation>Oddíl pro obnovení</translation>
     </message>
     <message>
         <source>To be restored</source>
-        <translation>To be restored</translation>
+        <translation>K obnovení</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation>Unallocated</translation>
+        <translation>Nepřiděleno</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -925,19 +925,19 @@
     </message>
     <message>
         <source>Total remaining time</source>
-        <translation>Total remaining time</translation>
+        <translation>Celkový zbývající čas</translation>
     </message>
     <message>
         <source>Restored from</source>
-        <translation>Restored from</translation>
+        <translation>Obnoveno z</translation>
     </message>
     <message>
         <source>Source device</source>
-        <translation>Source device</translation>
+        <translation>Zdrojové zařízení</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Start time:</translation>
+        <translation>Čas zahájení:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -957,115 +957,115 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>Trying to resume...</translation>
+        <translation>Pokus o pokračování...</translation>
     </message>
     <message>
         <source>Entire device restore</source>
-        <translation>Entire device restore</translation>
+        <translation>Obnovení celého zařízení</translation>
     </message>
     <message>
         <source>Custom volume restore mode</source>
-        <translation>Custom volume restore mode</translation>
+        <translation>Režim vlastního obnovení svazků</translation>
     </message>
     <message>
         <source>Restore data volume</source>
-        <translation>Restore data volume</translation>
+        <translation>Obnovit datový svazek</translation>
     </message>
     <message>
         <source>Restore mode</source>
-        <translation>Restore mode</translation>
+        <translation>Režim obnovení</translation>
     </message>
     <message>
         <source>System volume restore mode</source>
-        <translation>System volume restore mode</translation>
+        <translation>Režim obnovení systémového svazku</translation>
     </message>
     <message>
         <source>Disk mapping of the target device:</source>
-        <translation>Disk mapping of the target device:</translation>
+        <translation>Mapování disků cílového zařízení:</translation>
     </message>
     <message>
         <source>Restoration summary</source>
-        <translation>Restoration summary</translation>
+        <translation>Souhrn obnovení</translation>
     </message>
     <message>
         <source>System volume backup</source>
-        <translation>System volume backup</translation>
+        <translation>Záloha systémového svazku</translation>
     </message>
     <message>
         <source>Restore the system volume of the backed-up device.</source>
-        <translation>Restore the system volume of the backed-up device.</translation>
+        <translation>Obnovte systémový svazek zálohovaného zařízení.</translation>
     </message>
     <message>
         <source>Device name / IP address</source>
-        <translation>Device name / IP address</translation>
+        <translation>Název zařízení / IP adresa</translation>
     </message>
     <message>
         <source>Last Backup Time</source>
-        <translation>Last Backup Time</translation>
+        <translation>Čas poslední zálohy</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Task Name</translation>
+        <translation>Název úlohy</translation>
     </message>
     <message>
         <source>Testing device</source>
-        <translation>Testing device</translation>
+        <translation>Testovací zařízení</translation>
     </message>
     <message>
         <source>Restore other volumes</source>
-        <translation>Restore other volumes</translation>
+        <translation>Obnovit ostatní svazky</translation>
     </message>
     <message>
         <source>Volume Mapping</source>
-        <translation>Volume Mapping</translation>
+        <translation>Mapování svazků</translation>
     </message>
     <message>
         <source>Restore system volume</source>
-        <translation>Restore system volume</translation>
+        <translation>Obnovit systémový svazek</translation>
     </message>
     <message>
         <source>Registration code</source>
-        <translation>Registration code</translation>
+        <translation>Registrační kód</translation>
     </message>
     <message>
         <source>Register device</source>
-        <translation>Register device</translation>
+        <translation>Registrovat zařízení</translation>
     </message>
     <message>
         <source>Registration link</source>
-        <translation>Registration link</translation>
+        <translation>Registrační odkaz</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Welcome</translation>
+        <translation>Vítejte</translation>
     </message>
     <message>
         <source>Physical volumes cannot be selected separately.</source>
-        <translation>Physical volumes cannot be selected separately.</translation>
+        <translation>Fyzické svazky nelze vybírat jednotlivě.</translation>
     </message>
     <message>
         <source>The volume that holds the operating system.</source>
-        <translation>The volume that holds the operating system.</translation>
+        <translation>Svazek, na kterém je operační systém.</translation>
     </message>
     <message>
         <source>The partition that holds the Linux operating system.</source>
-        <translation>The partition that holds the Linux operating system.</translation>
+        <translation>Oddíl, na kterém je operační systém Linux.</translation>
     </message>
     <message>
         <source>Space on the disk that no partition uses.</source>
-        <translation>Space on the disk that no partition uses.</translation>
+        <translation>Místo na disku, které nepoužívá žádný oddíl.</translation>
     </message>
     <message>
         <source>A partition whose type cannot be identified.</source>
-        <translation>A partition whose type cannot be identified.</translation>
+        <translation>Oddíl, jehož typ nelze určit.</translation>
     </message>
     <message>
         <source>This backup version is not bootable.</source>
-        <translation>This backup version is not bootable.</translation>
+        <translation>Z této verze zálohy nelze nastartovat.</translation>
     </message>
     <message>
         <source>Keep the recovery tool open until the restoration is complete.</source>
-        <translation>Keep the recovery tool open until the restoration is complete.</translation>
+        <translation>Nechte nástroj pro obnovení otevřený, dokud obnovení neskončí.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Unknown source type</source>
-        <translation>Unknown source type</translation>
+        <translation>Neznámý typ zdroje</translation>
     </message>
     <message>
         <source>Update boot configuration</source>
-        <translation>Update boot configuration</translation>
+        <translation>Aktualizovat konfiguraci spouštění</translation>
     </message>
     <message>
         <source>Username</source>
@@ -1085,39 +1085,39 @@
     </message>
     <message>
         <source>View matched disk mapping</source>
-        <translation>View matched disk mapping</translation>
+        <translation>Zobrazit odpovídající mapování disků</translation>
     </message>
     <message>
         <source>Select at least one volume to restore</source>
-        <translation>Select at least one volume to restore</translation>
+        <translation>Vyberte alespoň jeden svazek k obnovení</translation>
     </message>
     <message>
         <source>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</source>
-        <translation>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</translation>
+        <translation>Nejste v prostředí média pro obnovení. Přečtěte si &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;průvodce médiem pro obnovení&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select the Corvessa agent.</source>
-        <translation>Select the Corvessa agent.</translation>
+        <translation>Vyberte agenta Corvessa.</translation>
     </message>
     <message>
         <source>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</source>
-        <translation>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</translation>
+        <translation>Na vašem Macu běží macOS 12 nebo starší. Chcete-li zálohovat externí zařízení, musíte zapnout plný přístup k disku.</translation>
     </message>
     <message>
         <source>Enable Full Disk Access</source>
-        <translation>Enable Full Disk Access</translation>
+        <translation>Zapnout plný přístup k disku</translation>
     </message>
     <message>
         <source>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</source>
-        <translation>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</translation>
+        <translation>Přejděte do Soukromí a zabezpečení &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Plný přístup k disku&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Poznámka&lt;/span&gt;: Během konfigurace se váš Mac vypne. Doporučujeme otevřít tento web na jiném zařízení.</translation>
     </message>
     <message>
         <source>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</source>
-        <translation>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</translation>
+        <translation>Vypněte tento Mac a potom podržte vypínač, abyste přešli do režimu zotavení. Tam můžete upravit zásady zabezpečení.</translation>
     </message>
     <message>
         <source>Shut Down</source>
@@ -1125,19 +1125,19 @@
     </message>
     <message>
         <source>Set a secure token</source>
-        <translation>Set a secure token</translation>
+        <translation>Nastavení zabezpečeného tokenu</translation>
     </message>
     <message>
         <source>Corvessa agent is not activated</source>
-        <translation>Corvessa agent is not activated</translation>
+        <translation>Agent Corvessa není aktivován</translation>
     </message>
     <message>
         <source>The restoration has been canceled.</source>
-        <translation>The restoration has been canceled.</translation>
+        <translation>Obnovení bylo zrušeno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</source>
-        <translation>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</translation>
+        <translation>Data se nepodařilo načíst, pravděpodobně proto, že zálohovaná verze byla odstraněna nebo se nelze připojit ke vzdálenému úložišti. Zkontrolujte připojení k síti nebo stav vzdáleného úložiště v části Infrastruktura &gt; Vzdálené úložiště.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1149,27 +1149,27 @@
     </message>
     <message>
         <source>Edit network settings</source>
-        <translation>Edit network settings</translation>
+        <translation>Upravit nastavení sítě</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation>General settings</translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>List drivers</source>
-        <translation>List drivers</translation>
+        <translation>Zobrazit ovladače</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation>Restartovat</translation>
     </message>
     <message>
         <source>Entire device backup</source>
-        <translation>Entire device backup</translation>
+        <translation>Záloha celého zařízení</translation>
     </message>
     <message>
         <source>Restore the entire device, including the system and data volumes.</source>
-        <translation>Restore the entire device, including the system and data volumes.</translation>
+        <translation>Obnovte celé zařízení včetně systémových a datových svazků.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Canceling...</source>
-        <translation>Canceling...</translation>
+        <translation>Rušení...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1189,11 +1189,11 @@
     </message>
     <message>
         <source>I know</source>
-        <translation>I know</translation>
+        <translation>Rozumím</translation>
     </message>
     <message>
         <source>Load driver</source>
-        <translation>Load driver</translation>
+        <translation>Načíst ovladač</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Set Secure Token</source>
-        <translation>Set Secure Token</translation>
+        <translation>Nastavit zabezpečený token</translation>
     </message>
     <message>
         <source>Proceed Anyway</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Choose a driver</source>
-        <translation>Choose a driver</translation>
+        <translation>Vyberte ovladač</translation>
     </message>
     <message>
         <source>:</source>
@@ -1229,31 +1229,31 @@
     </message>
     <message>
         <source>Target device</source>
-        <translation>Target device</translation>
+        <translation>Cílové zařízení</translation>
     </message>
     <message>
         <source>Customize disk mapping</source>
-        <translation>Customize disk mapping</translation>
+        <translation>Přizpůsobit mapování disků</translation>
     </message>
     <message>
         <source>Custom volume backup</source>
-        <translation>Custom volume backup</translation>
+        <translation>Záloha vlastních svazků</translation>
     </message>
     <message>
         <source>Restore the selected volumes of the backed-up device.</source>
-        <translation>Restore the selected volumes of the backed-up device.</translation>
+        <translation>Obnovte vybrané svazky zálohovaného zařízení.</translation>
     </message>
     <message>
         <source>Customize mapping</source>
-        <translation>Customize mapping</translation>
+        <translation>Přizpůsobit mapování</translation>
     </message>
     <message>
         <source>Copyright © %1 Quorvane Technologies. All rights reserved.</source>
-        <translation>Copyright © %1 Quorvane Technologies. All rights reserved.</translation>
+        <translation>Copyright © %1 Quorvane Technologies. Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>Adjust partitions</source>
-        <translation>Adjust partitions</translation>
+        <translation>Upravit oddíly</translation>
     </message>
     <message>
         <source>PC/Mac</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Fyzický server</translation>
     </message>
     <message>
         <source>Boot handling</source>
-        <translation>Boot handling</translation>
+        <translation>Zpracování spouštění</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Creation time</source>
-        <translation>Creation time</translation>
+        <translation>Čas vytvoření</translation>
     </message>
     <message>
         <source>This user has been removed.</source>
-        <translation>This user has been removed.</translation>
+        <translation>Tento uživatel byl odebrán.</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1289,7 +1289,7 @@
     </message>
     <message>
         <source>Deleting…</source>
-        <translation>Deleting…</translation>
+        <translation>Odstraňování…</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -1297,31 +1297,31 @@
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacity: %1</translation>
+        <translation>Kapacita: %1</translation>
     </message>
     <message>
         <source>Disk driver</source>
-        <translation>Disk driver</translation>
+        <translation>Ovladač disku</translation>
     </message>
     <message>
         <source>Disk layout</source>
-        <translation>Disk layout</translation>
+        <translation>Rozložení disku</translation>
     </message>
     <message>
         <source>Partition table: %1</source>
-        <translation>Partition table: %1</translation>
+        <translation>Tabulka oddílů: %1</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation>Display language</translation>
+        <translation>Jazyk zobrazení</translation>
     </message>
     <message>
         <source>Download the drivers for your storage controller to a USB drive.</source>
-        <translation>Download the drivers for your storage controller to a USB drive.</translation>
+        <translation>Stáhněte ovladače pro řadič úložiště na jednotku USB.</translation>
     </message>
     <message>
         <source>Extract the drivers into a folder on the USB drive.</source>
-        <translation>Extract the drivers into a folder on the USB drive.</translation>
+        <translation>Rozbalte ovladače do složky na jednotce USB.</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Unable to restore: %1</source>
-        <translation>Unable to restore: %1</translation>
+        <translation>Nelze obnovit: %1</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1337,15 +1337,15 @@
     </message>
     <message>
         <source>File system</source>
-        <translation>File system</translation>
+        <translation>Systém souborů</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation>Keyboard layout</translation>
+        <translation>Rozložení klávesnice</translation>
     </message>
     <message>
         <source>Start the recovery tool from the recovery media.</source>
-        <translation>Start the recovery tool from the recovery media.</translation>
+        <translation>Spusťte nástroj pro obnovení z média pro obnovení.</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1353,11 +1353,11 @@
     </message>
     <message>
         <source>Logical partition</source>
-        <translation>Logical partition</translation>
+        <translation>Logický oddíl</translation>
     </message>
     <message>
         <source>MD device</source>
-        <translation>MD device</translation>
+        <translation>Zařízení MD</translation>
     </message>
     <message>
         <source>MD RAID</source>
@@ -1365,39 +1365,39 @@
     </message>
     <message>
         <source>Move to container %1</source>
-        <translation>Move to container %1</translation>
+        <translation>Přesunout do kontejneru %1</translation>
     </message>
     <message>
         <source>Network adapter</source>
-        <translation>Network adapter</translation>
+        <translation>Síťový adaptér</translation>
     </message>
     <message>
         <source>Partition table: %1, Capacity: %2</source>
-        <translation>Partition table: %1, Capacity: %2</translation>
+        <translation>Tabulka oddílů: %1, kapacita: %2</translation>
     </message>
     <message>
         <source>Primary partition</source>
-        <translation>Primary partition</translation>
+        <translation>Primární oddíl</translation>
     </message>
     <message>
         <source>Physical volume</source>
-        <translation>Physical volume</translation>
+        <translation>Fyzický svazek</translation>
     </message>
     <message>
         <source>A driver is missing.</source>
-        <translation>A driver is missing.</translation>
+        <translation>Chybí ovladač.</translation>
     </message>
     <message>
         <source>The hardware is not supported.</source>
-        <translation>The hardware is not supported.</translation>
+        <translation>Hardware není podporován.</translation>
     </message>
     <message>
         <source>A setting is incorrect.</source>
-        <translation>A setting is incorrect.</translation>
+        <translation>Nastavení je nesprávné.</translation>
     </message>
     <message>
         <source>Recovery volume</source>
-        <translation>Recovery volume</translation>
+        <translation>Svazek pro obnovení</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1409,51 +1409,51 @@
     </message>
     <message>
         <source>System volume</source>
-        <translation>System volume</translation>
+        <translation>Systémový svazek</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Time zone</translation>
+        <translation>Časové pásmo</translation>
     </message>
     <message>
         <source>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</source>
-        <translation>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</translation>
+        <translation>K místnímu disku tohoto Macu nelze získat přístup. Zkuste to znovu nebo požádejte o pomoc technickou podporu Quorvane.</translation>
     </message>
     <message>
         <source>The recovery tool stopped unexpectedly.</source>
-        <translation>The recovery tool stopped unexpectedly.</translation>
+        <translation>Nástroj pro obnovení neočekávaně skončil.</translation>
     </message>
     <message>
         <source>The current user is unavailable. Sign out and sign in again.</source>
-        <translation>The current user is unavailable. Sign out and sign in again.</translation>
+        <translation>Aktuální uživatel není k dispozici. Odhlaste se a znovu se přihlaste.</translation>
     </message>
     <message>
         <source>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</source>
-        <translation>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</translation>
+        <translation>Tento svazek nelze odstranit, protože ho právě používá Dunhollow for Business.</translation>
     </message>
     <message>
         <source>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Systémový svazek nelze přesunout do jiného kontejneru. Pokud je systémový svazek vybrán k obnovení, bude nahrazen.</translation>
     </message>
     <message>
         <source>Sending the diagnostic files...</source>
-        <translation>Sending the diagnostic files...</translation>
+        <translation>Odesílání diagnostických souborů...</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Trace</translation>
+        <translation>Trasování</translation>
     </message>
     <message>
         <source>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</source>
-        <translation>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</translation>
+        <translation>Příprava obnovení systémového svazku. Může to trvat několik minut až hodinu. Nezavírejte nástroj pro obnovení.</translation>
     </message>
     <message>
         <source>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</source>
-        <translation>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</translation>
+        <translation>Kvůli kompatibilitě systému nelze obnovit zálohu systému s čipem Apple na počítač s procesorem Intel. Zrušte výběr systémového svazku a obnovte nesystémová data.</translation>
     </message>
     <message>
         <source>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</source>
-        <translation>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</translation>
+        <translation>Zálohu novějšího systému nelze obnovit do staršího systému. Zrušte výběr systémového svazku a obnovte nesystémová data.</translation>
     </message>
     <message>
         <source>Deleted</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Select Source Data</source>
-        <translation>Select Source Data</translation>
+        <translation>Vyberte zdrojová data</translation>
     </message>
     <message>
         <source>To be deleted</source>
@@ -1477,27 +1477,27 @@
     </message>
     <message>
         <source>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</source>
-        <translation>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</translation>
+        <translation>Následující soubory nelze přenést (%1). Než budete pokračovat, přečtěte si návod k obnovení a zkopírujte soubory.</translation>
     </message>
     <message>
         <source>Not Enough Space</source>
-        <translation>Not Enough Space</translation>
+        <translation>Nedostatek místa</translation>
     </message>
     <message>
         <source>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</source>
-        <translation>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</translation>
+        <translation>Přejděte do &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Soukromí a zabezpečení&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Container %1 (%2/%3)</source>
-        <translation>Container %1 (%2/%3)</translation>
+        <translation>Kontejner %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Enable the Corvessa agent.</source>
-        <translation>Enable the Corvessa agent.</translation>
+        <translation>Zapněte agenta Corvessa.</translation>
     </message>
     <message>
         <source>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</source>
-        <translation>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</translation>
+        <translation>K provádění přírůstkových záloh na úrovni bloků používá agent Corvessa technologii Apple Software Restore (asr), pomocí které pořizuje a porovnává snímky systému souborů Apple File System (APFS). Podle těchto kroků povolte agentovi plný přístup k disku.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1505,15 +1505,15 @@
     </message>
     <message>
         <source>Secure token</source>
-        <translation>Secure token</translation>
+        <translation>Zabezpečený token</translation>
     </message>
     <message>
         <source>Enter the password of an administrator account to set a secure token.</source>
-        <translation>Enter the password of an administrator account to set a secure token.</translation>
+        <translation>Chcete-li nastavit zabezpečený token, zadejte heslo účtu správce.</translation>
     </message>
     <message>
         <source>Incorrect password. Try again.</source>
-        <translation>Incorrect password. Try again.</translation>
+        <translation>Nesprávné heslo. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1521,27 +1521,27 @@
     </message>
     <message>
         <source>This account is not an administrator account.</source>
-        <translation>This account is not an administrator account.</translation>
+        <translation>Tento účet není účtem správce.</translation>
     </message>
     <message>
         <source>Allow kernel extensions</source>
-        <translation>Allow kernel extensions</translation>
+        <translation>Povolit rozšíření jádra</translation>
     </message>
     <message>
         <source>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</source>
-        <translation>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</translation>
+        <translation>Rozšíření jádra vytvářejí virtuální disky, na které se během zálohování ukládají snímky. Podle těchto kroků je povolte pro agenta Corvessa.</translation>
     </message>
     <message>
         <source>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</source>
-        <translation>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</translation>
+        <translation>Kliknutím na ikonu zámku &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; odemkněte panel předvoleb.</translation>
     </message>
     <message>
         <source>Sign in with your browser</source>
-        <translation>Sign in with your browser</translation>
+        <translation>Přihlaste se v prohlížeči</translation>
     </message>
     <message>
         <source>After allowing the extension, restart your Mac and the agent.</source>
-        <translation>After allowing the extension, restart your Mac and the agent.</translation>
+        <translation>Po povolení rozšíření restartujte Mac i agenta.</translation>
     </message>
     <message>
         <source>Cancel Anyway</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Follow these steps:</source>
-        <translation>Follow these steps:</translation>
+        <translation>Postupujte podle těchto kroků:</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</source>
-        <translation>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</translation>
+        <translation>Kliknutím na &lt;b&gt;Obnovit nyní&lt;/b&gt; spustíte Průvodce migrací od Applu. Všechny ostatní aplikace budou ukončeny.</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1565,15 +1565,15 @@
     </message>
     <message>
         <source>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</source>
-        <translation>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</translation>
+        <translation>Službu nelze aktivovat. Restartujte zařízení a zkuste to znovu. Pokud problém přetrvává, kontaktujte &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;technickou podporu Quorvane&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</translation>
+        <translation>V dalším kroku váš Mac ukončí všechny aplikace a spustí Průvodce migrací od Applu, aby obnovil systémová nastavení. Ujistěte se, že jste na tomto Macu již alespoň jednou otevřeli &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Průvodce migrací od Applu&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>
-        <translation>Restore later with Apple Migration Assistant.</translation>
+        <translation>Obnovit později pomocí Průvodce migrací od Applu.</translation>
     </message>
 </context>
 </TS>

@@ -9,31 +9,31 @@
     </message>
     <message>
         <source>You don&apos;t have restore privileges. Contact the system administrator for assistance.</source>
-        <translation>You don&apos;t have restore privileges. Contact the system administrator for assistance.</translation>
+        <translation>Sie haben keine Berechtigung zum Wiederherstellen. Wenden Sie sich an den Systemadministrator.</translation>
     </message>
     <message>
         <source>Open Command Prompt</source>
-        <translation>Open Command Prompt</translation>
+        <translation>Eingabeaufforderung öffnen</translation>
     </message>
     <message>
         <source>The user service is offline. Try again later.</source>
-        <translation>The user service is offline. Try again later.</translation>
+        <translation>Der Benutzerdienst ist offline. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation>Shut down</translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</source>
-        <translation>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</translation>
+        <translation>Das Gerät %1 wird derzeit von RAID %2 verwendet. Entfernen Sie die RAID-Einstellungen und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot add the restoration task because the resource is locked by another task.</source>
-        <translation>Cannot add the restoration task because the resource is locked by another task.</translation>
+        <translation>Die Wiederherstellungsaufgabe kann nicht hinzugefügt werden, da die Ressource von einer anderen Aufgabe gesperrt ist.</translation>
     </message>
     <message>
         <source>Restoring this version will take longer since it has been tiered to remote storage.</source>
-        <translation>Restoring this version will take longer since it has been tiered to remote storage.</translation>
+        <translation>Die Wiederherstellung dieser Version dauert länger, da sie in einen Remote-Speicher ausgelagert wurde.</translation>
     </message>
     <message>
         <source>Recovery Tool</source>
@@ -41,91 +41,91 @@
     </message>
     <message>
         <source>This username does not exist.</source>
-        <translation>This username does not exist.</translation>
+        <translation>Dieser Benutzername existiert nicht.</translation>
     </message>
     <message>
         <source>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</source>
-        <translation>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</translation>
+        <translation>Brauchen Sie Hilfe? Besuchen Sie die &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;Online-Hilfe&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select restore mode</source>
-        <translation>Select restore mode</translation>
+        <translation>Wiederherstellungsmodus auswählen</translation>
     </message>
     <message>
         <source>Restore volumes</source>
-        <translation>Restore volumes</translation>
+        <translation>Volumes wiederherstellen</translation>
     </message>
     <message>
         <source>System volume restore</source>
-        <translation>System volume restore</translation>
+        <translation>Systemvolume-Wiederherstellung</translation>
     </message>
     <message>
         <source>Used space on target device:</source>
-        <translation>Used space on target device:</translation>
+        <translation>Belegter Speicher auf dem Zielgerät:</translation>
     </message>
     <message>
         <source>Restores the boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Stellt die Startkonfiguration wieder her, damit das Gerät vom wiederhergestellten Systemvolume starten kann.</translation>
     </message>
     <message>
         <source>Restores the GRUB boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the GRUB boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Stellt die GRUB-Startkonfiguration wieder her, damit das Gerät vom wiederhergestellten Systemvolume starten kann.</translation>
     </message>
     <message>
         <source>There are no backup versions available on this device.</source>
-        <translation>There are no backup versions available on this device.</translation>
+        <translation>Für dieses Gerät sind keine Backup-Versionen verfügbar.</translation>
     </message>
     <message>
         <source>The boot configuration cannot be updated for this Linux system.</source>
-        <translation>The boot configuration cannot be updated for this Linux system.</translation>
+        <translation>Die Startkonfiguration kann für dieses Linux-System nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Volumes on the target device.</source>
-        <translation>Volumes on the target device.</translation>
+        <translation>Volumes auf dem Zielgerät.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</translation>
+        <translation>Mit dem Corvessa Recovery Tool können Sie Ihre gesicherten Dokumente, Apps, Benutzerkonten und Einstellungen mit dem Apple Migrationsassistenten wiederherstellen. Lesen Sie zuerst &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Vor dem Start&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Das System enthält kein GRUB für diese Plattform. Weitere Informationen finden Sie in &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;diesem Artikel&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</source>
-        <translation>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</translation>
+        <translation>Bei der Wiederherstellung sind Fehler aufgetreten. Senden Sie das Wiederherstellungsprotokoll an den technischen Support. Weitere Informationen finden Sie in &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;diesem Artikel&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Item</translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</translation>
+        <translation>Das SSL-Zertifikat des Servers ist nicht vertrauenswürdig. Wir empfehlen ein gültiges Zertifikat, etwa das &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt-Zertifikat&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There are not enough disks. You must have at least %1 disks.</source>
-        <translation>There are not enough disks. You must have at least %1 disks.</translation>
+        <translation>Es sind nicht genügend Festplatten vorhanden. Sie benötigen mindestens %1 Festplatten.</translation>
     </message>
     <message>
         <source>Cannot write the disk. Replace the disk and try again.</source>
-        <translation>Cannot write the disk. Replace the disk and try again.</translation>
+        <translation>Auf die Festplatte kann nicht geschrieben werden. Ersetzen Sie die Festplatte und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
+        <translation>Falsches Kennwort.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
+        <translation>Das SSL-Zertifikat des Servers ist nicht vertrauenswürdig. Wir empfehlen ein gültiges Zertifikat, etwa das Let&apos;s Encrypt-Zertifikat (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Falscher Benutzername oder falsches Kennwort.</translation>
     </message>
     <message>
         <source>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</source>
-        <translation>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
+        <translation>Das wiederhergestellte System verwendet eine MBR-Partitionstabelle und startet auf diesem Gerät möglicherweise nicht. Weitere Informationen finden Sie unter (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -137,75 +137,75 @@
     </message>
     <message>
         <source>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</source>
-        <translation>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</translation>
+        <translation>Folgen Sie &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;diesen Anweisungen&lt;/a&gt;, um Kernel-Erweiterungen zu erlauben.</translation>
     </message>
     <message>
         <source>Load the storage drivers this Linux device needs to detect its disks.</source>
-        <translation>Load the storage drivers this Linux device needs to detect its disks.</translation>
+        <translation>Laden Sie die Speichertreiber, die dieses Linux-Gerät zum Erkennen seiner Festplatten benötigt.</translation>
     </message>
     <message>
         <source>Loaded drivers</source>
-        <translation>Loaded drivers</translation>
+        <translation>Geladene Treiber</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</translation>
+        <translation>Mir ist bewusst, dass ich mein Gerät nicht in den Zustand vor der Wiederherstellung zurückversetzen kann, wenn ich die Wiederherstellung jetzt abbreche.</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</translation>
+        <translation>Mir ist bewusst, dass ich meinen Mac nicht in den Zustand vor der Wiederherstellung zurückversetzen kann, wenn ich die Wiederherstellung jetzt abbreche.</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>
-        <translation>Are you sure you want to shut down this device?</translation>
+        <translation>Möchten Sie dieses Gerät wirklich ausschalten?</translation>
     </message>
     <message>
         <source>Retrieving device registration information...</source>
-        <translation>Retrieving device registration information...</translation>
+        <translation>Registrierungsinformationen des Geräts werden abgerufen...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</source>
-        <translation>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</translation>
+        <translation>&lt;b&gt;Prüfung abgeschlossen.&lt;/b&gt; Alle Berechtigungen sind vorhanden.</translation>
     </message>
     <message>
         <source>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Ihr Speicherplatz wird knapp. Stellen Sie sicher, dass auf Ihrem Mac genügend Speicherplatz für die Wiederherstellung vorhanden ist. Weitere Informationen finden Sie in &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;diesem Artikel&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>An SSL error occurred while connecting to the server.</source>
-        <translation>An SSL error occurred while connecting to the server.</translation>
+        <translation>Beim Verbinden mit dem Server ist ein SSL-Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>A secure token is required to restore the system volume on this Mac.</source>
-        <translation>A secure token is required to restore the system volume on this Mac.</translation>
+        <translation>Zum Wiederherstellen des Systemvolumes auf diesem Mac ist ein Secure Token erforderlich.</translation>
     </message>
     <message>
         <source>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</source>
-        <translation>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</translation>
+        <translation>Die Wiederherstellung ist abgeschlossen, aber die Startkonfigurationsdaten konnten nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</source>
-        <translation>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</translation>
+        <translation>Ihr Server muss aktualisiert werden. Gehen Sie zu KRT &gt; Infrastruktur oder wenden Sie sich an den Administrator.</translation>
     </message>
     <message>
         <source>The server&apos;s host name does not match its SSL certificate.</source>
-        <translation>The server&apos;s host name does not match its SSL certificate.</translation>
+        <translation>Der Hostname des Servers stimmt nicht mit seinem SSL-Zertifikat überein.</translation>
     </message>
     <message>
         <source>Unable to connect</source>
-        <translation>Unable to connect</translation>
+        <translation>Verbindung nicht möglich</translation>
     </message>
     <message>
         <source>Updating the initial RAM file system...</source>
-        <translation>Updating the initial RAM file system...</translation>
+        <translation>Das anfängliche RAM-Dateisystem wird aktualisiert...</translation>
     </message>
     <message>
         <source>Version creation time</source>
-        <translation>Version creation time</translation>
+        <translation>Erstellungszeit der Version</translation>
     </message>
     <message>
         <source>Volume group</source>
-        <translation>Volume group</translation>
+        <translation>Volumegruppe</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -213,171 +213,171 @@
     </message>
     <message>
         <source>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</source>
-        <translation>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</translation>
+        <translation>Wir haben einen neuen Browser-Tab geöffnet, in dem Sie sich anmelden können. Anschließend führen wir Sie zum nächsten Schritt.</translation>
     </message>
     <message>
         <source>Select the source workload</source>
-        <translation>Select the source workload</translation>
+        <translation>Quell-Workload auswählen</translation>
     </message>
     <message>
         <source>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</source>
-        <translation>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</translation>
+        <translation>Das Benutzerkonto wurde deaktiviert. Wenden Sie sich an Ihren Systemadministrator und versuchen Sie es nach einem Neustart des Geräts erneut.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</source>
-        <translation>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</translation>
+        <translation>&lt;b&gt;Zeitüberschreitung bei der Authentifizierung.&lt;/b&gt; Melden Sie sich erneut an, um fortzufahren.</translation>
     </message>
     <message>
         <source>Cannot open the backup image.</source>
-        <translation>Cannot open the backup image.</translation>
+        <translation>Das Backup-Image kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</source>
-        <translation>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</translation>
+        <translation>Auf Ihren Festplatten ist kein Speicherplatz zum Erstellen von EFI-Partitionen verfügbar. Stellen Sie sicher, dass auf der lokalen Festplatte mindestens 100 MB frei sind, und stellen Sie Ihr Gerät erneut wieder her.</translation>
     </message>
     <message>
         <source>Cannot find disk %1.</source>
-        <translation>Cannot find disk %1.</translation>
+        <translation>Festplatte %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Cannot connect to the server. Check your Internet connection and try again.</source>
-        <translation>Cannot connect to the server. Check your Internet connection and try again.</translation>
+        <translation>Keine Verbindung zum Server möglich. Überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This IP address is not allowed to connect to the server.</source>
-        <translation>This IP address is not allowed to connect to the server.</translation>
+        <translation>Diese IP-Adresse darf keine Verbindung zum Server herstellen.</translation>
     </message>
     <message>
         <source>The custom volume mapping is invalid.</source>
-        <translation>The custom volume mapping is invalid.</translation>
+        <translation>Die benutzerdefinierte Volume-Zuordnung ist ungültig.</translation>
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</translation>
+        <translation>Nicht genügend Festplatten. Sie benötigen mindestens %1 Festplatten und %2 Bytes als Sektorgröße.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</translation>
+        <translation>Festplatte %1 kann wegen unzureichenden Speicherplatzes nicht wiederhergestellt werden (benötigter Speicherplatz: %2). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</translation>
+        <translation>Festplatte %1 kann wegen unzureichenden Speicherplatzes nicht wiederhergestellt werden (benötigter Speicherplatz: %2, Sektorgröße: %3). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ein unbekannter interner Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Invalid one-time password.</source>
-        <translation>Invalid one-time password.</translation>
+        <translation>Ungültiges Einmalkennwort.</translation>
     </message>
     <message>
         <source>Cannot read the disk. Replace the disk and try again.</source>
-        <translation>Cannot read the disk. Replace the disk and try again.</translation>
+        <translation>Die Festplatte kann nicht gelesen werden. Ersetzen Sie die Festplatte und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts. Try again later.</source>
-        <translation>You have reached the maximum number of attempts. Try again later.</translation>
+        <translation>Sie haben die maximale Anzahl an Versuchen erreicht. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>No target database was found.</source>
-        <translation>No target database was found.</translation>
+        <translation>Es wurde keine Zieldatenbank gefunden.</translation>
     </message>
     <message>
         <source>Cannot create the restoration task.</source>
-        <translation>Cannot create the restoration task.</translation>
+        <translation>Die Wiederherstellungsaufgabe kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</source>
-        <translation>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</translation>
+        <translation>Die Wiederherstellungsaufgabe ist nicht verfügbar, da sie abgeschlossen, abgebrochen oder mit Fehlern beendet wurde.</translation>
     </message>
     <message>
         <source>Your restoration service is still preparing. Try again later.</source>
-        <translation>Your restoration service is still preparing. Try again later.</translation>
+        <translation>Ihr Wiederherstellungsdienst wird noch vorbereitet. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server has changed.</source>
-        <translation>The SSL certificate of the server has changed.</translation>
+        <translation>Das SSL-Zertifikat des Servers hat sich geändert.</translation>
     </message>
     <message>
         <source>SSL certificate verification failed.</source>
-        <translation>SSL certificate verification failed.</translation>
+        <translation>Die Überprüfung des SSL-Zertifikats ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ein Systemfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Auf dem Server ist nicht genügend Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>A user error occurred.</source>
-        <translation>A user error occurred.</translation>
+        <translation>Ein Benutzerfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>This user account is disabled.</source>
-        <translation>This user account is disabled.</translation>
+        <translation>Dieses Benutzerkonto ist deaktiviert.</translation>
     </message>
     <message>
         <source>This user account has expired.</source>
-        <translation>This user account has expired.</translation>
+        <translation>Dieses Benutzerkonto ist abgelaufen.</translation>
     </message>
     <message>
         <source>The user token is missing. Sign in again.</source>
-        <translation>The user token is missing. Sign in again.</translation>
+        <translation>Das Benutzertoken fehlt. Melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>The username has been changed. Sign in again.</source>
-        <translation>The username has been changed. Sign in again.</translation>
+        <translation>Der Benutzername wurde geändert. Melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>The server version is too low.</source>
-        <translation>The server version is too low.</translation>
+        <translation>Die Serverversion ist zu alt.</translation>
     </message>
     <message>
         <source>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</source>
-        <translation>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</translation>
+        <translation>Das LVM kann nicht eingerichtet werden, da Festplatten fehlen (%1). Stellen Sie sicher, dass die richtige Anzahl physischer LVM-Volumes vorhanden ist, starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There is not enough space to extend the partition.</source>
-        <translation>There is not enough space to extend the partition.</translation>
+        <translation>Es ist nicht genügend Speicherplatz zum Erweitern der Partition vorhanden.</translation>
     </message>
     <message>
         <source>The custom partition mapping is invalid.</source>
-        <translation>The custom partition mapping is invalid.</translation>
+        <translation>Die benutzerdefinierte Partitionszuordnung ist ungültig.</translation>
     </message>
     <message>
         <source>An MBR disk cannot hold partitions larger than 2 TB.</source>
-        <translation>An MBR disk cannot hold partitions larger than 2 TB.</translation>
+        <translation>Eine MBR-Festplatte kann keine Partitionen über 2 TB enthalten.</translation>
     </message>
     <message>
         <source>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</source>
-        <translation>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</translation>
+        <translation>Die ausgewählten Volumes können nicht automatisch zugeordnet werden, da auf dem Zielgerät nicht genügend Speicherplatz vorhanden ist. Klicken Sie auf &lt;b&gt;OK&lt;/b&gt;, um die Festplattenzuordnung anzupassen, oder auf &lt;b&gt;Abbrechen&lt;/b&gt;, um die Auswahl dieses Volumes aufzuheben.</translation>
     </message>
     <message>
         <source>An MBR disk can hold at most four primary partitions.</source>
-        <translation>An MBR disk can hold at most four primary partitions.</translation>
+        <translation>Eine MBR-Festplatte kann höchstens vier primäre Partitionen enthalten.</translation>
     </message>
     <message>
         <source>The system drive cannot be placed in an extended partition.</source>
-        <translation>The system drive cannot be placed in an extended partition.</translation>
+        <translation>Das Systemlaufwerk kann nicht in einer erweiterten Partition liegen.</translation>
     </message>
     <message>
         <source>Partitions cannot be mapped to a disk with a different sector size.</source>
-        <translation>Partitions cannot be mapped to a disk with a different sector size.</translation>
+        <translation>Partitionen können keiner Festplatte mit einer anderen Sektorgröße zugeordnet werden.</translation>
     </message>
     <message>
         <source>The system drive cannot be restored to a storage space.</source>
-        <translation>The system drive cannot be restored to a storage space.</translation>
+        <translation>Das Systemlaufwerk kann nicht in einem Speicherplatz wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Finish time:</source>
-        <translation>Finish time:</translation>
+        <translation>Endzeit:</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation>Items</translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>No data</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Diese Option gilt nicht für das Systemvolume. Wenn das Systemvolume zur Wiederherstellung ausgewählt ist, wird es ersetzt.</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>Enter an IP address</source>
-        <translation>Enter an IP address</translation>
+        <translation>IP-Adresse eingeben</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration of this device?</source>
-        <translation>Are you sure you want to cancel the restoration of this device?</translation>
+        <translation>Möchten Sie die Wiederherstellung dieses Geräts wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration?</source>
-        <translation>Are you sure you want to cancel the restoration?</translation>
+        <translation>Möchten Sie die Wiederherstellung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this device?</source>
-        <translation>Are you sure you want to restart this device?</translation>
+        <translation>Möchten Sie dieses Gerät wirklich neu starten?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -425,67 +425,67 @@
     </message>
     <message>
         <source>Installing drivers...</source>
-        <translation>Installing drivers...</translation>
+        <translation>Treiber werden installiert...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>Locking settings...</source>
-        <translation>Locking settings...</translation>
+        <translation>Einstellungen werden gesperrt...</translation>
     </message>
     <message>
         <source>Not enough container space</source>
-        <translation>Not enough container space</translation>
+        <translation>Nicht genügend Speicherplatz im Container</translation>
     </message>
     <message>
         <source>The restoration was canceled.</source>
-        <translation>The restoration was canceled.</translation>
+        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The device was successfully restored.</source>
-        <translation>The device was successfully restored.</translation>
+        <translation>Das Gerät wurde erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
         <source>Retrieving previous versions...</source>
-        <translation>Retrieving previous versions...</translation>
+        <translation>Frühere Versionen werden abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving task version information…</source>
-        <translation>Retrieving task version information…</translation>
+        <translation>Versionsinformationen der Aufgabe werden abgerufen…</translation>
     </message>
     <message>
         <source>The certificate is for %2, not %1. Enter %2 instead of the IP address.</source>
-        <translation>The certificate is for %2, not %1. Enter %2 instead of the IP address.</translation>
+        <translation>Das Zertifikat gilt für %2, nicht für %1. Geben Sie %2 anstelle der IP-Adresse ein.</translation>
     </message>
     <message>
         <source>Existing data on the target volumes will be overwritten.</source>
-        <translation>Existing data on the target volumes will be overwritten.</translation>
+        <translation>Vorhandene Daten auf den Zielvolumes werden überschrieben.</translation>
     </message>
     <message>
         <source>Are you sure you want to restore this device?</source>
-        <translation>Are you sure you want to restore this device?</translation>
+        <translation>Möchten Sie dieses Gerät wirklich wiederherstellen?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore?</source>
-        <translation>Are you sure you want to restore?</translation>
+        <translation>Möchten Sie die Wiederherstellung wirklich durchführen?</translation>
     </message>
     <message>
         <source>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</source>
-        <translation>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</translation>
+        <translation>Diese Backup-Version kann nur mit dem Dunhollow for Business Recovery Wizard wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</source>
-        <translation>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</translation>
+        <translation>Die Kernel-Erweiterung wird gerade verwendet. Stellen Sie sicher, dass keine Backups oder Wiederherstellungen laufen, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Device not found.</source>
-        <translation>Device not found.</translation>
+        <translation>Gerät nicht gefunden.</translation>
     </message>
     <message>
         <source>The remote storage catalog has been reassigned to another backup server.</source>
-        <translation>The remote storage catalog has been reassigned to another backup server.</translation>
+        <translation>Der Katalog des Remote-Speichers wurde einem anderen Backup-Server zugewiesen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</source>
-        <translation>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</translation>
+        <translation>Wählen Sie für jedes gesicherte Volume einen lokalen Container. &lt;b&gt;Vorhandene Volumes&lt;/b&gt; auf dem Ziel können ersetzt oder beibehalten werden.</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Restoration canceled at %1</source>
-        <translation>Restoration canceled at %1</translation>
+        <translation>Wiederherstellung abgebrochen um %1</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>IP-Adresse:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -529,31 +529,31 @@
     </message>
     <message>
         <source>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</source>
-        <translation>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</translation>
+        <translation>Keine Verbindung zum Server möglich. Stellen Sie sicher, dass die Angaben korrekt sind und Ihre Internetverbindung stabil ist.</translation>
     </message>
     <message>
         <source>Cancel restoration</source>
-        <translation>Cancel restoration</translation>
+        <translation>Wiederherstellung abbrechen</translation>
     </message>
     <message>
         <source>Restoration complete</source>
-        <translation>Restoration complete</translation>
+        <translation>Wiederherstellung abgeschlossen</translation>
     </message>
     <message>
         <source>Unknown partition</source>
-        <translation>Unknown partition</translation>
+        <translation>Unbekannte Partition</translation>
     </message>
     <message>
         <source>The certificate of this server has changed since your last connection.</source>
-        <translation>The certificate of this server has changed since your last connection.</translation>
+        <translation>Das Zertifikat dieses Servers hat sich seit Ihrer letzten Verbindung geändert.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</source>
-        <translation>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</translation>
+        <translation>&lt;b&gt;Treiber laden&lt;/b&gt;&lt;br&gt;Wählen Sie den Ordner mit den Treibern für Ihren Speichercontroller.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</source>
-        <translation>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</translation>
+        <translation>&lt;b&gt;Treiber&lt;/b&gt;&lt;br&gt;Die folgenden Treiber sind auf diesem Gerät geladen.</translation>
     </message>
     <message>
         <source>Corvessa Cloud</source>
@@ -561,59 +561,59 @@
     </message>
     <message>
         <source>To be restored partition</source>
-        <translation>To be restored partition</translation>
+        <translation>Wiederherzustellende Partition</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Hinweis&lt;/span&gt;: Weitere Informationen finden Sie unter &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Agents auf dem Mac installieren&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create a BIOS boot partition.</source>
-        <translation>There is no available space on your disks to create a BIOS boot partition.</translation>
+        <translation>Auf Ihren Festplatten ist kein Speicherplatz zum Erstellen einer BIOS-Startpartition verfügbar.</translation>
     </message>
     <message>
         <source>Create a new volume if the volume already exists on the restore destination</source>
-        <translation>Create a new volume if the volume already exists on the restore destination</translation>
+        <translation>Neues Volume erstellen, wenn das Volume am Wiederherstellungsziel bereits existiert</translation>
     </message>
     <message>
         <source>BIOS boot partition</source>
-        <translation>BIOS boot partition</translation>
+        <translation>BIOS-Startpartition</translation>
     </message>
     <message>
         <source>archived</source>
-        <translation>archived</translation>
+        <translation>archiviert</translation>
     </message>
     <message>
         <source>Custom volume restore</source>
-        <translation>Custom volume restore</translation>
+        <translation>Benutzerdefinierte Volume-Wiederherstellung</translation>
     </message>
     <message>
         <source>Are you sure you want to start the restoration?</source>
-        <translation>Are you sure you want to start the restoration?</translation>
+        <translation>Möchten Sie die Wiederherstellung wirklich starten?</translation>
     </message>
     <message>
         <source>This backup version cannot be restored.</source>
-        <translation>This backup version cannot be restored.</translation>
+        <translation>Diese Backup-Version kann nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Error on server [%1]: %2</source>
-        <translation>Error on server [%1]: %2</translation>
+        <translation>Fehler auf dem Server [%1]: %2</translation>
     </message>
     <message>
         <source>Cannot connect to the management server. Make sure the address is correct and try again.</source>
-        <translation>Cannot connect to the management server. Make sure the address is correct and try again.</translation>
+        <translation>Keine Verbindung zum Verwaltungsserver möglich. Stellen Sie sicher, dass die Adresse korrekt ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</source>
-        <translation>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</translation>
+        <translation>Keine Verbindung zum Backup-Server (%1) möglich. Stellen Sie sicher, dass die Angaben korrekt sind, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This backup server is under management. Sign in to the management server to connect.</source>
-        <translation>This backup server is under management. Sign in to the management server to connect.</translation>
+        <translation>Dieser Backup-Server wird zentral verwaltet. Melden Sie sich beim Verwaltungsserver an, um eine Verbindung herzustellen.</translation>
     </message>
     <message>
         <source>Restore from</source>
-        <translation>Restore from</translation>
+        <translation>Wiederherstellen von</translation>
     </message>
     <message>
         <source>Corvessa Recovery Tool</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>Amazon S3 China region</source>
-        <translation>Amazon S3 China region</translation>
+        <translation>Amazon S3 Region China</translation>
     </message>
     <message>
         <source>Certificate expired.</source>
-        <translation>Certificate expired.</translation>
+        <translation>Zertifikat abgelaufen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the backup server.</source>
-        <translation>Couldn&apos;t connect to the backup server.</translation>
+        <translation>Keine Verbindung zum Backup-Server möglich.</translation>
     </message>
     <message>
         <source>Invalid backup version format.</source>
-        <translation>Invalid backup version format.</translation>
+        <translation>Ungültiges Format der Backup-Version.</translation>
     </message>
     <message>
         <source>Metadata is missing from this backup version.</source>
-        <translation>Metadata is missing from this backup version.</translation>
+        <translation>In dieser Backup-Version fehlen Metadaten.</translation>
     </message>
     <message>
         <source>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</source>
-        <translation>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</translation>
+        <translation>Ihr Corvessa Recovery Tool muss aktualisiert werden, um diese Backup-Version wiederherzustellen.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Nimbra cloud service.</source>
-        <translation>Retrieve the backup information from your Nimbra cloud service.</translation>
+        <translation>Rufen Sie die Backup-Informationen von Ihrem Nimbra-Clouddienst ab.</translation>
     </message>
     <message>
         <source>Device successfully restored at %1</source>
-        <translation>Device successfully restored at %1</translation>
+        <translation>Gerät erfolgreich wiederhergestellt um %1</translation>
     </message>
     <message>
         <source>Source device name</source>
-        <translation>Source device name</translation>
+        <translation>Name des Quellgeräts</translation>
     </message>
     <message>
         <source>Incorrect account or password. Make sure the information is correct and try again.</source>
-        <translation>Incorrect account or password. Make sure the information is correct and try again.</translation>
+        <translation>Falsches Konto oder Kennwort. Stellen Sie sicher, dass die Angaben korrekt sind, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Existing partition</source>
-        <translation>Existing partition</translation>
+        <translation>Vorhandene Partition</translation>
     </message>
     <message>
         <source>Unallocated space</source>
-        <translation>Unallocated space</translation>
+        <translation>Nicht zugeordneter Speicherplatz</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -689,19 +689,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</source>
-        <translation>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</translation>
+        <translation>&lt;b&gt;Legen Sie ein Secure Token&lt;/b&gt; für dieses Konto fest, damit das Systemvolume wiederhergestellt werden kann.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Quorvane Corvessa appliance.</source>
-        <translation>Retrieve the backup information from your Quorvane Corvessa appliance.</translation>
+        <translation>Rufen Sie die Backup-Informationen von Ihrer Quorvane Corvessa Appliance ab.</translation>
     </message>
     <message>
         <source>Sign in to Corvessa Manager to proceed.</source>
-        <translation>Sign in to Corvessa Manager to proceed.</translation>
+        <translation>Melden Sie sich bei Corvessa Manager an, um fortzufahren.</translation>
     </message>
     <message>
         <source>Connect to Corvessa Manager</source>
-        <translation>Connect to Corvessa Manager</translation>
+        <translation>Mit Corvessa Manager verbinden</translation>
     </message>
     <message>
         <source>Corvessa Manager</source>
@@ -709,31 +709,31 @@
     </message>
     <message>
         <source>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</source>
-        <translation>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</translation>
+        <translation>Die gesicherten Volumes werden den lokalen Containern &lt;b&gt;automatisch&lt;/b&gt; zugeordnet. Überprüfen Sie die Zuordnung, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The current account is unavailable. Sign out and sign in again.</source>
-        <translation>The current account is unavailable. Sign out and sign in again.</translation>
+        <translation>Das aktuelle Konto ist nicht verfügbar. Melden Sie sich ab und erneut an.</translation>
     </message>
     <message>
         <source>You do not have permission to access the shared folder of this package.</source>
-        <translation>You do not have permission to access the shared folder of this package.</translation>
+        <translation>Sie haben keine Berechtigung für den freigegebenen Ordner dieses Pakets.</translation>
     </message>
     <message>
         <source>You do not have the privileges to perform this action.</source>
-        <translation>You do not have the privileges to perform this action.</translation>
+        <translation>Sie haben keine Berechtigung, diese Aktion auszuführen.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa.</translation>
+        <translation>Dieses Volume kann nicht gelöscht werden, da es derzeit von Corvessa verwendet wird.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa Vault.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa Vault.</translation>
+        <translation>Dieses Volume kann nicht gelöscht werden, da es derzeit von Corvessa Vault verwendet wird.</translation>
     </message>
     <message>
         <source>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</source>
-        <translation>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</translation>
+        <translation>Mir ist bewusst, dass die Wiederherstellung nicht rückgängig gemacht werden kann, sobald das Corvessa Recovery Tool sie gestartet hat. Alle vorhandenen Daten auf meinem Volume werden ersetzt.</translation>
     </message>
     <message>
         <source>Corvessa Recovery</source>
@@ -741,27 +741,27 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</translation>
+        <translation>Erlauben Sie dem Corvessa-Agent den Festplattenvollzugriff, um Macs mit macOS 13 oder neuer vollständig zu schützen.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>
-        <translation>Allow kernel extensions for the Corvessa agent.</translation>
+        <translation>Erlauben Sie Kernel-Erweiterungen für den Corvessa-Agent.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Hinweis&lt;/span&gt;: Ein Secure Token ist erforderlich. Weitere Informationen finden Sie unter &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Secure Token festlegen&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Selected volumes that will be restored to the target device.</source>
-        <translation>Selected volumes that will be restored to the target device.</translation>
+        <translation>Ausgewählte Volumes, die auf dem Zielgerät wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Follow the steps in the wizard to provide the necessary permissions for the agent.</source>
-        <translation>Follow the steps in the wizard to provide the necessary permissions for the agent.</translation>
+        <translation>Folgen Sie den Schritten des Assistenten, um dem Agent die nötigen Berechtigungen zu erteilen.</translation>
     </message>
     <message>
         <source>Search source workloads</source>
-        <translation>Search source workloads</translation>
+        <translation>Quell-Workloads durchsuchen</translation>
     </message>
     <message>
         <source>Type</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Source Workload Name</source>
-        <translation>Source Workload Name</translation>
+        <translation>Name des Quell-Workloads</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -777,27 +777,27 @@
     </message>
     <message>
         <source>This backup version contains no disks.</source>
-        <translation>This backup version contains no disks.</translation>
+        <translation>Diese Backup-Version enthält keine Festplatten.</translation>
     </message>
     <message>
         <source>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</source>
-        <translation>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</translation>
+        <translation>Die aktuelle Version des Corvessa Recovery Tool ist veraltet. Aktualisieren Sie auf die neueste Version.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</source>
-        <translation>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</translation>
+        <translation>Mit dem Corvessa Recovery Tool können Sie ganz einfach ein gesamtes Gerät wiederherstellen und wieder in Betrieb nehmen.</translation>
     </message>
     <message>
         <source>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</source>
-        <translation>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</translation>
+        <translation>Die Daten der ausgewählten Version werden gerade rotiert. Versuchen Sie es später erneut oder wählen Sie eine andere Version für die Wiederherstellung.</translation>
     </message>
     <message>
         <source>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</source>
-        <translation>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</translation>
+        <translation>Weitere Informationen zum &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;Corvessa Recovery Tool&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</source>
-        <translation>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</translation>
+        <translation>Wir empfehlen, auf Ihrem Server ein &lt;b&gt;vertrauenswürdiges SSL-Zertifikat&lt;/b&gt; einzurichten.</translation>
     </message>
     <message>
         <source>Expiration: %1</source>
@@ -825,99 +825,99 @@
     </message>
     <message>
         <source>The restored system uses an EFI system partition that may not boot on this device.</source>
-        <translation>The restored system uses an EFI system partition that may not boot on this device.</translation>
+        <translation>Das wiederhergestellte System verwendet eine EFI-Systempartition, von der dieses Gerät möglicherweise nicht starten kann.</translation>
     </message>
     <message>
         <source>The restored 32-bit Windows 7 system may not boot in UEFI mode.</source>
-        <translation>The restored 32-bit Windows 7 system may not boot in UEFI mode.</translation>
+        <translation>Das wiederhergestellte 32-Bit-System Windows 7 startet im UEFI-Modus möglicherweise nicht.</translation>
     </message>
     <message>
         <source>Alternate DNS server</source>
-        <translation>Alternate DNS server</translation>
+        <translation>Alternativer DNS-Server</translation>
     </message>
     <message>
         <source>Obtain DNS server address automatically</source>
-        <translation>Obtain DNS server address automatically</translation>
+        <translation>DNS-Serveradresse automatisch beziehen</translation>
     </message>
     <message>
         <source>Use the following DNS server addresses</source>
-        <translation>Use the following DNS server addresses</translation>
+        <translation>Folgende DNS-Serveradressen verwenden</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Default gateway</translation>
+        <translation>Standardgateway</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Obtain an IP address automatically</source>
-        <translation>Obtain an IP address automatically</translation>
+        <translation>IP-Adresse automatisch beziehen</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation>Use the following IP address</translation>
+        <translation>Folgende IP-Adresse verwenden</translation>
     </message>
     <message>
         <source>Preferred DNS server</source>
-        <translation>Preferred DNS server</translation>
+        <translation>Bevorzugter DNS-Server</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <source>No available data.</source>
-        <translation>No available data.</translation>
+        <translation>Keine Daten verfügbar.</translation>
     </message>
     <message>
         <source>No available backup version for the selected restore mode.</source>
-        <translation>No available backup version for the selected restore mode.</translation>
+        <translation>Für den ausgewählten Wiederherstellungsmodus ist keine Backup-Version verfügbar.</translation>
     </message>
     <message>
         <source>No drivers are loaded.</source>
-        <translation>No drivers are loaded.</translation>
+        <translation>Es sind keine Treiber geladen.</translation>
     </message>
     <message>
         <source>No drivers</source>
-        <translation>No drivers</translation>
+        <translation>Keine Treiber</translation>
     </message>
     <message>
         <source>No network connection is available. Check your network settings.</source>
-        <translation>No network connection is available. Check your network settings.</translation>
+        <translation>Keine Netzwerkverbindung verfügbar. Überprüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
     <message>
         <source>You do not have permission to access this task.</source>
-        <translation>You do not have permission to access this task.</translation>
+        <translation>Sie haben keine Berechtigung für diese Aufgabe.</translation>
     </message>
     <message>
         <source>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</source>
-        <translation>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</translation>
+        <translation>Weiterhin Probleme? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Technischen Support kontaktieren&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>EFI system partition</source>
-        <translation>EFI system partition</translation>
+        <translation>EFI-Systempartition</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>Existing</translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>Microsoft reserved partition</source>
-        <translation>Microsoft reserved partition</translation>
+        <translation>Reservierte Microsoft-Partition</translation>
     </message>
     <message>
         <source>Recovery partition</source>
-        <translation>Recovery partition</translation>
+        <translation>Wiederherstellungspartition</translation>
     </message>
     <message>
         <source>To be restored</source>
-        <translation>To be restored</translation>
+        <translation>Wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation>Unallocated</translation>
+        <translation>Nicht zugeordnet</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -925,19 +925,19 @@
     </message>
     <message>
         <source>Total remaining time</source>
-        <translation>Total remaining time</translation>
+        <translation>Verbleibende Gesamtzeit</translation>
     </message>
     <message>
         <source>Restored from</source>
-        <translation>Restored from</translation>
+        <translation>Wiederhergestellt von</translation>
     </message>
     <message>
         <source>Source device</source>
-        <translation>Source device</translation>
+        <translation>Quellgerät</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Start time:</translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -957,115 +957,115 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>Trying to resume...</translation>
+        <translation>Fortsetzungsversuch...</translation>
     </message>
     <message>
         <source>Entire device restore</source>
-        <translation>Entire device restore</translation>
+        <translation>Wiederherstellung des gesamten Geräts</translation>
     </message>
     <message>
         <source>Custom volume restore mode</source>
-        <translation>Custom volume restore mode</translation>
+        <translation>Modus für benutzerdefinierte Volume-Wiederherstellung</translation>
     </message>
     <message>
         <source>Restore data volume</source>
-        <translation>Restore data volume</translation>
+        <translation>Datenvolume wiederherstellen</translation>
     </message>
     <message>
         <source>Restore mode</source>
-        <translation>Restore mode</translation>
+        <translation>Wiederherstellungsmodus</translation>
     </message>
     <message>
         <source>System volume restore mode</source>
-        <translation>System volume restore mode</translation>
+        <translation>Modus für Systemvolume-Wiederherstellung</translation>
     </message>
     <message>
         <source>Disk mapping of the target device:</source>
-        <translation>Disk mapping of the target device:</translation>
+        <translation>Festplattenzuordnung des Zielgeräts:</translation>
     </message>
     <message>
         <source>Restoration summary</source>
-        <translation>Restoration summary</translation>
+        <translation>Zusammenfassung der Wiederherstellung</translation>
     </message>
     <message>
         <source>System volume backup</source>
-        <translation>System volume backup</translation>
+        <translation>Systemvolume-Backup</translation>
     </message>
     <message>
         <source>Restore the system volume of the backed-up device.</source>
-        <translation>Restore the system volume of the backed-up device.</translation>
+        <translation>Das Systemvolume des gesicherten Geräts wiederherstellen.</translation>
     </message>
     <message>
         <source>Device name / IP address</source>
-        <translation>Device name / IP address</translation>
+        <translation>Gerätename / IP-Adresse</translation>
     </message>
     <message>
         <source>Last Backup Time</source>
-        <translation>Last Backup Time</translation>
+        <translation>Letzte Backup-Zeit</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Task Name</translation>
+        <translation>Aufgabenname</translation>
     </message>
     <message>
         <source>Testing device</source>
-        <translation>Testing device</translation>
+        <translation>Gerät wird getestet</translation>
     </message>
     <message>
         <source>Restore other volumes</source>
-        <translation>Restore other volumes</translation>
+        <translation>Andere Volumes wiederherstellen</translation>
     </message>
     <message>
         <source>Volume Mapping</source>
-        <translation>Volume Mapping</translation>
+        <translation>Volume-Zuordnung</translation>
     </message>
     <message>
         <source>Restore system volume</source>
-        <translation>Restore system volume</translation>
+        <translation>Systemvolume wiederherstellen</translation>
     </message>
     <message>
         <source>Registration code</source>
-        <translation>Registration code</translation>
+        <translation>Registrierungscode</translation>
     </message>
     <message>
         <source>Register device</source>
-        <translation>Register device</translation>
+        <translation>Gerät registrieren</translation>
     </message>
     <message>
         <source>Registration link</source>
-        <translation>Registration link</translation>
+        <translation>Registrierungslink</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Welcome</translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Physical volumes cannot be selected separately.</source>
-        <translation>Physical volumes cannot be selected separately.</translation>
+        <translation>Physische Volumes können nicht einzeln ausgewählt werden.</translation>
     </message>
     <message>
         <source>The volume that holds the operating system.</source>
-        <translation>The volume that holds the operating system.</translation>
+        <translation>Das Volume, auf dem sich das Betriebssystem befindet.</translation>
     </message>
     <message>
         <source>The partition that holds the Linux operating system.</source>
-        <translation>The partition that holds the Linux operating system.</translation>
+        <translation>Die Partition, auf der sich das Linux-Betriebssystem befindet.</translation>
     </message>
     <message>
         <source>Space on the disk that no partition uses.</source>
-        <translation>Space on the disk that no partition uses.</translation>
+        <translation>Speicherplatz auf der Festplatte, der von keiner Partition belegt wird.</translation>
     </message>
     <message>
         <source>A partition whose type cannot be identified.</source>
-        <translation>A partition whose type cannot be identified.</translation>
+        <translation>Eine Partition, deren Typ nicht erkannt werden kann.</translation>
     </message>
     <message>
         <source>This backup version is not bootable.</source>
-        <translation>This backup version is not bootable.</translation>
+        <translation>Diese Backup-Version ist nicht startfähig.</translation>
     </message>
     <message>
         <source>Keep the recovery tool open until the restoration is complete.</source>
-        <translation>Keep the recovery tool open until the restoration is complete.</translation>
+        <translation>Lassen Sie das Wiederherstellungstool geöffnet, bis die Wiederherstellung abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Unknown source type</source>
-        <translation>Unknown source type</translation>
+        <translation>Unbekannter Quelltyp</translation>
     </message>
     <message>
         <source>Update boot configuration</source>
-        <translation>Update boot configuration</translation>
+        <translation>Startkonfiguration aktualisieren</translation>
     </message>
     <message>
         <source>Username</source>
@@ -1085,39 +1085,39 @@
     </message>
     <message>
         <source>View matched disk mapping</source>
-        <translation>View matched disk mapping</translation>
+        <translation>Ermittelte Festplattenzuordnung anzeigen</translation>
     </message>
     <message>
         <source>Select at least one volume to restore</source>
-        <translation>Select at least one volume to restore</translation>
+        <translation>Wählen Sie mindestens ein Volume zur Wiederherstellung aus</translation>
     </message>
     <message>
         <source>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</source>
-        <translation>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</translation>
+        <translation>Sie befinden sich nicht in der Umgebung des Wiederherstellungsmediums. Lesen Sie die &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;Anleitung zum Wiederherstellungsmedium&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select the Corvessa agent.</source>
-        <translation>Select the Corvessa agent.</translation>
+        <translation>Wählen Sie den Corvessa-Agent aus.</translation>
     </message>
     <message>
         <source>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</source>
-        <translation>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</translation>
+        <translation>Auf Ihrem Mac läuft macOS 12 oder älter. Um externe Geräte zu sichern, müssen Sie den Festplattenvollzugriff aktivieren.</translation>
     </message>
     <message>
         <source>Enable Full Disk Access</source>
-        <translation>Enable Full Disk Access</translation>
+        <translation>Festplattenvollzugriff aktivieren</translation>
     </message>
     <message>
         <source>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</source>
-        <translation>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</translation>
+        <translation>Gehen Sie zu „Datenschutz &amp;amp; Sicherheit“ &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Festplattenvollzugriff&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Hinweis&lt;/span&gt;: Ihr Mac wird während der Konfiguration ausgeschaltet. Wir empfehlen, diese Website auf einem anderen Gerät zu öffnen.</translation>
     </message>
     <message>
         <source>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</source>
-        <translation>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</translation>
+        <translation>Schalten Sie diesen Mac aus und halten Sie dann den Ein-/Ausschalter gedrückt, um den Wiederherstellungsmodus zu starten. Dort können Sie Ihre Sicherheitsrichtlinie ändern.</translation>
     </message>
     <message>
         <source>Shut Down</source>
@@ -1125,19 +1125,19 @@
     </message>
     <message>
         <source>Set a secure token</source>
-        <translation>Set a secure token</translation>
+        <translation>Secure Token festlegen</translation>
     </message>
     <message>
         <source>Corvessa agent is not activated</source>
-        <translation>Corvessa agent is not activated</translation>
+        <translation>Corvessa-Agent ist nicht aktiviert</translation>
     </message>
     <message>
         <source>The restoration has been canceled.</source>
-        <translation>The restoration has been canceled.</translation>
+        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</source>
-        <translation>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</translation>
+        <translation>Die Daten konnten nicht abgerufen werden, möglicherweise weil die gesicherte Version gelöscht wurde oder keine Verbindung zum Remote-Speicher besteht. Überprüfen Sie die Netzwerkverbindung oder den Status des Remote-Speichers unter Infrastruktur &gt; Remote-Speicher.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1149,27 +1149,27 @@
     </message>
     <message>
         <source>Edit network settings</source>
-        <translation>Edit network settings</translation>
+        <translation>Netzwerkeinstellungen bearbeiten</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation>General settings</translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>List drivers</source>
-        <translation>List drivers</translation>
+        <translation>Treiber auflisten</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Entire device backup</source>
-        <translation>Entire device backup</translation>
+        <translation>Backup des gesamten Geräts</translation>
     </message>
     <message>
         <source>Restore the entire device, including the system and data volumes.</source>
-        <translation>Restore the entire device, including the system and data volumes.</translation>
+        <translation>Das gesamte Gerät einschließlich System- und Datenvolumes wiederherstellen.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Canceling...</source>
-        <translation>Canceling...</translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1189,11 +1189,11 @@
     </message>
     <message>
         <source>I know</source>
-        <translation>I know</translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>Load driver</source>
-        <translation>Load driver</translation>
+        <translation>Treiber laden</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Set Secure Token</source>
-        <translation>Set Secure Token</translation>
+        <translation>Secure Token festlegen</translation>
     </message>
     <message>
         <source>Proceed Anyway</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Choose a driver</source>
-        <translation>Choose a driver</translation>
+        <translation>Treiber auswählen</translation>
     </message>
     <message>
         <source>:</source>
@@ -1229,31 +1229,31 @@
     </message>
     <message>
         <source>Target device</source>
-        <translation>Target device</translation>
+        <translation>Zielgerät</translation>
     </message>
     <message>
         <source>Customize disk mapping</source>
-        <translation>Customize disk mapping</translation>
+        <translation>Festplattenzuordnung anpassen</translation>
     </message>
     <message>
         <source>Custom volume backup</source>
-        <translation>Custom volume backup</translation>
+        <translation>Benutzerdefiniertes Volume-Backup</translation>
     </message>
     <message>
         <source>Restore the selected volumes of the backed-up device.</source>
-        <translation>Restore the selected volumes of the backed-up device.</translation>
+        <translation>Die ausgewählten Volumes des gesicherten Geräts wiederherstellen.</translation>
     </message>
     <message>
         <source>Customize mapping</source>
-        <translation>Customize mapping</translation>
+        <translation>Zuordnung anpassen</translation>
     </message>
     <message>
         <source>Copyright © %1 Quorvane Technologies. All rights reserved.</source>
-        <translation>Copyright © %1 Quorvane Technologies. All rights reserved.</translation>
+        <translation>Copyright © %1 Quorvane Technologies. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Adjust partitions</source>
-        <translation>Adjust partitions</translation>
+        <translation>Partitionen anpassen</translation>
     </message>
     <message>
         <source>PC/Mac</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Physischer Server</translation>
     </message>
     <message>
         <source>Boot handling</source>
-        <translation>Boot handling</translation>
+        <translation>Startverhalten</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Creation time</source>
-        <translation>Creation time</translation>
+        <translation>Erstellungszeit</translation>
     </message>
     <message>
         <source>This user has been removed.</source>
-        <translation>This user has been removed.</translation>
+        <translation>Dieser Benutzer wurde entfernt.</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1289,39 +1289,39 @@
     </message>
     <message>
         <source>Deleting…</source>
-        <translation>Deleting…</translation>
+        <translation>Wird gelöscht…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation>Disk</translation>
+        <translation>Festplatte</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacity: %1</translation>
+        <translation>Kapazität: %1</translation>
     </message>
     <message>
         <source>Disk driver</source>
-        <translation>Disk driver</translation>
+        <translation>Festplattentreiber</translation>
     </message>
     <message>
         <source>Disk layout</source>
-        <translation>Disk layout</translation>
+        <translation>Festplattenlayout</translation>
     </message>
     <message>
         <source>Partition table: %1</source>
-        <translation>Partition table: %1</translation>
+        <translation>Partitionstabelle: %1</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation>Display language</translation>
+        <translation>Anzeigesprache</translation>
     </message>
     <message>
         <source>Download the drivers for your storage controller to a USB drive.</source>
-        <translation>Download the drivers for your storage controller to a USB drive.</translation>
+        <translation>Laden Sie die Treiber für Ihren Speichercontroller auf ein USB-Laufwerk herunter.</translation>
     </message>
     <message>
         <source>Extract the drivers into a folder on the USB drive.</source>
-        <translation>Extract the drivers into a folder on the USB drive.</translation>
+        <translation>Entpacken Sie die Treiber in einen Ordner auf dem USB-Laufwerk.</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Unable to restore: %1</source>
-        <translation>Unable to restore: %1</translation>
+        <translation>Wiederherstellung nicht möglich: %1</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1337,15 +1337,15 @@
     </message>
     <message>
         <source>File system</source>
-        <translation>File system</translation>
+        <translation>Dateisystem</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation>Keyboard layout</translation>
+        <translation>Tastaturlayout</translation>
     </message>
     <message>
         <source>Start the recovery tool from the recovery media.</source>
-        <translation>Start the recovery tool from the recovery media.</translation>
+        <translation>Starten Sie das Wiederherstellungstool vom Wiederherstellungsmedium.</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1353,51 +1353,51 @@
     </message>
     <message>
         <source>Logical partition</source>
-        <translation>Logical partition</translation>
+        <translation>Logische Partition</translation>
     </message>
     <message>
         <source>MD device</source>
-        <translation>MD device</translation>
+        <translation>MD-Gerät</translation>
     </message>
     <message>
         <source>MD RAID</source>
-        <translation>MD RAID</translation>
+        <translation>MD-RAID</translation>
     </message>
     <message>
         <source>Move to container %1</source>
-        <translation>Move to container %1</translation>
+        <translation>In Container %1 verschieben</translation>
     </message>
     <message>
         <source>Network adapter</source>
-        <translation>Network adapter</translation>
+        <translation>Netzwerkadapter</translation>
     </message>
     <message>
         <source>Partition table: %1, Capacity: %2</source>
-        <translation>Partition table: %1, Capacity: %2</translation>
+        <translation>Partitionstabelle: %1, Kapazität: %2</translation>
     </message>
     <message>
         <source>Primary partition</source>
-        <translation>Primary partition</translation>
+        <translation>Primäre Partition</translation>
     </message>
     <message>
         <source>Physical volume</source>
-        <translation>Physical volume</translation>
+        <translation>Physisches Volume</translation>
     </message>
     <message>
         <source>A driver is missing.</source>
-        <translation>A driver is missing.</translation>
+        <translation>Ein Treiber fehlt.</translation>
     </message>
     <message>
         <source>The hardware is not supported.</source>
-        <translation>The hardware is not supported.</translation>
+        <translation>Die Hardware wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>A setting is incorrect.</source>
-        <translation>A setting is incorrect.</translation>
+        <translation>Eine Einstellung ist falsch.</translation>
     </message>
     <message>
         <source>Recovery volume</source>
-        <translation>Recovery volume</translation>
+        <translation>Wiederherstellungsvolume</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1409,51 +1409,51 @@
     </message>
     <message>
         <source>System volume</source>
-        <translation>System volume</translation>
+        <translation>Systemvolume</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Time zone</translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</source>
-        <translation>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</translation>
+        <translation>Auf die lokale Festplatte dieses Mac kann nicht zugegriffen werden. Versuchen Sie es erneut oder wenden Sie sich an den technischen Support von Quorvane.</translation>
     </message>
     <message>
         <source>The recovery tool stopped unexpectedly.</source>
-        <translation>The recovery tool stopped unexpectedly.</translation>
+        <translation>Das Wiederherstellungstool wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>The current user is unavailable. Sign out and sign in again.</source>
-        <translation>The current user is unavailable. Sign out and sign in again.</translation>
+        <translation>Der aktuelle Benutzer ist nicht verfügbar. Melden Sie sich ab und erneut an.</translation>
     </message>
     <message>
         <source>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</source>
-        <translation>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</translation>
+        <translation>Dieses Volume kann nicht gelöscht werden, da es derzeit von Dunhollow for Business verwendet wird.</translation>
     </message>
     <message>
         <source>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Das Systemvolume kann nicht in einen anderen Container verschoben werden. Wenn das Systemvolume zur Wiederherstellung ausgewählt ist, wird es ersetzt.</translation>
     </message>
     <message>
         <source>Sending the diagnostic files...</source>
-        <translation>Sending the diagnostic files...</translation>
+        <translation>Diagnosedateien werden gesendet...</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Trace</translation>
+        <translation>Ablaufverfolgung</translation>
     </message>
     <message>
         <source>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</source>
-        <translation>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</translation>
+        <translation>Die Wiederherstellung des Systemvolumes wird vorbereitet. Dies kann einige Minuten bis zu einer Stunde dauern. Schließen Sie das Wiederherstellungstool nicht.</translation>
     </message>
     <message>
         <source>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</source>
-        <translation>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</translation>
+        <translation>Ein Backup eines Systems mit Apple Chip kann aus Kompatibilitätsgründen nicht auf einem Intel-basierten Computer wiederhergestellt werden. Heben Sie die Auswahl des Systemvolumes auf und stellen Sie die übrigen Daten wieder her.</translation>
     </message>
     <message>
         <source>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</source>
-        <translation>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</translation>
+        <translation>Ein Backup eines neueren Systems kann nicht auf einem älteren System wiederhergestellt werden. Heben Sie die Auswahl des Systemvolumes auf und stellen Sie die übrigen Daten wieder her.</translation>
     </message>
     <message>
         <source>Deleted</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Select Source Data</source>
-        <translation>Select Source Data</translation>
+        <translation>Quelldaten auswählen</translation>
     </message>
     <message>
         <source>To be deleted</source>
@@ -1477,15 +1477,15 @@
     </message>
     <message>
         <source>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</source>
-        <translation>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</translation>
+        <translation>Die folgenden Dateien können nicht übertragen werden (%1). Lesen Sie die Anleitung zur Wiederherstellung und kopieren Sie die Dateien, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Not Enough Space</source>
-        <translation>Not Enough Space</translation>
+        <translation>Nicht genügend Speicherplatz</translation>
     </message>
     <message>
         <source>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</source>
-        <translation>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</translation>
+        <translation>Gehen Sie zu &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Datenschutz &amp;amp; Sicherheit&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Container %1 (%2/%3)</source>
@@ -1493,11 +1493,11 @@
     </message>
     <message>
         <source>Enable the Corvessa agent.</source>
-        <translation>Enable the Corvessa agent.</translation>
+        <translation>Aktivieren Sie den Corvessa-Agent.</translation>
     </message>
     <message>
         <source>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</source>
-        <translation>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</translation>
+        <translation>Für inkrementelle Backups auf Blockebene verwendet der Corvessa-Agent die Technologie Apple Software Restore (asr), um Snapshots des Apple-Dateisystems (APFS) zu erstellen und zu vergleichen. Folgen Sie diesen Schritten, um dem Agent den Festplattenvollzugriff zu erlauben.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1505,15 +1505,15 @@
     </message>
     <message>
         <source>Secure token</source>
-        <translation>Secure token</translation>
+        <translation>Secure Token</translation>
     </message>
     <message>
         <source>Enter the password of an administrator account to set a secure token.</source>
-        <translation>Enter the password of an administrator account to set a secure token.</translation>
+        <translation>Geben Sie das Kennwort eines Administratorkontos ein, um ein Secure Token festzulegen.</translation>
     </message>
     <message>
         <source>Incorrect password. Try again.</source>
-        <translation>Incorrect password. Try again.</translation>
+        <translation>Falsches Kennwort. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1521,27 +1521,27 @@
     </message>
     <message>
         <source>This account is not an administrator account.</source>
-        <translation>This account is not an administrator account.</translation>
+        <translation>Dieses Konto ist kein Administratorkonto.</translation>
     </message>
     <message>
         <source>Allow kernel extensions</source>
-        <translation>Allow kernel extensions</translation>
+        <translation>Kernel-Erweiterungen erlauben</translation>
     </message>
     <message>
         <source>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</source>
-        <translation>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</translation>
+        <translation>Kernel-Erweiterungen erstellen virtuelle Festplatten, um während der Backups Snapshots zu speichern. Folgen Sie diesen Schritten, um sie für den Corvessa-Agent zu aktivieren.</translation>
     </message>
     <message>
         <source>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</source>
-        <translation>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</translation>
+        <translation>Klicken Sie auf das Schlosssymbol &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt;, um den Einstellungsbereich zu entsperren.</translation>
     </message>
     <message>
         <source>Sign in with your browser</source>
-        <translation>Sign in with your browser</translation>
+        <translation>Mit dem Browser anmelden</translation>
     </message>
     <message>
         <source>After allowing the extension, restart your Mac and the agent.</source>
-        <translation>After allowing the extension, restart your Mac and the agent.</translation>
+        <translation>Starten Sie nach dem Erlauben der Erweiterung Ihren Mac und den Agent neu.</translation>
     </message>
     <message>
         <source>Cancel Anyway</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Follow these steps:</source>
-        <translation>Follow these steps:</translation>
+        <translation>Führen Sie diese Schritte aus:</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</source>
-        <translation>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</translation>
+        <translation>Klicken Sie auf &lt;b&gt;Jetzt wiederherstellen&lt;/b&gt;, um den Apple Migrationsassistenten zu starten. Alle anderen Apps werden geschlossen.</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1565,15 +1565,15 @@
     </message>
     <message>
         <source>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</source>
-        <translation>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</translation>
+        <translation>Der Dienst kann nicht aktiviert werden. Starten Sie Ihr Gerät neu und versuchen Sie es erneut. Wenn das Problem weiterhin besteht, wenden Sie sich an den &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;technischen Support von Quorvane&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</translation>
+        <translation>Im nächsten Schritt schließt Ihr Mac alle Apps und startet den Apple Migrationsassistenten, um die Systemeinstellungen wiederherzustellen. Stellen Sie sicher, dass Sie den &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migrationsassistenten&lt;/a&gt; auf diesem Mac bereits mindestens einmal geöffnet haben.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>
-        <translation>Restore later with Apple Migration Assistant.</translation>
+        <translation>Später mit dem Apple Migrationsassistenten wiederherstellen.</translation>
     </message>
 </context>
 </TS>

@@ -9,31 +9,31 @@
     </message>
     <message>
         <source>You don&apos;t have restore privileges. Contact the system administrator for assistance.</source>
-        <translation>You don&apos;t have restore privileges. Contact the system administrator for assistance.</translation>
+        <translation>Não tem privilégios de restauro. Contacte o administrador do sistema para obter assistência.</translation>
     </message>
     <message>
         <source>Open Command Prompt</source>
-        <translation>Open Command Prompt</translation>
+        <translation>Abrir Linha de Comandos</translation>
     </message>
     <message>
         <source>The user service is offline. Try again later.</source>
-        <translation>The user service is offline. Try again later.</translation>
+        <translation>O serviço de utilizador está offline. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation>Shut down</translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</source>
-        <translation>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</translation>
+        <translation>O dispositivo %1 está a ser utilizado pelo RAID %2. Remova as definições de RAID e tente novamente.</translation>
     </message>
     <message>
         <source>Cannot add the restoration task because the resource is locked by another task.</source>
-        <translation>Cannot add the restoration task because the resource is locked by another task.</translation>
+        <translation>Não é possível adicionar a tarefa de restauro porque o recurso está bloqueado por outra tarefa.</translation>
     </message>
     <message>
         <source>Restoring this version will take longer since it has been tiered to remote storage.</source>
-        <translation>Restoring this version will take longer since it has been tiered to remote storage.</translation>
+        <translation>O restauro desta versão demorará mais tempo porque foi transferida para o armazenamento remoto.</translation>
     </message>
     <message>
         <source>Recovery Tool</source>
@@ -41,59 +41,59 @@
     </message>
     <message>
         <source>This username does not exist.</source>
-        <translation>This username does not exist.</translation>
+        <translation>Este nome de utilizador não existe.</translation>
     </message>
     <message>
         <source>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</source>
-        <translation>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</translation>
+        <translation>Precisa de ajuda? Visite a &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;ajuda online&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select restore mode</source>
-        <translation>Select restore mode</translation>
+        <translation>Selecionar o modo de restauro</translation>
     </message>
     <message>
         <source>Restore volumes</source>
-        <translation>Restore volumes</translation>
+        <translation>Restaurar volumes</translation>
     </message>
     <message>
         <source>System volume restore</source>
-        <translation>System volume restore</translation>
+        <translation>Restauro do volume do sistema</translation>
     </message>
     <message>
         <source>Used space on target device:</source>
-        <translation>Used space on target device:</translation>
+        <translation>Espaço utilizado no dispositivo de destino:</translation>
     </message>
     <message>
         <source>Restores the boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Restaura a configuração de arranque para que o dispositivo possa arrancar a partir do volume do sistema restaurado.</translation>
     </message>
     <message>
         <source>Restores the GRUB boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the GRUB boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Restaura a configuração de arranque do GRUB para que o dispositivo possa arrancar a partir do volume do sistema restaurado.</translation>
     </message>
     <message>
         <source>There are no backup versions available on this device.</source>
-        <translation>There are no backup versions available on this device.</translation>
+        <translation>Não existem versões de cópia de segurança disponíveis neste dispositivo.</translation>
     </message>
     <message>
         <source>The boot configuration cannot be updated for this Linux system.</source>
-        <translation>The boot configuration cannot be updated for this Linux system.</translation>
+        <translation>Não é possível atualizar a configuração de arranque deste sistema Linux.</translation>
     </message>
     <message>
         <source>Volumes on the target device.</source>
-        <translation>Volumes on the target device.</translation>
+        <translation>Volumes no dispositivo de destino.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</translation>
+        <translation>O Corvessa Recovery Tool ajuda-o a restaurar os documentos, aplicações, contas de utilizador e definições das suas cópias de segurança com o Assistente de Migração da Apple. Antes de começar, leia &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Antes de começar&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>O sistema não contém o GRUB para esta plataforma. Para obter mais informações, consulte &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;este artigo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</source>
-        <translation>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</translation>
+        <translation>Ocorreram erros durante o restauro. Envie o registo do restauro ao suporte técnico para obter assistência. Para obter mais informações, consulte &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;este artigo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -101,31 +101,31 @@
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</translation>
+        <translation>O certificado SSL do servidor não é fiável. Recomendamos que utilize um certificado legítimo, como o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;certificado Let&apos;s Encrypt&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There are not enough disks. You must have at least %1 disks.</source>
-        <translation>There are not enough disks. You must have at least %1 disks.</translation>
+        <translation>Não existem discos suficientes. Tem de ter pelo menos %1 discos.</translation>
     </message>
     <message>
         <source>Cannot write the disk. Replace the disk and try again.</source>
-        <translation>Cannot write the disk. Replace the disk and try again.</translation>
+        <translation>Não é possível escrever no disco. Substitua o disco e tente novamente.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
+        <translation>Palavra-passe incorreta.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
+        <translation>O certificado SSL do servidor não é fiável. Recomendamos que utilize um certificado legítimo, como o certificado Let&apos;s Encrypt (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
     <message>
         <source>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</source>
-        <translation>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
+        <translation>O sistema restaurado utiliza uma tabela de partições MBR e pode não arrancar neste dispositivo. Para obter mais informações, consulte (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -137,75 +137,75 @@
     </message>
     <message>
         <source>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</source>
-        <translation>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</translation>
+        <translation>Siga &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;estas instruções&lt;/a&gt; para permitir extensões de kernel.</translation>
     </message>
     <message>
         <source>Load the storage drivers this Linux device needs to detect its disks.</source>
-        <translation>Load the storage drivers this Linux device needs to detect its disks.</translation>
+        <translation>Carregue os controladores de armazenamento de que este dispositivo Linux necessita para detetar os respetivos discos.</translation>
     </message>
     <message>
         <source>Loaded drivers</source>
-        <translation>Loaded drivers</translation>
+        <translation>Controladores carregados</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</translation>
+        <translation>Compreendo que, se cancelar agora o processo de restauro, não poderei repor o meu dispositivo no estado anterior ao restauro.</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</translation>
+        <translation>Compreendo que, se cancelar agora o processo de restauro, não poderei repor o meu Mac no estado anterior ao restauro.</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>
-        <translation>Are you sure you want to shut down this device?</translation>
+        <translation>Tem a certeza de que pretende encerrar este dispositivo?</translation>
     </message>
     <message>
         <source>Retrieving device registration information...</source>
-        <translation>Retrieving device registration information...</translation>
+        <translation>A obter as informações de registo do dispositivo...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</source>
-        <translation>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</translation>
+        <translation>&lt;b&gt;Verificação concluída.&lt;/b&gt; Todas as permissões estão concedidas.</translation>
     </message>
     <message>
         <source>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>O espaço em disco é reduzido. Certifique-se de que existe espaço suficiente no Mac para efetuar o restauro. Para obter mais informações, consulte &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;este artigo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>An SSL error occurred while connecting to the server.</source>
-        <translation>An SSL error occurred while connecting to the server.</translation>
+        <translation>Ocorreu um erro de SSL ao ligar ao servidor.</translation>
     </message>
     <message>
         <source>A secure token is required to restore the system volume on this Mac.</source>
-        <translation>A secure token is required to restore the system volume on this Mac.</translation>
+        <translation>É necessário um token seguro para restaurar o volume do sistema neste Mac.</translation>
     </message>
     <message>
         <source>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</source>
-        <translation>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</translation>
+        <translation>O restauro está concluído, mas não foi possível atualizar os dados de configuração de arranque.</translation>
     </message>
     <message>
         <source>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</source>
-        <translation>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</translation>
+        <translation>O servidor tem de ser atualizado. Aceda a KRT &gt; Infraestrutura ou contacte o administrador para obter assistência.</translation>
     </message>
     <message>
         <source>The server&apos;s host name does not match its SSL certificate.</source>
-        <translation>The server&apos;s host name does not match its SSL certificate.</translation>
+        <translation>O nome de anfitrião do servidor não corresponde ao respetivo certificado SSL.</translation>
     </message>
     <message>
         <source>Unable to connect</source>
-        <translation>Unable to connect</translation>
+        <translation>Não é possível ligar</translation>
     </message>
     <message>
         <source>Updating the initial RAM file system...</source>
-        <translation>Updating the initial RAM file system...</translation>
+        <translation>A atualizar o sistema de ficheiros RAM inicial...</translation>
     </message>
     <message>
         <source>Version creation time</source>
-        <translation>Version creation time</translation>
+        <translation>Data de criação da versão</translation>
     </message>
     <message>
         <source>Volume group</source>
-        <translation>Volume group</translation>
+        <translation>Grupo de volumes</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -213,171 +213,171 @@
     </message>
     <message>
         <source>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</source>
-        <translation>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</translation>
+        <translation>Abrimos um novo separador no navegador para iniciar sessão. Em seguida, iremos orientá-lo para o passo seguinte.</translation>
     </message>
     <message>
         <source>Select the source workload</source>
-        <translation>Select the source workload</translation>
+        <translation>Selecionar a carga de trabalho de origem</translation>
     </message>
     <message>
         <source>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</source>
-        <translation>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</translation>
+        <translation>A conta de utilizador foi desativada. Contacte o administrador do sistema para obter assistência e tente novamente depois de reiniciar o dispositivo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</source>
-        <translation>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</translation>
+        <translation>&lt;b&gt;A autenticação excedeu o tempo limite.&lt;/b&gt; Inicie sessão novamente para continuar.</translation>
     </message>
     <message>
         <source>Cannot open the backup image.</source>
-        <translation>Cannot open the backup image.</translation>
+        <translation>Não é possível abrir a imagem da cópia de segurança.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</source>
-        <translation>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</translation>
+        <translation>Não existe espaço disponível nos discos para criar partições EFI. Certifique-se de que existem pelo menos 100 MB no disco local e restaure novamente o dispositivo.</translation>
     </message>
     <message>
         <source>Cannot find disk %1.</source>
-        <translation>Cannot find disk %1.</translation>
+        <translation>Não é possível encontrar o disco %1.</translation>
     </message>
     <message>
         <source>Cannot connect to the server. Check your Internet connection and try again.</source>
-        <translation>Cannot connect to the server. Check your Internet connection and try again.</translation>
+        <translation>Não é possível ligar ao servidor. Verifique a ligação à Internet e tente novamente.</translation>
     </message>
     <message>
         <source>This IP address is not allowed to connect to the server.</source>
-        <translation>This IP address is not allowed to connect to the server.</translation>
+        <translation>Este endereço IP não tem permissão para ligar ao servidor.</translation>
     </message>
     <message>
         <source>The custom volume mapping is invalid.</source>
-        <translation>The custom volume mapping is invalid.</translation>
+        <translation>O mapeamento de volumes personalizado é inválido.</translation>
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</translation>
+        <translation>Número de discos insuficiente. Tem de ter pelo menos %1 discos com um tamanho de setor de %2 bytes.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</translation>
+        <translation>Não é possível restaurar o Disco %1 devido a espaço de armazenamento insuficiente (espaço necessário: %2). Substitua o disco ou instale controladores e tente novamente.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</translation>
+        <translation>Não é possível restaurar o Disco %1 devido a espaço de armazenamento insuficiente (espaço necessário: %2, tamanho do setor: %3). Substitua o disco ou instale controladores e tente novamente.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ocorreu um erro interno desconhecido.</translation>
     </message>
     <message>
         <source>Invalid one-time password.</source>
-        <translation>Invalid one-time password.</translation>
+        <translation>Palavra-passe de utilização única inválida.</translation>
     </message>
     <message>
         <source>Cannot read the disk. Replace the disk and try again.</source>
-        <translation>Cannot read the disk. Replace the disk and try again.</translation>
+        <translation>Não é possível ler o disco. Substitua o disco e tente novamente.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts. Try again later.</source>
-        <translation>You have reached the maximum number of attempts. Try again later.</translation>
+        <translation>Atingiu o número máximo de tentativas. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>No target database was found.</source>
-        <translation>No target database was found.</translation>
+        <translation>Não foi encontrada nenhuma base de dados de destino.</translation>
     </message>
     <message>
         <source>Cannot create the restoration task.</source>
-        <translation>Cannot create the restoration task.</translation>
+        <translation>Não é possível criar a tarefa de restauro.</translation>
     </message>
     <message>
         <source>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</source>
-        <translation>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</translation>
+        <translation>A tarefa de restauro não está disponível porque foi concluída, cancelada ou encontrou erros.</translation>
     </message>
     <message>
         <source>Your restoration service is still preparing. Try again later.</source>
-        <translation>Your restoration service is still preparing. Try again later.</translation>
+        <translation>O serviço de restauro ainda está em preparação. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server has changed.</source>
-        <translation>The SSL certificate of the server has changed.</translation>
+        <translation>O certificado SSL do servidor foi alterado.</translation>
     </message>
     <message>
         <source>SSL certificate verification failed.</source>
-        <translation>SSL certificate verification failed.</translation>
+        <translation>Falha na verificação do certificado SSL.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ocorreu um erro de sistema.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Não existe espaço suficiente no servidor.</translation>
     </message>
     <message>
         <source>A user error occurred.</source>
-        <translation>A user error occurred.</translation>
+        <translation>Ocorreu um erro de utilizador.</translation>
     </message>
     <message>
         <source>This user account is disabled.</source>
-        <translation>This user account is disabled.</translation>
+        <translation>Esta conta de utilizador está desativada.</translation>
     </message>
     <message>
         <source>This user account has expired.</source>
-        <translation>This user account has expired.</translation>
+        <translation>Esta conta de utilizador expirou.</translation>
     </message>
     <message>
         <source>The user token is missing. Sign in again.</source>
-        <translation>The user token is missing. Sign in again.</translation>
+        <translation>O token de utilizador está em falta. Inicie sessão novamente.</translation>
     </message>
     <message>
         <source>The username has been changed. Sign in again.</source>
-        <translation>The username has been changed. Sign in again.</translation>
+        <translation>O nome de utilizador foi alterado. Inicie sessão novamente.</translation>
     </message>
     <message>
         <source>The server version is too low.</source>
-        <translation>The server version is too low.</translation>
+        <translation>A versão do servidor é demasiado antiga.</translation>
     </message>
     <message>
         <source>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</source>
-        <translation>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</translation>
+        <translation>Não é possível configurar o LVM porque existem discos em falta (%1). Certifique-se de que tem o número correto de volumes físicos LVM, reinicie o dispositivo e tente novamente.</translation>
     </message>
     <message>
         <source>There is not enough space to extend the partition.</source>
-        <translation>There is not enough space to extend the partition.</translation>
+        <translation>Não existe espaço suficiente para expandir a partição.</translation>
     </message>
     <message>
         <source>The custom partition mapping is invalid.</source>
-        <translation>The custom partition mapping is invalid.</translation>
+        <translation>O mapeamento de partições personalizado é inválido.</translation>
     </message>
     <message>
         <source>An MBR disk cannot hold partitions larger than 2 TB.</source>
-        <translation>An MBR disk cannot hold partitions larger than 2 TB.</translation>
+        <translation>Um disco MBR não pode conter partições com mais de 2 TB.</translation>
     </message>
     <message>
         <source>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</source>
-        <translation>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</translation>
+        <translation>Não é possível mapear automaticamente os volumes selecionados porque não existe espaço suficiente no dispositivo de destino. Clique em &lt;b&gt;OK&lt;/b&gt; para personalizar o mapeamento de discos ou em &lt;b&gt;Cancelar&lt;/b&gt; para desmarcar este volume.</translation>
     </message>
     <message>
         <source>An MBR disk can hold at most four primary partitions.</source>
-        <translation>An MBR disk can hold at most four primary partitions.</translation>
+        <translation>Um disco MBR pode conter no máximo quatro partições primárias.</translation>
     </message>
     <message>
         <source>The system drive cannot be placed in an extended partition.</source>
-        <translation>The system drive cannot be placed in an extended partition.</translation>
+        <translation>A unidade do sistema não pode ser colocada numa partição expandida.</translation>
     </message>
     <message>
         <source>Partitions cannot be mapped to a disk with a different sector size.</source>
-        <translation>Partitions cannot be mapped to a disk with a different sector size.</translation>
+        <translation>Não é possível mapear partições para um disco com um tamanho de setor diferente.</translation>
     </message>
     <message>
         <source>The system drive cannot be restored to a storage space.</source>
-        <translation>The system drive cannot be restored to a storage space.</translation>
+        <translation>Não é possível restaurar a unidade do sistema para um espaço de armazenamento.</translation>
     </message>
     <message>
         <source>Finish time:</source>
-        <translation>Finish time:</translation>
+        <translation>Hora de conclusão:</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation>Items</translation>
+        <translation>Itens</translation>
     </message>
     <message>
         <source>No data</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Esta opção não se aplica ao volume do sistema. Se o volume do sistema estiver selecionado para restauro, será substituído.</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Definições de rede</translation>
     </message>
     <message>
         <source>Enter an IP address</source>
-        <translation>Enter an IP address</translation>
+        <translation>Introduza um endereço IP</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration of this device?</source>
-        <translation>Are you sure you want to cancel the restoration of this device?</translation>
+        <translation>Tem a certeza de que pretende cancelar o restauro deste dispositivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration?</source>
-        <translation>Are you sure you want to cancel the restoration?</translation>
+        <translation>Tem a certeza de que pretende cancelar o restauro?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this device?</source>
-        <translation>Are you sure you want to restart this device?</translation>
+        <translation>Tem a certeza de que pretende reiniciar este dispositivo?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -425,67 +425,67 @@
     </message>
     <message>
         <source>Installing drivers...</source>
-        <translation>Installing drivers...</translation>
+        <translation>A instalar controladores...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>A carregar...</translation>
     </message>
     <message>
         <source>Locking settings...</source>
-        <translation>Locking settings...</translation>
+        <translation>A bloquear as definições...</translation>
     </message>
     <message>
         <source>Not enough container space</source>
-        <translation>Not enough container space</translation>
+        <translation>Espaço insuficiente no contentor</translation>
     </message>
     <message>
         <source>The restoration was canceled.</source>
-        <translation>The restoration was canceled.</translation>
+        <translation>O restauro foi cancelado.</translation>
     </message>
     <message>
         <source>The device was successfully restored.</source>
-        <translation>The device was successfully restored.</translation>
+        <translation>O dispositivo foi restaurado com êxito.</translation>
     </message>
     <message>
         <source>Retrieving previous versions...</source>
-        <translation>Retrieving previous versions...</translation>
+        <translation>A obter versões anteriores...</translation>
     </message>
     <message>
         <source>Retrieving task version information…</source>
-        <translation>Retrieving task version information…</translation>
+        <translation>A obter as informações de versão da tarefa…</translation>
     </message>
     <message>
         <source>The certificate is for %2, not %1. Enter %2 instead of the IP address.</source>
-        <translation>The certificate is for %2, not %1. Enter %2 instead of the IP address.</translation>
+        <translation>O certificado destina-se a %2 e não a %1. Introduza %2 em vez do endereço IP.</translation>
     </message>
     <message>
         <source>Existing data on the target volumes will be overwritten.</source>
-        <translation>Existing data on the target volumes will be overwritten.</translation>
+        <translation>Os dados existentes nos volumes de destino serão substituídos.</translation>
     </message>
     <message>
         <source>Are you sure you want to restore this device?</source>
-        <translation>Are you sure you want to restore this device?</translation>
+        <translation>Tem a certeza de que pretende restaurar este dispositivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore?</source>
-        <translation>Are you sure you want to restore?</translation>
+        <translation>Tem a certeza de que pretende restaurar?</translation>
     </message>
     <message>
         <source>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</source>
-        <translation>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</translation>
+        <translation>Esta versão de cópia de segurança só pode ser restaurada através do Dunhollow for Business Recovery Wizard.</translation>
     </message>
     <message>
         <source>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</source>
-        <translation>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</translation>
+        <translation>A extensão de kernel está a ser utilizada. Certifique-se de que não existem cópias de segurança nem restauros em curso e tente novamente.</translation>
     </message>
     <message>
         <source>Device not found.</source>
-        <translation>Device not found.</translation>
+        <translation>Dispositivo não encontrado.</translation>
     </message>
     <message>
         <source>The remote storage catalog has been reassigned to another backup server.</source>
-        <translation>The remote storage catalog has been reassigned to another backup server.</translation>
+        <translation>O catálogo do armazenamento remoto foi reatribuído a outro servidor de cópias de segurança.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</source>
-        <translation>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</translation>
+        <translation>Escolha um contentor local para cada volume da cópia de segurança. Os &lt;b&gt;volumes existentes&lt;/b&gt; no destino podem ser substituídos ou mantidos.</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Restoration canceled at %1</source>
-        <translation>Restoration canceled at %1</translation>
+        <translation>Restauro cancelado às %1</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>Endereço IP:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -529,31 +529,31 @@
     </message>
     <message>
         <source>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</source>
-        <translation>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</translation>
+        <translation>Não foi possível ligar ao servidor. Certifique-se de que as informações estão corretas e de que a ligação à Internet é estável.</translation>
     </message>
     <message>
         <source>Cancel restoration</source>
-        <translation>Cancel restoration</translation>
+        <translation>Cancelar restauro</translation>
     </message>
     <message>
         <source>Restoration complete</source>
-        <translation>Restoration complete</translation>
+        <translation>Restauro concluído</translation>
     </message>
     <message>
         <source>Unknown partition</source>
-        <translation>Unknown partition</translation>
+        <translation>Partição desconhecida</translation>
     </message>
     <message>
         <source>The certificate of this server has changed since your last connection.</source>
-        <translation>The certificate of this server has changed since your last connection.</translation>
+        <translation>O certificado deste servidor foi alterado desde a sua última ligação.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</source>
-        <translation>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</translation>
+        <translation>&lt;b&gt;Carregar controladores&lt;/b&gt;&lt;br&gt;Selecione a pasta que contém os controladores do seu controlador de armazenamento.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</source>
-        <translation>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</translation>
+        <translation>&lt;b&gt;Controladores&lt;/b&gt;&lt;br&gt;Os controladores abaixo estão carregados neste dispositivo.</translation>
     </message>
     <message>
         <source>Corvessa Cloud</source>
@@ -561,59 +561,59 @@
     </message>
     <message>
         <source>To be restored partition</source>
-        <translation>To be restored partition</translation>
+        <translation>Partição a restaurar</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: para obter mais informações, consulte &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Instalar agentes no Mac&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create a BIOS boot partition.</source>
-        <translation>There is no available space on your disks to create a BIOS boot partition.</translation>
+        <translation>Não existe espaço disponível nos discos para criar uma partição de arranque BIOS.</translation>
     </message>
     <message>
         <source>Create a new volume if the volume already exists on the restore destination</source>
-        <translation>Create a new volume if the volume already exists on the restore destination</translation>
+        <translation>Criar um novo volume se o volume já existir no destino do restauro</translation>
     </message>
     <message>
         <source>BIOS boot partition</source>
-        <translation>BIOS boot partition</translation>
+        <translation>Partição de arranque BIOS</translation>
     </message>
     <message>
         <source>archived</source>
-        <translation>archived</translation>
+        <translation>arquivado</translation>
     </message>
     <message>
         <source>Custom volume restore</source>
-        <translation>Custom volume restore</translation>
+        <translation>Restauro de volumes personalizado</translation>
     </message>
     <message>
         <source>Are you sure you want to start the restoration?</source>
-        <translation>Are you sure you want to start the restoration?</translation>
+        <translation>Tem a certeza de que pretende iniciar o restauro?</translation>
     </message>
     <message>
         <source>This backup version cannot be restored.</source>
-        <translation>This backup version cannot be restored.</translation>
+        <translation>Não é possível restaurar esta versão de cópia de segurança.</translation>
     </message>
     <message>
         <source>Error on server [%1]: %2</source>
-        <translation>Error on server [%1]: %2</translation>
+        <translation>Erro no servidor [%1]: %2</translation>
     </message>
     <message>
         <source>Cannot connect to the management server. Make sure the address is correct and try again.</source>
-        <translation>Cannot connect to the management server. Make sure the address is correct and try again.</translation>
+        <translation>Não é possível ligar ao servidor de gestão. Certifique-se de que o endereço está correto e tente novamente.</translation>
     </message>
     <message>
         <source>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</source>
-        <translation>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</translation>
+        <translation>Não é possível ligar ao servidor de cópias de segurança (%1). Certifique-se de que as informações estão corretas e tente novamente.</translation>
     </message>
     <message>
         <source>This backup server is under management. Sign in to the management server to connect.</source>
-        <translation>This backup server is under management. Sign in to the management server to connect.</translation>
+        <translation>Este servidor de cópias de segurança é gerido centralmente. Inicie sessão no servidor de gestão para ligar.</translation>
     </message>
     <message>
         <source>Restore from</source>
-        <translation>Restore from</translation>
+        <translation>Restaurar de</translation>
     </message>
     <message>
         <source>Corvessa Recovery Tool</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>Amazon S3 China region</source>
-        <translation>Amazon S3 China region</translation>
+        <translation>Amazon S3 região da China</translation>
     </message>
     <message>
         <source>Certificate expired.</source>
-        <translation>Certificate expired.</translation>
+        <translation>Certificado expirado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the backup server.</source>
-        <translation>Couldn&apos;t connect to the backup server.</translation>
+        <translation>Não foi possível ligar ao servidor de cópias de segurança.</translation>
     </message>
     <message>
         <source>Invalid backup version format.</source>
-        <translation>Invalid backup version format.</translation>
+        <translation>Formato da versão de cópia de segurança inválido.</translation>
     </message>
     <message>
         <source>Metadata is missing from this backup version.</source>
-        <translation>Metadata is missing from this backup version.</translation>
+        <translation>Faltam metadados nesta versão de cópia de segurança.</translation>
     </message>
     <message>
         <source>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</source>
-        <translation>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</translation>
+        <translation>O Corvessa Recovery Tool tem de ser atualizado para restaurar esta versão de cópia de segurança.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Nimbra cloud service.</source>
-        <translation>Retrieve the backup information from your Nimbra cloud service.</translation>
+        <translation>Obtenha as informações de cópia de segurança do seu serviço na nuvem Nimbra.</translation>
     </message>
     <message>
         <source>Device successfully restored at %1</source>
-        <translation>Device successfully restored at %1</translation>
+        <translation>Dispositivo restaurado com êxito às %1</translation>
     </message>
     <message>
         <source>Source device name</source>
-        <translation>Source device name</translation>
+        <translation>Nome do dispositivo de origem</translation>
     </message>
     <message>
         <source>Incorrect account or password. Make sure the information is correct and try again.</source>
-        <translation>Incorrect account or password. Make sure the information is correct and try again.</translation>
+        <translation>Conta ou palavra-passe incorretas. Certifique-se de que as informações estão corretas e tente novamente.</translation>
     </message>
     <message>
         <source>Existing partition</source>
-        <translation>Existing partition</translation>
+        <translation>Partição existente</translation>
     </message>
     <message>
         <source>Unallocated space</source>
-        <translation>Unallocated space</translation>
+        <translation>Espaço não alocado</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -685,23 +685,23 @@
     </message>
     <message>
         <source>Container Disk%1</source>
-        <translation>Container Disk%1</translation>
+        <translation>Contentor Disk%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</source>
-        <translation>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</translation>
+        <translation>&lt;b&gt;Defina um token seguro&lt;/b&gt; para esta conta para que o volume do sistema possa ser restaurado.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Quorvane Corvessa appliance.</source>
-        <translation>Retrieve the backup information from your Quorvane Corvessa appliance.</translation>
+        <translation>Obtenha as informações de cópia de segurança do seu dispositivo Quorvane Corvessa.</translation>
     </message>
     <message>
         <source>Sign in to Corvessa Manager to proceed.</source>
-        <translation>Sign in to Corvessa Manager to proceed.</translation>
+        <translation>Inicie sessão no Corvessa Manager para continuar.</translation>
     </message>
     <message>
         <source>Connect to Corvessa Manager</source>
-        <translation>Connect to Corvessa Manager</translation>
+        <translation>Ligar ao Corvessa Manager</translation>
     </message>
     <message>
         <source>Corvessa Manager</source>
@@ -709,31 +709,31 @@
     </message>
     <message>
         <source>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</source>
-        <translation>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</translation>
+        <translation>Os volumes da cópia de segurança são mapeados para os contentores locais &lt;b&gt;automaticamente&lt;/b&gt;. Reveja o mapeamento antes de continuar.</translation>
     </message>
     <message>
         <source>The current account is unavailable. Sign out and sign in again.</source>
-        <translation>The current account is unavailable. Sign out and sign in again.</translation>
+        <translation>A conta atual não está disponível. Termine sessão e inicie sessão novamente.</translation>
     </message>
     <message>
         <source>You do not have permission to access the shared folder of this package.</source>
-        <translation>You do not have permission to access the shared folder of this package.</translation>
+        <translation>Não tem permissão para aceder à pasta partilhada deste pacote.</translation>
     </message>
     <message>
         <source>You do not have the privileges to perform this action.</source>
-        <translation>You do not have the privileges to perform this action.</translation>
+        <translation>Não tem privilégios para efetuar esta ação.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa.</translation>
+        <translation>Não é possível eliminar este volume porque está a ser utilizado pelo Corvessa.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa Vault.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa Vault.</translation>
+        <translation>Não é possível eliminar este volume porque está a ser utilizado pelo Corvessa Vault.</translation>
     </message>
     <message>
         <source>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</source>
-        <translation>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</translation>
+        <translation>Compreendo que, depois de o Corvessa Recovery Tool iniciar o processo de restauro, este não pode ser anulado. Todos os dados existentes no meu volume serão substituídos.</translation>
     </message>
     <message>
         <source>Corvessa Recovery</source>
@@ -741,27 +741,27 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</translation>
+        <translation>Para proteger totalmente Macs com macOS 13 ou posterior, permita o acesso total ao disco para o agente Corvessa.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>
-        <translation>Allow kernel extensions for the Corvessa agent.</translation>
+        <translation>Permita extensões de kernel para o agente Corvessa.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: é necessário um token seguro. Para obter mais informações, consulte &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Definir um token seguro&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Selected volumes that will be restored to the target device.</source>
-        <translation>Selected volumes that will be restored to the target device.</translation>
+        <translation>Volumes selecionados que serão restaurados no dispositivo de destino.</translation>
     </message>
     <message>
         <source>Follow the steps in the wizard to provide the necessary permissions for the agent.</source>
-        <translation>Follow the steps in the wizard to provide the necessary permissions for the agent.</translation>
+        <translation>Siga os passos do assistente para conceder as permissões necessárias ao agente.</translation>
     </message>
     <message>
         <source>Search source workloads</source>
-        <translation>Search source workloads</translation>
+        <translation>Pesquisar cargas de trabalho de origem</translation>
     </message>
     <message>
         <source>Type</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Source Workload Name</source>
-        <translation>Source Workload Name</translation>
+        <translation>Nome da carga de trabalho de origem</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -777,27 +777,27 @@
     </message>
     <message>
         <source>This backup version contains no disks.</source>
-        <translation>This backup version contains no disks.</translation>
+        <translation>Esta versão de cópia de segurança não contém discos.</translation>
     </message>
     <message>
         <source>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</source>
-        <translation>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</translation>
+        <translation>A versão atual do Corvessa Recovery Tool está desatualizada. Atualize para a versão mais recente.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</source>
-        <translation>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</translation>
+        <translation>O Corvessa Recovery Tool permite restaurar facilmente um dispositivo inteiro e colocá-lo novamente em funcionamento.</translation>
     </message>
     <message>
         <source>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</source>
-        <translation>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</translation>
+        <translation>Os dados da versão selecionada estão a ser rodados. Tente novamente mais tarde ou escolha outra versão para restaurar.</translation>
     </message>
     <message>
         <source>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</source>
-        <translation>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</translation>
+        <translation>Saiba mais sobre o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;Corvessa Recovery Tool&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</source>
-        <translation>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</translation>
+        <translation>Recomendamos que configure um &lt;b&gt;certificado SSL fidedigno&lt;/b&gt; no servidor.</translation>
     </message>
     <message>
         <source>Expiration: %1</source>
@@ -825,99 +825,99 @@
     </message>
     <message>
         <source>The restored system uses an EFI system partition that may not boot on this device.</source>
-        <translation>The restored system uses an EFI system partition that may not boot on this device.</translation>
+        <translation>O sistema restaurado utiliza uma partição de sistema EFI que pode não arrancar neste dispositivo.</translation>
     </message>
     <message>
         <source>The restored 32-bit Windows 7 system may not boot in UEFI mode.</source>
-        <translation>The restored 32-bit Windows 7 system may not boot in UEFI mode.</translation>
+        <translation>O sistema Windows 7 de 32 bits restaurado pode não arrancar no modo UEFI.</translation>
     </message>
     <message>
         <source>Alternate DNS server</source>
-        <translation>Alternate DNS server</translation>
+        <translation>Servidor DNS alternativo</translation>
     </message>
     <message>
         <source>Obtain DNS server address automatically</source>
-        <translation>Obtain DNS server address automatically</translation>
+        <translation>Obter automaticamente o endereço do servidor DNS</translation>
     </message>
     <message>
         <source>Use the following DNS server addresses</source>
-        <translation>Use the following DNS server addresses</translation>
+        <translation>Utilizar os seguintes endereços de servidor DNS</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Default gateway</translation>
+        <translation>Gateway predefinido</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>Endereço IP</translation>
     </message>
     <message>
         <source>Obtain an IP address automatically</source>
-        <translation>Obtain an IP address automatically</translation>
+        <translation>Obter automaticamente um endereço IP</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation>Use the following IP address</translation>
+        <translation>Utilizar o seguinte endereço IP</translation>
     </message>
     <message>
         <source>Preferred DNS server</source>
-        <translation>Preferred DNS server</translation>
+        <translation>Servidor DNS preferido</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Máscara de sub-rede</translation>
     </message>
     <message>
         <source>No available data.</source>
-        <translation>No available data.</translation>
+        <translation>Não existem dados disponíveis.</translation>
     </message>
     <message>
         <source>No available backup version for the selected restore mode.</source>
-        <translation>No available backup version for the selected restore mode.</translation>
+        <translation>Não existe nenhuma versão de cópia de segurança disponível para o modo de restauro selecionado.</translation>
     </message>
     <message>
         <source>No drivers are loaded.</source>
-        <translation>No drivers are loaded.</translation>
+        <translation>Não existem controladores carregados.</translation>
     </message>
     <message>
         <source>No drivers</source>
-        <translation>No drivers</translation>
+        <translation>Sem controladores</translation>
     </message>
     <message>
         <source>No network connection is available. Check your network settings.</source>
-        <translation>No network connection is available. Check your network settings.</translation>
+        <translation>Não existe nenhuma ligação de rede disponível. Verifique as definições de rede.</translation>
     </message>
     <message>
         <source>You do not have permission to access this task.</source>
-        <translation>You do not have permission to access this task.</translation>
+        <translation>Não tem permissão para aceder a esta tarefa.</translation>
     </message>
     <message>
         <source>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</source>
-        <translation>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</translation>
+        <translation>Continua a ter problemas? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contacte o suporte técnico&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>EFI system partition</source>
-        <translation>EFI system partition</translation>
+        <translation>Partição de sistema EFI</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>Existing</translation>
+        <translation>Existente</translation>
     </message>
     <message>
         <source>Microsoft reserved partition</source>
-        <translation>Microsoft reserved partition</translation>
+        <translation>Partição reservada da Microsoft</translation>
     </message>
     <message>
         <source>Recovery partition</source>
-        <translation>Recovery partition</translation>
+        <translation>Partição de recuperação</translation>
     </message>
     <message>
         <source>To be restored</source>
-        <translation>To be restored</translation>
+        <translation>A restaurar</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation>Unallocated</translation>
+        <translation>Não alocado</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -925,19 +925,19 @@
     </message>
     <message>
         <source>Total remaining time</source>
-        <translation>Total remaining time</translation>
+        <translation>Tempo total restante</translation>
     </message>
     <message>
         <source>Restored from</source>
-        <translation>Restored from</translation>
+        <translation>Restaurado de</translation>
     </message>
     <message>
         <source>Source device</source>
-        <translation>Source device</translation>
+        <translation>Dispositivo de origem</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Start time:</translation>
+        <translation>Hora de início:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -957,115 +957,115 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>Trying to resume...</translation>
+        <translation>A tentar retomar...</translation>
     </message>
     <message>
         <source>Entire device restore</source>
-        <translation>Entire device restore</translation>
+        <translation>Restauro do dispositivo inteiro</translation>
     </message>
     <message>
         <source>Custom volume restore mode</source>
-        <translation>Custom volume restore mode</translation>
+        <translation>Modo de restauro de volumes personalizado</translation>
     </message>
     <message>
         <source>Restore data volume</source>
-        <translation>Restore data volume</translation>
+        <translation>Restaurar volume de dados</translation>
     </message>
     <message>
         <source>Restore mode</source>
-        <translation>Restore mode</translation>
+        <translation>Modo de restauro</translation>
     </message>
     <message>
         <source>System volume restore mode</source>
-        <translation>System volume restore mode</translation>
+        <translation>Modo de restauro do volume do sistema</translation>
     </message>
     <message>
         <source>Disk mapping of the target device:</source>
-        <translation>Disk mapping of the target device:</translation>
+        <translation>Mapeamento de discos do dispositivo de destino:</translation>
     </message>
     <message>
         <source>Restoration summary</source>
-        <translation>Restoration summary</translation>
+        <translation>Resumo do restauro</translation>
     </message>
     <message>
         <source>System volume backup</source>
-        <translation>System volume backup</translation>
+        <translation>Cópia de segurança do volume do sistema</translation>
     </message>
     <message>
         <source>Restore the system volume of the backed-up device.</source>
-        <translation>Restore the system volume of the backed-up device.</translation>
+        <translation>Restaurar o volume do sistema do dispositivo da cópia de segurança.</translation>
     </message>
     <message>
         <source>Device name / IP address</source>
-        <translation>Device name / IP address</translation>
+        <translation>Nome do dispositivo / endereço IP</translation>
     </message>
     <message>
         <source>Last Backup Time</source>
-        <translation>Last Backup Time</translation>
+        <translation>Última cópia de segurança</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Task Name</translation>
+        <translation>Nome da tarefa</translation>
     </message>
     <message>
         <source>Testing device</source>
-        <translation>Testing device</translation>
+        <translation>Dispositivo de teste</translation>
     </message>
     <message>
         <source>Restore other volumes</source>
-        <translation>Restore other volumes</translation>
+        <translation>Restaurar outros volumes</translation>
     </message>
     <message>
         <source>Volume Mapping</source>
-        <translation>Volume Mapping</translation>
+        <translation>Mapeamento de volumes</translation>
     </message>
     <message>
         <source>Restore system volume</source>
-        <translation>Restore system volume</translation>
+        <translation>Restaurar volume do sistema</translation>
     </message>
     <message>
         <source>Registration code</source>
-        <translation>Registration code</translation>
+        <translation>Código de registo</translation>
     </message>
     <message>
         <source>Register device</source>
-        <translation>Register device</translation>
+        <translation>Registar dispositivo</translation>
     </message>
     <message>
         <source>Registration link</source>
-        <translation>Registration link</translation>
+        <translation>Ligação de registo</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Welcome</translation>
+        <translation>Bem-vindo</translation>
     </message>
     <message>
         <source>Physical volumes cannot be selected separately.</source>
-        <translation>Physical volumes cannot be selected separately.</translation>
+        <translation>Não é possível selecionar volumes físicos separadamente.</translation>
     </message>
     <message>
         <source>The volume that holds the operating system.</source>
-        <translation>The volume that holds the operating system.</translation>
+        <translation>O volume que contém o sistema operativo.</translation>
     </message>
     <message>
         <source>The partition that holds the Linux operating system.</source>
-        <translation>The partition that holds the Linux operating system.</translation>
+        <translation>A partição que contém o sistema operativo Linux.</translation>
     </message>
     <message>
         <source>Space on the disk that no partition uses.</source>
-        <translation>Space on the disk that no partition uses.</translation>
+        <translation>Espaço no disco que não é utilizado por nenhuma partição.</translation>
     </message>
     <message>
         <source>A partition whose type cannot be identified.</source>
-        <translation>A partition whose type cannot be identified.</translation>
+        <translation>Uma partição cujo tipo não é possível identificar.</translation>
     </message>
     <message>
         <source>This backup version is not bootable.</source>
-        <translation>This backup version is not bootable.</translation>
+        <translation>Esta versão de cópia de segurança não é de arranque.</translation>
     </message>
     <message>
         <source>Keep the recovery tool open until the restoration is complete.</source>
-        <translation>Keep the recovery tool open until the restoration is complete.</translation>
+        <translation>Mantenha a ferramenta de recuperação aberta até o restauro estar concluído.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Unknown source type</source>
-        <translation>Unknown source type</translation>
+        <translation>Tipo de origem desconhecido</translation>
     </message>
     <message>
         <source>Update boot configuration</source>
-        <translation>Update boot configuration</translation>
+        <translation>Atualizar a configuração de arranque</translation>
     </message>
     <message>
         <source>Username</source>
@@ -1085,39 +1085,39 @@
     </message>
     <message>
         <source>View matched disk mapping</source>
-        <translation>View matched disk mapping</translation>
+        <translation>Ver o mapeamento de discos correspondente</translation>
     </message>
     <message>
         <source>Select at least one volume to restore</source>
-        <translation>Select at least one volume to restore</translation>
+        <translation>Selecione pelo menos um volume para restaurar</translation>
     </message>
     <message>
         <source>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</source>
-        <translation>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</translation>
+        <translation>Não está no ambiente do suporte de recuperação. Consulte o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;guia do suporte de recuperação&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select the Corvessa agent.</source>
-        <translation>Select the Corvessa agent.</translation>
+        <translation>Selecione o agente Corvessa.</translation>
     </message>
     <message>
         <source>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</source>
-        <translation>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</translation>
+        <translation>O Mac tem o macOS 12 ou anterior. Para fazer cópias de segurança de dispositivos externos, tem de ativar o acesso total ao disco.</translation>
     </message>
     <message>
         <source>Enable Full Disk Access</source>
-        <translation>Enable Full Disk Access</translation>
+        <translation>Ativar o acesso total ao disco</translation>
     </message>
     <message>
         <source>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</source>
-        <translation>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</translation>
+        <translation>Aceda a Privacidade e segurança &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Acesso total ao disco&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: o Mac será encerrado durante a configuração. Recomendamos que aceda a este site a partir de outro dispositivo.</translation>
     </message>
     <message>
         <source>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</source>
-        <translation>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</translation>
+        <translation>Encerre este Mac e, em seguida, mantenha premido o botão de alimentação para entrar no modo de recuperação. Aí, pode modificar a política de segurança.</translation>
     </message>
     <message>
         <source>Shut Down</source>
@@ -1125,19 +1125,19 @@
     </message>
     <message>
         <source>Set a secure token</source>
-        <translation>Set a secure token</translation>
+        <translation>Definir um token seguro</translation>
     </message>
     <message>
         <source>Corvessa agent is not activated</source>
-        <translation>Corvessa agent is not activated</translation>
+        <translation>O agente Corvessa não está ativado</translation>
     </message>
     <message>
         <source>The restoration has been canceled.</source>
-        <translation>The restoration has been canceled.</translation>
+        <translation>O restauro foi cancelado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</source>
-        <translation>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</translation>
+        <translation>Não foi possível obter os dados, possivelmente porque a versão da cópia de segurança foi eliminada ou não é possível ligar ao armazenamento remoto. Verifique a ligação de rede ou o estado do armazenamento remoto em Infraestrutura &gt; Armazenamento remoto.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1149,27 +1149,27 @@
     </message>
     <message>
         <source>Edit network settings</source>
-        <translation>Edit network settings</translation>
+        <translation>Editar definições de rede</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation>General settings</translation>
+        <translation>Definições gerais</translation>
     </message>
     <message>
         <source>List drivers</source>
-        <translation>List drivers</translation>
+        <translation>Listar controladores</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Entire device backup</source>
-        <translation>Entire device backup</translation>
+        <translation>Cópia de segurança do dispositivo inteiro</translation>
     </message>
     <message>
         <source>Restore the entire device, including the system and data volumes.</source>
-        <translation>Restore the entire device, including the system and data volumes.</translation>
+        <translation>Restaurar o dispositivo inteiro, incluindo os volumes do sistema e de dados.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Canceling...</source>
-        <translation>Canceling...</translation>
+        <translation>A cancelar...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1189,11 +1189,11 @@
     </message>
     <message>
         <source>I know</source>
-        <translation>I know</translation>
+        <translation>Compreendi</translation>
     </message>
     <message>
         <source>Load driver</source>
-        <translation>Load driver</translation>
+        <translation>Carregar controlador</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Set Secure Token</source>
-        <translation>Set Secure Token</translation>
+        <translation>Definir token seguro</translation>
     </message>
     <message>
         <source>Proceed Anyway</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Choose a driver</source>
-        <translation>Choose a driver</translation>
+        <translation>Escolher um controlador</translation>
     </message>
     <message>
         <source>:</source>
@@ -1229,31 +1229,31 @@
     </message>
     <message>
         <source>Target device</source>
-        <translation>Target device</translation>
+        <translation>Dispositivo de destino</translation>
     </message>
     <message>
         <source>Customize disk mapping</source>
-        <translation>Customize disk mapping</translation>
+        <translation>Personalizar o mapeamento de discos</translation>
     </message>
     <message>
         <source>Custom volume backup</source>
-        <translation>Custom volume backup</translation>
+        <translation>Cópia de segurança de volumes personalizada</translation>
     </message>
     <message>
         <source>Restore the selected volumes of the backed-up device.</source>
-        <translation>Restore the selected volumes of the backed-up device.</translation>
+        <translation>Restaurar os volumes selecionados do dispositivo da cópia de segurança.</translation>
     </message>
     <message>
         <source>Customize mapping</source>
-        <translation>Customize mapping</translation>
+        <translation>Personalizar o mapeamento</translation>
     </message>
     <message>
         <source>Copyright © %1 Quorvane Technologies. All rights reserved.</source>
-        <translation>Copyright © %1 Quorvane Technologies. All rights reserved.</translation>
+        <translation>Copyright © %1 Quorvane Technologies. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Adjust partitions</source>
-        <translation>Adjust partitions</translation>
+        <translation>Ajustar partições</translation>
     </message>
     <message>
         <source>PC/Mac</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Servidor físico</translation>
     </message>
     <message>
         <source>Boot handling</source>
-        <translation>Boot handling</translation>
+        <translation>Tratamento do arranque</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Creation time</source>
-        <translation>Creation time</translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>This user has been removed.</source>
-        <translation>This user has been removed.</translation>
+        <translation>Este utilizador foi removido.</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1289,39 +1289,39 @@
     </message>
     <message>
         <source>Deleting…</source>
-        <translation>Deleting…</translation>
+        <translation>A eliminar…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation>Disk</translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacity: %1</translation>
+        <translation>Capacidade: %1</translation>
     </message>
     <message>
         <source>Disk driver</source>
-        <translation>Disk driver</translation>
+        <translation>Controlador de disco</translation>
     </message>
     <message>
         <source>Disk layout</source>
-        <translation>Disk layout</translation>
+        <translation>Esquema do disco</translation>
     </message>
     <message>
         <source>Partition table: %1</source>
-        <translation>Partition table: %1</translation>
+        <translation>Tabela de partições: %1</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation>Display language</translation>
+        <translation>Idioma de apresentação</translation>
     </message>
     <message>
         <source>Download the drivers for your storage controller to a USB drive.</source>
-        <translation>Download the drivers for your storage controller to a USB drive.</translation>
+        <translation>Transfira os controladores do seu controlador de armazenamento para uma unidade USB.</translation>
     </message>
     <message>
         <source>Extract the drivers into a folder on the USB drive.</source>
-        <translation>Extract the drivers into a folder on the USB drive.</translation>
+        <translation>Extraia os controladores para uma pasta na unidade USB.</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Unable to restore: %1</source>
-        <translation>Unable to restore: %1</translation>
+        <translation>Não é possível restaurar: %1</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1337,15 +1337,15 @@
     </message>
     <message>
         <source>File system</source>
-        <translation>File system</translation>
+        <translation>Sistema de ficheiros</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation>Keyboard layout</translation>
+        <translation>Esquema de teclado</translation>
     </message>
     <message>
         <source>Start the recovery tool from the recovery media.</source>
-        <translation>Start the recovery tool from the recovery media.</translation>
+        <translation>Inicie a ferramenta de recuperação a partir do suporte de recuperação.</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1353,51 +1353,51 @@
     </message>
     <message>
         <source>Logical partition</source>
-        <translation>Logical partition</translation>
+        <translation>Partição lógica</translation>
     </message>
     <message>
         <source>MD device</source>
-        <translation>MD device</translation>
+        <translation>Dispositivo MD</translation>
     </message>
     <message>
         <source>MD RAID</source>
-        <translation>MD RAID</translation>
+        <translation>RAID MD</translation>
     </message>
     <message>
         <source>Move to container %1</source>
-        <translation>Move to container %1</translation>
+        <translation>Mover para o contentor %1</translation>
     </message>
     <message>
         <source>Network adapter</source>
-        <translation>Network adapter</translation>
+        <translation>Placa de rede</translation>
     </message>
     <message>
         <source>Partition table: %1, Capacity: %2</source>
-        <translation>Partition table: %1, Capacity: %2</translation>
+        <translation>Tabela de partições: %1, capacidade: %2</translation>
     </message>
     <message>
         <source>Primary partition</source>
-        <translation>Primary partition</translation>
+        <translation>Partição primária</translation>
     </message>
     <message>
         <source>Physical volume</source>
-        <translation>Physical volume</translation>
+        <translation>Volume físico</translation>
     </message>
     <message>
         <source>A driver is missing.</source>
-        <translation>A driver is missing.</translation>
+        <translation>Falta um controlador.</translation>
     </message>
     <message>
         <source>The hardware is not supported.</source>
-        <translation>The hardware is not supported.</translation>
+        <translation>O hardware não é suportado.</translation>
     </message>
     <message>
         <source>A setting is incorrect.</source>
-        <translation>A setting is incorrect.</translation>
+        <translation>Uma definição está incorreta.</translation>
     </message>
     <message>
         <source>Recovery volume</source>
-        <translation>Recovery volume</translation>
+        <translation>Volume de recuperação</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1409,51 +1409,51 @@
     </message>
     <message>
         <source>System volume</source>
-        <translation>System volume</translation>
+        <translation>Volume do sistema</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Time zone</translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</source>
-        <translation>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</translation>
+        <translation>Não é possível aceder ao disco local deste Mac. Tente novamente ou contacte o Suporte Técnico da Quorvane para obter assistência.</translation>
     </message>
     <message>
         <source>The recovery tool stopped unexpectedly.</source>
-        <translation>The recovery tool stopped unexpectedly.</translation>
+        <translation>A ferramenta de recuperação parou inesperadamente.</translation>
     </message>
     <message>
         <source>The current user is unavailable. Sign out and sign in again.</source>
-        <translation>The current user is unavailable. Sign out and sign in again.</translation>
+        <translation>O utilizador atual não está disponível. Termine sessão e inicie sessão novamente.</translation>
     </message>
     <message>
         <source>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</source>
-        <translation>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</translation>
+        <translation>Não é possível eliminar este volume porque está a ser utilizado pelo Dunhollow for Business.</translation>
     </message>
     <message>
         <source>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Não é possível mover o volume do sistema para outro contentor. Se o volume do sistema estiver selecionado para restauro, será substituído.</translation>
     </message>
     <message>
         <source>Sending the diagnostic files...</source>
-        <translation>Sending the diagnostic files...</translation>
+        <translation>A enviar os ficheiros de diagnóstico...</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Trace</translation>
+        <translation>Rastreio</translation>
     </message>
     <message>
         <source>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</source>
-        <translation>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</translation>
+        <translation>A preparar o restauro do volume do sistema. Este processo pode demorar entre alguns minutos e uma hora. Não feche a ferramenta de recuperação.</translation>
     </message>
     <message>
         <source>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</source>
-        <translation>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</translation>
+        <translation>Não é possível restaurar uma cópia de segurança de um sistema com Apple Silicon num computador com processador Intel devido a um problema de compatibilidade. Desmarque a opção do volume do sistema e restaure os dados que não são do sistema.</translation>
     </message>
     <message>
         <source>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</source>
-        <translation>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</translation>
+        <translation>Não é possível restaurar uma cópia de segurança de um sistema mais recente num sistema mais antigo. Desmarque a opção do volume do sistema e restaure os dados que não são do sistema.</translation>
     </message>
     <message>
         <source>Deleted</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Select Source Data</source>
-        <translation>Select Source Data</translation>
+        <translation>Selecionar dados de origem</translation>
     </message>
     <message>
         <source>To be deleted</source>
@@ -1477,27 +1477,27 @@
     </message>
     <message>
         <source>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</source>
-        <translation>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</translation>
+        <translation>Não é possível transferir os seguintes ficheiros (%1). Consulte o tutorial de restauro e copie os ficheiros antes de continuar.</translation>
     </message>
     <message>
         <source>Not Enough Space</source>
-        <translation>Not Enough Space</translation>
+        <translation>Espaço insuficiente</translation>
     </message>
     <message>
         <source>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</source>
-        <translation>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</translation>
+        <translation>Aceda a &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacidade e segurança&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Container %1 (%2/%3)</source>
-        <translation>Container %1 (%2/%3)</translation>
+        <translation>Contentor %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Enable the Corvessa agent.</source>
-        <translation>Enable the Corvessa agent.</translation>
+        <translation>Ative o agente Corvessa.</translation>
     </message>
     <message>
         <source>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</source>
-        <translation>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</translation>
+        <translation>Para efetuar cópias de segurança incrementais ao nível do bloco, o agente Corvessa utiliza a tecnologia Apple Software Restore (asr) para criar e comparar instantâneos do Apple File System (APFS). Siga estes passos para ativar o acesso total ao disco para o agente.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1505,15 +1505,15 @@
     </message>
     <message>
         <source>Secure token</source>
-        <translation>Secure token</translation>
+        <translation>Token seguro</translation>
     </message>
     <message>
         <source>Enter the password of an administrator account to set a secure token.</source>
-        <translation>Enter the password of an administrator account to set a secure token.</translation>
+        <translation>Introduza a palavra-passe de uma conta de administrador para definir um token seguro.</translation>
     </message>
     <message>
         <source>Incorrect password. Try again.</source>
-        <translation>Incorrect password. Try again.</translation>
+        <translation>Palavra-passe incorreta. Tente novamente.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1521,27 +1521,27 @@
     </message>
     <message>
         <source>This account is not an administrator account.</source>
-        <translation>This account is not an administrator account.</translation>
+        <translation>Esta conta não é uma conta de administrador.</translation>
     </message>
     <message>
         <source>Allow kernel extensions</source>
-        <translation>Allow kernel extensions</translation>
+        <translation>Permitir extensões de kernel</translation>
     </message>
     <message>
         <source>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</source>
-        <translation>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</translation>
+        <translation>As extensões de kernel criam discos virtuais para guardar instantâneos durante as cópias de segurança. Siga estes passos para as ativar para o agente Corvessa.</translation>
     </message>
     <message>
         <source>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</source>
-        <translation>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</translation>
+        <translation>Clique no ícone do cadeado &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; para desbloquear o painel de preferências.</translation>
     </message>
     <message>
         <source>Sign in with your browser</source>
-        <translation>Sign in with your browser</translation>
+        <translation>Iniciar sessão com o navegador</translation>
     </message>
     <message>
         <source>After allowing the extension, restart your Mac and the agent.</source>
-        <translation>After allowing the extension, restart your Mac and the agent.</translation>
+        <translation>Depois de permitir a extensão, reinicie o Mac e o agente.</translation>
     </message>
     <message>
         <source>Cancel Anyway</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Follow these steps:</source>
-        <translation>Follow these steps:</translation>
+        <translation>Siga estes passos:</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</source>
-        <translation>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</translation>
+        <translation>Clique em &lt;b&gt;Restaurar agora&lt;/b&gt; para abrir o Assistente de Migração da Apple. Todas as outras aplicações serão fechadas.</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1565,15 +1565,15 @@
     </message>
     <message>
         <source>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</source>
-        <translation>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</translation>
+        <translation>Não é possível ativar o serviço. Reinicie o dispositivo e tente novamente. Se o problema persistir, contacte o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Suporte Técnico da Quorvane&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</translation>
+        <translation>No passo seguinte, o Mac fechará todas as aplicações e abrirá o Assistente de Migração da Apple para restaurar as definições do sistema. Certifique-se de que já abriu pelo menos uma vez o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Assistente de Migração da Apple&lt;/a&gt; neste Mac.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>
-        <translation>Restore later with Apple Migration Assistant.</translation>
+        <translation>Restaurar mais tarde com o Assistente de Migração da Apple.</translation>
     </message>
 </context>
 </TS>

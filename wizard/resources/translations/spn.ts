@@ -9,31 +9,31 @@
     </message>
     <message>
         <source>You don&apos;t have restore privileges. Contact the system administrator for assistance.</source>
-        <translation>You don&apos;t have restore privileges. Contact the system administrator for assistance.</translation>
+        <translation>No tienes privilegios de restauración. Ponte en contacto con el administrador del sistema para obtener ayuda.</translation>
     </message>
     <message>
         <source>Open Command Prompt</source>
-        <translation>Open Command Prompt</translation>
+        <translation>Abrir símbolo del sistema</translation>
     </message>
     <message>
         <source>The user service is offline. Try again later.</source>
-        <translation>The user service is offline. Try again later.</translation>
+        <translation>El servicio de usuario está desconectado. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation>Shut down</translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</source>
-        <translation>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</translation>
+        <translation>El RAID %2 está usando actualmente el dispositivo %1. Elimina los ajustes de RAID e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Cannot add the restoration task because the resource is locked by another task.</source>
-        <translation>Cannot add the restoration task because the resource is locked by another task.</translation>
+        <translation>No se puede añadir la tarea de restauración porque otra tarea ha bloqueado el recurso.</translation>
     </message>
     <message>
         <source>Restoring this version will take longer since it has been tiered to remote storage.</source>
-        <translation>Restoring this version will take longer since it has been tiered to remote storage.</translation>
+        <translation>La restauración de esta versión tardará más porque se ha trasladado a un almacenamiento remoto.</translation>
     </message>
     <message>
         <source>Recovery Tool</source>
@@ -41,91 +41,91 @@
     </message>
     <message>
         <source>This username does not exist.</source>
-        <translation>This username does not exist.</translation>
+        <translation>Este nombre de usuario no existe.</translation>
     </message>
     <message>
         <source>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</source>
-        <translation>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</translation>
+        <translation>¿Necesitas ayuda? Consulta la &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;ayuda en línea&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select restore mode</source>
-        <translation>Select restore mode</translation>
+        <translation>Seleccionar modo de restauración</translation>
     </message>
     <message>
         <source>Restore volumes</source>
-        <translation>Restore volumes</translation>
+        <translation>Restaurar volúmenes</translation>
     </message>
     <message>
         <source>System volume restore</source>
-        <translation>System volume restore</translation>
+        <translation>Restauración del volumen del sistema</translation>
     </message>
     <message>
         <source>Used space on target device:</source>
-        <translation>Used space on target device:</translation>
+        <translation>Espacio usado en el dispositivo de destino:</translation>
     </message>
     <message>
         <source>Restores the boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Restaura la configuración de arranque para que el dispositivo pueda arrancar desde el volumen del sistema restaurado.</translation>
     </message>
     <message>
         <source>Restores the GRUB boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the GRUB boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Restaura la configuración de arranque de GRUB para que el dispositivo pueda arrancar desde el volumen del sistema restaurado.</translation>
     </message>
     <message>
         <source>There are no backup versions available on this device.</source>
-        <translation>There are no backup versions available on this device.</translation>
+        <translation>No hay versiones de copia de seguridad disponibles en este dispositivo.</translation>
     </message>
     <message>
         <source>The boot configuration cannot be updated for this Linux system.</source>
-        <translation>The boot configuration cannot be updated for this Linux system.</translation>
+        <translation>No se puede actualizar la configuración de arranque de este sistema Linux.</translation>
     </message>
     <message>
         <source>Volumes on the target device.</source>
-        <translation>Volumes on the target device.</translation>
+        <translation>Volúmenes del dispositivo de destino.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</translation>
+        <translation>Corvessa Recovery Tool te ayuda a restaurar los documentos, apps, cuentas de usuario y ajustes de tus copias de seguridad con el Asistente de Migración de Apple. Antes de empezar, lee &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Antes de empezar&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>El sistema no contiene GRUB para esta plataforma. Para obtener más información, consulta &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;este artículo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</source>
-        <translation>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</translation>
+        <translation>Se han producido errores durante la restauración. Envía el registro de restauración al soporte técnico para obtener ayuda. Para obtener más información, consulta &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;este artículo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Item</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</translation>
+        <translation>El certificado SSL del servidor no es fiable. Te recomendamos usar un certificado legítimo, como el &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;certificado de Let&apos;s Encrypt&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There are not enough disks. You must have at least %1 disks.</source>
-        <translation>There are not enough disks. You must have at least %1 disks.</translation>
+        <translation>No hay suficientes discos. Debes tener al menos %1 discos.</translation>
     </message>
     <message>
         <source>Cannot write the disk. Replace the disk and try again.</source>
-        <translation>Cannot write the disk. Replace the disk and try again.</translation>
+        <translation>No se puede escribir en el disco. Sustituye el disco e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
+        <translation>El certificado SSL del servidor no es fiable. Te recomendamos usar un certificado legítimo, como el certificado de Let&apos;s Encrypt (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <source>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</source>
-        <translation>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
+        <translation>El sistema restaurado usa una tabla de particiones MBR y es posible que no arranque en este dispositivo. Para obtener más información, consulta (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -137,75 +137,75 @@
     </message>
     <message>
         <source>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</source>
-        <translation>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</translation>
+        <translation>Sigue &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;estas instrucciones&lt;/a&gt; para permitir las extensiones del kernel.</translation>
     </message>
     <message>
         <source>Load the storage drivers this Linux device needs to detect its disks.</source>
-        <translation>Load the storage drivers this Linux device needs to detect its disks.</translation>
+        <translation>Carga los controladores de almacenamiento que este dispositivo Linux necesita para detectar sus discos.</translation>
     </message>
     <message>
         <source>Loaded drivers</source>
-        <translation>Loaded drivers</translation>
+        <translation>Controladores cargados</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</translation>
+        <translation>Entiendo que, si cancelo ahora el proceso de restauración, no podré devolver el dispositivo a su estado anterior a la restauración.</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</translation>
+        <translation>Entiendo que, si cancelo ahora el proceso de restauración, no podré devolver el Mac a su estado anterior a la restauración.</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>
-        <translation>Are you sure you want to shut down this device?</translation>
+        <translation>¿Seguro que quieres apagar este dispositivo?</translation>
     </message>
     <message>
         <source>Retrieving device registration information...</source>
-        <translation>Retrieving device registration information...</translation>
+        <translation>Obteniendo la información de registro del dispositivo...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</source>
-        <translation>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</translation>
+        <translation>&lt;b&gt;Comprobación completada.&lt;/b&gt; Todos los permisos están concedidos.</translation>
     </message>
     <message>
         <source>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Queda poco espacio en disco. Asegúrate de que haya suficiente espacio en el Mac para realizar la restauración. Para obtener más información, consulta &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;este artículo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>An SSL error occurred while connecting to the server.</source>
-        <translation>An SSL error occurred while connecting to the server.</translation>
+        <translation>Se ha producido un error de SSL al conectar con el servidor.</translation>
     </message>
     <message>
         <source>A secure token is required to restore the system volume on this Mac.</source>
-        <translation>A secure token is required to restore the system volume on this Mac.</translation>
+        <translation>Se necesita un token seguro para restaurar el volumen del sistema en este Mac.</translation>
     </message>
     <message>
         <source>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</source>
-        <translation>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</translation>
+        <translation>La restauración se ha completado, pero no se han podido actualizar los datos de configuración de arranque.</translation>
     </message>
     <message>
         <source>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</source>
-        <translation>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</translation>
+        <translation>Es necesario actualizar el servidor. Ve a KRT &gt; Infraestructura o ponte en contacto con el administrador para obtener ayuda.</translation>
     </message>
     <message>
         <source>The server&apos;s host name does not match its SSL certificate.</source>
-        <translation>The server&apos;s host name does not match its SSL certificate.</translation>
+        <translation>El nombre de host del servidor no coincide con su certificado SSL.</translation>
     </message>
     <message>
         <source>Unable to connect</source>
-        <translation>Unable to connect</translation>
+        <translation>No se puede conectar</translation>
     </message>
     <message>
         <source>Updating the initial RAM file system...</source>
-        <translation>Updating the initial RAM file system...</translation>
+        <translation>Actualizando el sistema de archivos RAM inicial...</translation>
     </message>
     <message>
         <source>Version creation time</source>
-        <translation>Version creation time</translation>
+        <translation>Fecha de creación de la versión</translation>
     </message>
     <message>
         <source>Volume group</source>
-        <translation>Volume group</translation>
+        <translation>Grupo de volúmenes</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -213,171 +213,171 @@
     </message>
     <message>
         <source>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</source>
-        <translation>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</translation>
+        <translation>Hemos abierto una nueva pestaña del navegador para que inicies sesión. Después, te guiaremos al siguiente paso.</translation>
     </message>
     <message>
         <source>Select the source workload</source>
-        <translation>Select the source workload</translation>
+        <translation>Seleccionar la carga de trabajo de origen</translation>
     </message>
     <message>
         <source>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</source>
-        <translation>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</translation>
+        <translation>La cuenta de usuario se ha desactivado. Ponte en contacto con el administrador del sistema para obtener ayuda e inténtalo de nuevo después de reiniciar el dispositivo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</source>
-        <translation>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</translation>
+        <translation>&lt;b&gt;Se ha agotado el tiempo de autenticación.&lt;/b&gt; Vuelve a iniciar sesión para continuar.</translation>
     </message>
     <message>
         <source>Cannot open the backup image.</source>
-        <translation>Cannot open the backup image.</translation>
+        <translation>No se puede abrir la imagen de la copia de seguridad.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</source>
-        <translation>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</translation>
+        <translation>No hay espacio disponible en los discos para crear particiones EFI. Asegúrate de que haya al menos 100 MB en el disco local y vuelve a restaurar el dispositivo.</translation>
     </message>
     <message>
         <source>Cannot find disk %1.</source>
-        <translation>Cannot find disk %1.</translation>
+        <translation>No se encuentra el disco %1.</translation>
     </message>
     <message>
         <source>Cannot connect to the server. Check your Internet connection and try again.</source>
-        <translation>Cannot connect to the server. Check your Internet connection and try again.</translation>
+        <translation>No se puede conectar con el servidor. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>This IP address is not allowed to connect to the server.</source>
-        <translation>This IP address is not allowed to connect to the server.</translation>
+        <translation>Esta dirección IP no tiene permiso para conectarse al servidor.</translation>
     </message>
     <message>
         <source>The custom volume mapping is invalid.</source>
-        <translation>The custom volume mapping is invalid.</translation>
+        <translation>La asignación de volúmenes personalizada no es válida.</translation>
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</translation>
+        <translation>Número de discos insuficiente. Debes tener al menos %1 discos con un tamaño de sector de %2 bytes.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</translation>
+        <translation>No se puede restaurar el disco %1 porque no hay suficiente espacio de almacenamiento (espacio necesario: %2). Sustituye el disco o instala controladores e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</translation>
+        <translation>No se puede restaurar el disco %1 porque no hay suficiente espacio de almacenamiento (espacio necesario: %2, tamaño de sector: %3). Sustituye el disco o instala controladores e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Se ha producido un error interno desconocido.</translation>
     </message>
     <message>
         <source>Invalid one-time password.</source>
-        <translation>Invalid one-time password.</translation>
+        <translation>Contraseña de un solo uso no válida.</translation>
     </message>
     <message>
         <source>Cannot read the disk. Replace the disk and try again.</source>
-        <translation>Cannot read the disk. Replace the disk and try again.</translation>
+        <translation>No se puede leer el disco. Sustituye el disco e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts. Try again later.</source>
-        <translation>You have reached the maximum number of attempts. Try again later.</translation>
+        <translation>Has alcanzado el número máximo de intentos. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>No target database was found.</source>
-        <translation>No target database was found.</translation>
+        <translation>No se ha encontrado ninguna base de datos de destino.</translation>
     </message>
     <message>
         <source>Cannot create the restoration task.</source>
-        <translation>Cannot create the restoration task.</translation>
+        <translation>No se puede crear la tarea de restauración.</translation>
     </message>
     <message>
         <source>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</source>
-        <translation>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</translation>
+        <translation>La tarea de restauración no está disponible porque se ha completado, se ha cancelado o ha encontrado errores.</translation>
     </message>
     <message>
         <source>Your restoration service is still preparing. Try again later.</source>
-        <translation>Your restoration service is still preparing. Try again later.</translation>
+        <translation>El servicio de restauración aún se está preparando. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server has changed.</source>
-        <translation>The SSL certificate of the server has changed.</translation>
+        <translation>El certificado SSL del servidor ha cambiado.</translation>
     </message>
     <message>
         <source>SSL certificate verification failed.</source>
-        <translation>SSL certificate verification failed.</translation>
+        <translation>Error al verificar el certificado SSL.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Se ha producido un error del sistema.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>No hay suficiente espacio en el servidor.</translation>
     </message>
     <message>
         <source>A user error occurred.</source>
-        <translation>A user error occurred.</translation>
+        <translation>Se ha producido un error de usuario.</translation>
     </message>
     <message>
         <source>This user account is disabled.</source>
-        <translation>This user account is disabled.</translation>
+        <translation>Esta cuenta de usuario está desactivada.</translation>
     </message>
     <message>
         <source>This user account has expired.</source>
-        <translation>This user account has expired.</translation>
+        <translation>Esta cuenta de usuario ha caducado.</translation>
     </message>
     <message>
         <source>The user token is missing. Sign in again.</source>
-        <translation>The user token is missing. Sign in again.</translation>
+        <translation>Falta el token de usuario. Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>The username has been changed. Sign in again.</source>
-        <translation>The username has been changed. Sign in again.</translation>
+        <translation>El nombre de usuario ha cambiado. Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>The server version is too low.</source>
-        <translation>The server version is too low.</translation>
+        <translation>La versión del servidor es demasiado antigua.</translation>
     </message>
     <message>
         <source>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</source>
-        <translation>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</translation>
+        <translation>No se puede configurar el LVM porque faltan discos (%1). Asegúrate de tener el número correcto de volúmenes físicos de LVM, reinicia el dispositivo e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>There is not enough space to extend the partition.</source>
-        <translation>There is not enough space to extend the partition.</translation>
+        <translation>No hay suficiente espacio para ampliar la partición.</translation>
     </message>
     <message>
         <source>The custom partition mapping is invalid.</source>
-        <translation>The custom partition mapping is invalid.</translation>
+        <translation>La asignación de particiones personalizada no es válida.</translation>
     </message>
     <message>
         <source>An MBR disk cannot hold partitions larger than 2 TB.</source>
-        <translation>An MBR disk cannot hold partitions larger than 2 TB.</translation>
+        <translation>Un disco MBR no puede contener particiones de más de 2 TB.</translation>
     </message>
     <message>
         <source>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</source>
-        <translation>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</translation>
+        <translation>Los volúmenes seleccionados no se pueden asignar automáticamente porque no hay suficiente espacio en el dispositivo de destino. Haz clic en &lt;b&gt;Aceptar&lt;/b&gt; para personalizar la asignación de discos o en &lt;b&gt;Cancelar&lt;/b&gt; para anular la selección de este volumen.</translation>
     </message>
     <message>
         <source>An MBR disk can hold at most four primary partitions.</source>
-        <translation>An MBR disk can hold at most four primary partitions.</translation>
+        <translation>Un disco MBR puede contener como máximo cuatro particiones primarias.</translation>
     </message>
     <message>
         <source>The system drive cannot be placed in an extended partition.</source>
-        <translation>The system drive cannot be placed in an extended partition.</translation>
+        <translation>La unidad del sistema no se puede colocar en una partición extendida.</translation>
     </message>
     <message>
         <source>Partitions cannot be mapped to a disk with a different sector size.</source>
-        <translation>Partitions cannot be mapped to a disk with a different sector size.</translation>
+        <translation>Las particiones no se pueden asignar a un disco con un tamaño de sector diferente.</translation>
     </message>
     <message>
         <source>The system drive cannot be restored to a storage space.</source>
-        <translation>The system drive cannot be restored to a storage space.</translation>
+        <translation>La unidad del sistema no se puede restaurar en un espacio de almacenamiento.</translation>
     </message>
     <message>
         <source>Finish time:</source>
-        <translation>Finish time:</translation>
+        <translation>Hora de finalización:</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation>Items</translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>No data</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Esta opción no se aplica al volumen del sistema. Si se selecciona el volumen del sistema para restaurarlo, se sustituirá.</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Ajustes de red</translation>
     </message>
     <message>
         <source>Enter an IP address</source>
-        <translation>Enter an IP address</translation>
+        <translation>Introduce una dirección IP</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration of this device?</source>
-        <translation>Are you sure you want to cancel the restoration of this device?</translation>
+        <translation>¿Seguro que quieres cancelar la restauración de este dispositivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration?</source>
-        <translation>Are you sure you want to cancel the restoration?</translation>
+        <translation>¿Seguro que quieres cancelar la restauración?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this device?</source>
-        <translation>Are you sure you want to restart this device?</translation>
+        <translation>¿Seguro que quieres reiniciar este dispositivo?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -425,67 +425,67 @@
     </message>
     <message>
         <source>Installing drivers...</source>
-        <translation>Installing drivers...</translation>
+        <translation>Instalando controladores...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Locking settings...</source>
-        <translation>Locking settings...</translation>
+        <translation>Bloqueando ajustes...</translation>
     </message>
     <message>
         <source>Not enough container space</source>
-        <translation>Not enough container space</translation>
+        <translation>No hay suficiente espacio en el contenedor</translation>
     </message>
     <message>
         <source>The restoration was canceled.</source>
-        <translation>The restoration was canceled.</translation>
+        <translation>Se ha cancelado la restauración.</translation>
     </message>
     <message>
         <source>The device was successfully restored.</source>
-        <translation>The device was successfully restored.</translation>
+        <translation>El dispositivo se ha restaurado correctamente.</translation>
     </message>
     <message>
         <source>Retrieving previous versions...</source>
-        <translation>Retrieving previous versions...</translation>
+        <translation>Obteniendo versiones anteriores...</translation>
     </message>
     <message>
         <source>Retrieving task version information…</source>
-        <translation>Retrieving task version information…</translation>
+        <translation>Obteniendo la información de versiones de la tarea…</translation>
     </message>
     <message>
         <source>The certificate is for %2, not %1. Enter %2 instead of the IP address.</source>
-        <translation>The certificate is for %2, not %1. Enter %2 instead of the IP address.</translation>
+        <translation>El certificado es para %2, no para %1. Introduce %2 en lugar de la dirección IP.</translation>
     </message>
     <message>
         <source>Existing data on the target volumes will be overwritten.</source>
-        <translation>Existing data on the target volumes will be overwritten.</translation>
+        <translation>Se sobrescribirán los datos existentes en los volúmenes de destino.</translation>
     </message>
     <message>
         <source>Are you sure you want to restore this device?</source>
-        <translation>Are you sure you want to restore this device?</translation>
+        <translation>¿Seguro que quieres restaurar este dispositivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore?</source>
-        <translation>Are you sure you want to restore?</translation>
+        <translation>¿Seguro que quieres restaurar?</translation>
     </message>
     <message>
         <source>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</source>
-        <translation>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</translation>
+        <translation>Esta versión de copia de seguridad solo se puede restaurar con Dunhollow for Business Recovery Wizard.</translation>
     </message>
     <message>
         <source>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</source>
-        <translation>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</translation>
+        <translation>La extensión del kernel está en uso. Asegúrate de que no haya copias de seguridad ni restauraciones en curso e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Device not found.</source>
-        <translation>Device not found.</translation>
+        <translation>No se ha encontrado el dispositivo.</translation>
     </message>
     <message>
         <source>The remote storage catalog has been reassigned to another backup server.</source>
-        <translation>The remote storage catalog has been reassigned to another backup server.</translation>
+        <translation>El catálogo del almacenamiento remoto se ha reasignado a otro servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</source>
-        <translation>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</translation>
+        <translation>Elige un contenedor local para cada volumen de la copia de seguridad. Los &lt;b&gt;volúmenes existentes&lt;/b&gt; en el destino se pueden sustituir o conservar.</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Restoration canceled at %1</source>
-        <translation>Restoration canceled at %1</translation>
+        <translation>Restauración cancelada a las %1</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>Dirección IP:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -529,31 +529,31 @@
     </message>
     <message>
         <source>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</source>
-        <translation>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</translation>
+        <translation>No se ha podido conectar con el servidor. Asegúrate de que la información sea correcta y de que la conexión a Internet sea estable.</translation>
     </message>
     <message>
         <source>Cancel restoration</source>
-        <translation>Cancel restoration</translation>
+        <translation>Cancelar restauración</translation>
     </message>
     <message>
         <source>Restoration complete</source>
-        <translation>Restoration complete</translation>
+        <translation>Restauración completada</translation>
     </message>
     <message>
         <source>Unknown partition</source>
-        <translation>Unknown partition</translation>
+        <translation>Partición desconocida</translation>
     </message>
     <message>
         <source>The certificate of this server has changed since your last connection.</source>
-        <translation>The certificate of this server has changed since your last connection.</translation>
+        <translation>El certificado de este servidor ha cambiado desde tu última conexión.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</source>
-        <translation>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</translation>
+        <translation>&lt;b&gt;Cargar controladores&lt;/b&gt;&lt;br&gt;Selecciona la carpeta que contiene los controladores de tu controladora de almacenamiento.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</source>
-        <translation>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</translation>
+        <translation>&lt;b&gt;Controladores&lt;/b&gt;&lt;br&gt;Los siguientes controladores están cargados en este dispositivo.</translation>
     </message>
     <message>
         <source>Corvessa Cloud</source>
@@ -561,59 +561,59 @@
     </message>
     <message>
         <source>To be restored partition</source>
-        <translation>To be restored partition</translation>
+        <translation>Partición que se restaurará</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: Para obtener más información, consulta &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Instalar agentes en el Mac&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create a BIOS boot partition.</source>
-        <translation>There is no available space on your disks to create a BIOS boot partition.</translation>
+        <translation>No hay espacio disponible en los discos para crear una partición de arranque BIOS.</translation>
     </message>
     <message>
         <source>Create a new volume if the volume already exists on the restore destination</source>
-        <translation>Create a new volume if the volume already exists on the restore destination</translation>
+        <translation>Crear un volumen nuevo si el volumen ya existe en el destino de la restauración</translation>
     </message>
     <message>
         <source>BIOS boot partition</source>
-        <translation>BIOS boot partition</translation>
+        <translation>Partición de arranque BIOS</translation>
     </message>
     <message>
         <source>archived</source>
-        <translation>archived</translation>
+        <translation>archivado</translation>
     </message>
     <message>
         <source>Custom volume restore</source>
-        <translation>Custom volume restore</translation>
+        <translation>Restauración de volúmenes personalizada</translation>
     </message>
     <message>
         <source>Are you sure you want to start the restoration?</source>
-        <translation>Are you sure you want to start the restoration?</translation>
+        <translation>¿Seguro que quieres iniciar la restauración?</translation>
     </message>
     <message>
         <source>This backup version cannot be restored.</source>
-        <translation>This backup version cannot be restored.</translation>
+        <translation>Esta versión de copia de seguridad no se puede restaurar.</translation>
     </message>
     <message>
         <source>Error on server [%1]: %2</source>
-        <translation>Error on server [%1]: %2</translation>
+        <translation>Error en el servidor [%1]: %2</translation>
     </message>
     <message>
         <source>Cannot connect to the management server. Make sure the address is correct and try again.</source>
-        <translation>Cannot connect to the management server. Make sure the address is correct and try again.</translation>
+        <translation>No se puede conectar con el servidor de gestión. Asegúrate de que la dirección sea correcta e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</source>
-        <translation>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</translation>
+        <translation>No se puede conectar con el servidor de copias de seguridad (%1). Asegúrate de que la información sea correcta e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>This backup server is under management. Sign in to the management server to connect.</source>
-        <translation>This backup server is under management. Sign in to the management server to connect.</translation>
+        <translation>Este servidor de copias de seguridad está gestionado. Inicia sesión en el servidor de gestión para conectarte.</translation>
     </message>
     <message>
         <source>Restore from</source>
-        <translation>Restore from</translation>
+        <translation>Restaurar desde</translation>
     </message>
     <message>
         <source>Corvessa Recovery Tool</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>Amazon S3 China region</source>
-        <translation>Amazon S3 China region</translation>
+        <translation>Amazon S3 región de China</translation>
     </message>
     <message>
         <source>Certificate expired.</source>
-        <translation>Certificate expired.</translation>
+        <translation>El certificado ha caducado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the backup server.</source>
-        <translation>Couldn&apos;t connect to the backup server.</translation>
+        <translation>No se ha podido conectar con el servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>Invalid backup version format.</source>
-        <translation>Invalid backup version format.</translation>
+        <translation>El formato de la versión de copia de seguridad no es válido.</translation>
     </message>
     <message>
         <source>Metadata is missing from this backup version.</source>
-        <translation>Metadata is missing from this backup version.</translation>
+        <translation>Faltan metadatos en esta versión de copia de seguridad.</translation>
     </message>
     <message>
         <source>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</source>
-        <translation>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</translation>
+        <translation>Debes actualizar Corvessa Recovery Tool para restaurar esta versión de copia de seguridad.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Nimbra cloud service.</source>
-        <translation>Retrieve the backup information from your Nimbra cloud service.</translation>
+        <translation>Obtén la información de las copias de seguridad de tu servicio en la nube Nimbra.</translation>
     </message>
     <message>
         <source>Device successfully restored at %1</source>
-        <translation>Device successfully restored at %1</translation>
+        <translation>Dispositivo restaurado correctamente a las %1</translation>
     </message>
     <message>
         <source>Source device name</source>
-        <translation>Source device name</translation>
+        <translation>Nombre del dispositivo de origen</translation>
     </message>
     <message>
         <source>Incorrect account or password. Make sure the information is correct and try again.</source>
-        <translation>Incorrect account or password. Make sure the information is correct and try again.</translation>
+        <translation>Cuenta o contraseña incorrectas. Asegúrate de que la información sea correcta e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Existing partition</source>
-        <translation>Existing partition</translation>
+        <translation>Partición existente</translation>
     </message>
     <message>
         <source>Unallocated space</source>
-        <translation>Unallocated space</translation>
+        <translation>Espacio no asignado</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -685,23 +685,23 @@
     </message>
     <message>
         <source>Container Disk%1</source>
-        <translation>Container Disk%1</translation>
+        <translation>Contenedor Disk%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</source>
-        <translation>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</translation>
+        <translation>&lt;b&gt;Establece un token seguro&lt;/b&gt; para esta cuenta para poder restaurar el volumen del sistema.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Quorvane Corvessa appliance.</source>
-        <translation>Retrieve the backup information from your Quorvane Corvessa appliance.</translation>
+        <translation>Obtén la información de las copias de seguridad de tu dispositivo Quorvane Corvessa.</translation>
     </message>
     <message>
         <source>Sign in to Corvessa Manager to proceed.</source>
-        <translation>Sign in to Corvessa Manager to proceed.</translation>
+        <translation>Inicia sesión en Corvessa Manager para continuar.</translation>
     </message>
     <message>
         <source>Connect to Corvessa Manager</source>
-        <translation>Connect to Corvessa Manager</translation>
+        <translation>Conectar con Corvessa Manager</translation>
     </message>
     <message>
         <source>Corvessa Manager</source>
@@ -709,31 +709,31 @@
     </message>
     <message>
         <source>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</source>
-        <translation>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</translation>
+        <translation>Los volúmenes de la copia de seguridad se asignan a los contenedores locales &lt;b&gt;automáticamente&lt;/b&gt;. Revisa la asignación antes de continuar.</translation>
     </message>
     <message>
         <source>The current account is unavailable. Sign out and sign in again.</source>
-        <translation>The current account is unavailable. Sign out and sign in again.</translation>
+        <translation>La cuenta actual no está disponible. Cierra sesión y vuelve a iniciarla.</translation>
     </message>
     <message>
         <source>You do not have permission to access the shared folder of this package.</source>
-        <translation>You do not have permission to access the shared folder of this package.</translation>
+        <translation>No tienes permiso para acceder a la carpeta compartida de este paquete.</translation>
     </message>
     <message>
         <source>You do not have the privileges to perform this action.</source>
-        <translation>You do not have the privileges to perform this action.</translation>
+        <translation>No tienes privilegios para realizar esta acción.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa.</translation>
+        <translation>No se puede eliminar este volumen porque Corvessa lo está usando.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa Vault.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa Vault.</translation>
+        <translation>No se puede eliminar este volumen porque Corvessa Vault lo está usando.</translation>
     </message>
     <message>
         <source>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</source>
-        <translation>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</translation>
+        <translation>Entiendo que, una vez que Corvessa Recovery Tool inicie el proceso de restauración, no se podrá deshacer. Se sustituirán todos los datos existentes en mi volumen.</translation>
     </message>
     <message>
         <source>Corvessa Recovery</source>
@@ -741,27 +741,27 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</translation>
+        <translation>Para proteger por completo los Mac con macOS 13 o posterior, permite el acceso total al disco para el agente de Corvessa.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>
-        <translation>Allow kernel extensions for the Corvessa agent.</translation>
+        <translation>Permite las extensiones del kernel para el agente de Corvessa.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: Se necesita un token seguro. Para obtener más información, consulta &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Establecer un token seguro&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Selected volumes that will be restored to the target device.</source>
-        <translation>Selected volumes that will be restored to the target device.</translation>
+        <translation>Volúmenes seleccionados que se restaurarán en el dispositivo de destino.</translation>
     </message>
     <message>
         <source>Follow the steps in the wizard to provide the necessary permissions for the agent.</source>
-        <translation>Follow the steps in the wizard to provide the necessary permissions for the agent.</translation>
+        <translation>Sigue los pasos del asistente para conceder los permisos necesarios al agente.</translation>
     </message>
     <message>
         <source>Search source workloads</source>
-        <translation>Search source workloads</translation>
+        <translation>Buscar cargas de trabajo de origen</translation>
     </message>
     <message>
         <source>Type</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Source Workload Name</source>
-        <translation>Source Workload Name</translation>
+        <translation>Nombre de la carga de trabajo de origen</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -777,27 +777,27 @@
     </message>
     <message>
         <source>This backup version contains no disks.</source>
-        <translation>This backup version contains no disks.</translation>
+        <translation>Esta versión de copia de seguridad no contiene discos.</translation>
     </message>
     <message>
         <source>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</source>
-        <translation>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</translation>
+        <translation>La versión actual de Corvessa Recovery Tool está obsoleta. Actualízala a la versión más reciente.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</source>
-        <translation>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</translation>
+        <translation>Corvessa Recovery Tool te permite restaurar fácilmente un dispositivo completo y volver a ponerlo en marcha.</translation>
     </message>
     <message>
         <source>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</source>
-        <translation>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</translation>
+        <translation>Los datos de la versión seleccionada se están rotando en este momento. Inténtalo de nuevo más tarde o elige otra versión para restaurar.</translation>
     </message>
     <message>
         <source>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</source>
-        <translation>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</translation>
+        <translation>Más información sobre &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;Corvessa Recovery Tool&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</source>
-        <translation>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</translation>
+        <translation>Te recomendamos configurar un &lt;b&gt;certificado SSL de confianza&lt;/b&gt; en el servidor.</translation>
     </message>
     <message>
         <source>Expiration: %1</source>
@@ -825,99 +825,99 @@
     </message>
     <message>
         <source>The restored system uses an EFI system partition that may not boot on this device.</source>
-        <translation>The restored system uses an EFI system partition that may not boot on this device.</translation>
+        <translation>El sistema restaurado usa una partición del sistema EFI que es posible que no arranque en este dispositivo.</translation>
     </message>
     <message>
         <source>The restored 32-bit Windows 7 system may not boot in UEFI mode.</source>
-        <translation>The restored 32-bit Windows 7 system may not boot in UEFI mode.</translation>
+        <translation>Es posible que el sistema Windows 7 de 32 bits restaurado no arranque en modo UEFI.</translation>
     </message>
     <message>
         <source>Alternate DNS server</source>
-        <translation>Alternate DNS server</translation>
+        <translation>Servidor DNS alternativo</translation>
     </message>
     <message>
         <source>Obtain DNS server address automatically</source>
-        <translation>Obtain DNS server address automatically</translation>
+        <translation>Obtener la dirección del servidor DNS automáticamente</translation>
     </message>
     <message>
         <source>Use the following DNS server addresses</source>
-        <translation>Use the following DNS server addresses</translation>
+        <translation>Usar las siguientes direcciones de servidor DNS</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Default gateway</translation>
+        <translation>Puerta de enlace predeterminada</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Obtain an IP address automatically</source>
-        <translation>Obtain an IP address automatically</translation>
+        <translation>Obtener una dirección IP automáticamente</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation>Use the following IP address</translation>
+        <translation>Usar la siguiente dirección IP</translation>
     </message>
     <message>
         <source>Preferred DNS server</source>
-        <translation>Preferred DNS server</translation>
+        <translation>Servidor DNS preferido</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>No available data.</source>
-        <translation>No available data.</translation>
+        <translation>No hay datos disponibles.</translation>
     </message>
     <message>
         <source>No available backup version for the selected restore mode.</source>
-        <translation>No available backup version for the selected restore mode.</translation>
+        <translation>No hay ninguna versión de copia de seguridad disponible para el modo de restauración seleccionado.</translation>
     </message>
     <message>
         <source>No drivers are loaded.</source>
-        <translation>No drivers are loaded.</translation>
+        <translation>No hay controladores cargados.</translation>
     </message>
     <message>
         <source>No drivers</source>
-        <translation>No drivers</translation>
+        <translation>Sin controladores</translation>
     </message>
     <message>
         <source>No network connection is available. Check your network settings.</source>
-        <translation>No network connection is available. Check your network settings.</translation>
+        <translation>No hay ninguna conexión de red disponible. Comprueba los ajustes de red.</translation>
     </message>
     <message>
         <source>You do not have permission to access this task.</source>
-        <translation>You do not have permission to access this task.</translation>
+        <translation>No tienes permiso para acceder a esta tarea.</translation>
     </message>
     <message>
         <source>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</source>
-        <translation>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</translation>
+        <translation>¿Sigues teniendo problemas? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Ponte en contacto con el soporte técnico&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>EFI system partition</source>
-        <translation>EFI system partition</translation>
+        <translation>Partición del sistema EFI</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>Existing</translation>
+        <translation>Existente</translation>
     </message>
     <message>
         <source>Microsoft reserved partition</source>
-        <translation>Microsoft reserved partition</translation>
+        <translation>Partición reservada de Microsoft</translation>
     </message>
     <message>
         <source>Recovery partition</source>
-        <translation>Recovery partition</translation>
+        <translation>Partición de recuperación</translation>
     </message>
     <message>
         <source>To be restored</source>
-        <translation>To be restored</translation>
+        <translation>Se restaurará</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation>Unallocated</translation>
+        <translation>No asignado</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -925,19 +925,19 @@
     </message>
     <message>
         <source>Total remaining time</source>
-        <translation>Total remaining time</translation>
+        <translation>Tiempo restante total</translation>
     </message>
     <message>
         <source>Restored from</source>
-        <translation>Restored from</translation>
+        <translation>Restaurado desde</translation>
     </message>
     <message>
         <source>Source device</source>
-        <translation>Source device</translation>
+        <translation>Dispositivo de origen</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Start time:</translation>
+        <translation>Hora de inicio:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -957,115 +957,115 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>Trying to resume...</translation>
+        <translation>Intentando reanudar...</translation>
     </message>
     <message>
         <source>Entire device restore</source>
-        <translation>Entire device restore</translation>
+        <translation>Restauración del dispositivo completo</translation>
     </message>
     <message>
         <source>Custom volume restore mode</source>
-        <translation>Custom volume restore mode</translation>
+        <translation>Modo de restauración de volúmenes personalizada</translation>
     </message>
     <message>
         <source>Restore data volume</source>
-        <translation>Restore data volume</translation>
+        <translation>Restaurar volumen de datos</translation>
     </message>
     <message>
         <source>Restore mode</source>
-        <translation>Restore mode</translation>
+        <translation>Modo de restauración</translation>
     </message>
     <message>
         <source>System volume restore mode</source>
-        <translation>System volume restore mode</translation>
+        <translation>Modo de restauración del volumen del sistema</translation>
     </message>
     <message>
         <source>Disk mapping of the target device:</source>
-        <translation>Disk mapping of the target device:</translation>
+        <translation>Asignación de discos del dispositivo de destino:</translation>
     </message>
     <message>
         <source>Restoration summary</source>
-        <translation>Restoration summary</translation>
+        <translation>Resumen de la restauración</translation>
     </message>
     <message>
         <source>System volume backup</source>
-        <translation>System volume backup</translation>
+        <translation>Copia de seguridad del volumen del sistema</translation>
     </message>
     <message>
         <source>Restore the system volume of the backed-up device.</source>
-        <translation>Restore the system volume of the backed-up device.</translation>
+        <translation>Restaura el volumen del sistema del dispositivo de la copia de seguridad.</translation>
     </message>
     <message>
         <source>Device name / IP address</source>
-        <translation>Device name / IP address</translation>
+        <translation>Nombre del dispositivo / dirección IP</translation>
     </message>
     <message>
         <source>Last Backup Time</source>
-        <translation>Last Backup Time</translation>
+        <translation>Última copia de seguridad</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Task Name</translation>
+        <translation>Nombre de la tarea</translation>
     </message>
     <message>
         <source>Testing device</source>
-        <translation>Testing device</translation>
+        <translation>Dispositivo de prueba</translation>
     </message>
     <message>
         <source>Restore other volumes</source>
-        <translation>Restore other volumes</translation>
+        <translation>Restaurar otros volúmenes</translation>
     </message>
     <message>
         <source>Volume Mapping</source>
-        <translation>Volume Mapping</translation>
+        <translation>Asignación de volúmenes</translation>
     </message>
     <message>
         <source>Restore system volume</source>
-        <translation>Restore system volume</translation>
+        <translation>Restaurar volumen del sistema</translation>
     </message>
     <message>
         <source>Registration code</source>
-        <translation>Registration code</translation>
+        <translation>Código de registro</translation>
     </message>
     <message>
         <source>Register device</source>
-        <translation>Register device</translation>
+        <translation>Registrar dispositivo</translation>
     </message>
     <message>
         <source>Registration link</source>
-        <translation>Registration link</translation>
+        <translation>Enlace de registro</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Welcome</translation>
+        <translation>Te damos la bienvenida</translation>
     </message>
     <message>
         <source>Physical volumes cannot be selected separately.</source>
-        <translation>Physical volumes cannot be selected separately.</translation>
+        <translation>Los volúmenes físicos no se pueden seleccionar por separado.</translation>
     </message>
     <message>
         <source>The volume that holds the operating system.</source>
-        <translation>The volume that holds the operating system.</translation>
+        <translation>El volumen que contiene el sistema operativo.</translation>
     </message>
     <message>
         <source>The partition that holds the Linux operating system.</source>
-        <translation>The partition that holds the Linux operating system.</translation>
+        <translation>La partición que contiene el sistema operativo Linux.</translation>
     </message>
     <message>
         <source>Space on the disk that no partition uses.</source>
-        <translation>Space on the disk that no partition uses.</translation>
+        <translation>Espacio del disco que no usa ninguna partición.</translation>
     </message>
     <message>
         <source>A partition whose type cannot be identified.</source>
-        <translation>A partition whose type cannot be identified.</translation>
+        <translation>Una partición cuyo tipo no se puede identificar.</translation>
     </message>
     <message>
         <source>This backup version is not bootable.</source>
-        <translation>This backup version is not bootable.</translation>
+        <translation>Esta versión de copia de seguridad no es de arranque.</translation>
     </message>
     <message>
         <source>Keep the recovery tool open until the restoration is complete.</source>
-        <translation>Keep the recovery tool open until the restoration is complete.</translation>
+        <translation>Mantén abierta la herramienta de recuperación hasta que se complete la restauración.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Unknown source type</source>
-        <translation>Unknown source type</translation>
+        <translation>Tipo de origen desconocido</translation>
     </message>
     <message>
         <source>Update boot configuration</source>
-        <translation>Update boot configuration</translation>
+        <translation>Actualizar la configuración de arranque</translation>
     </message>
     <message>
         <source>Username</source>
@@ -1085,39 +1085,39 @@
     </message>
     <message>
         <source>View matched disk mapping</source>
-        <translation>View matched disk mapping</translation>
+        <translation>Ver la asignación de discos coincidente</translation>
     </message>
     <message>
         <source>Select at least one volume to restore</source>
-        <translation>Select at least one volume to restore</translation>
+        <translation>Selecciona al menos un volumen para restaurar</translation>
     </message>
     <message>
         <source>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</source>
-        <translation>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</translation>
+        <translation>No estás en el entorno del soporte de recuperación. Consulta la &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;guía del soporte de recuperación&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select the Corvessa agent.</source>
-        <translation>Select the Corvessa agent.</translation>
+        <translation>Selecciona el agente de Corvessa.</translation>
     </message>
     <message>
         <source>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</source>
-        <translation>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</translation>
+        <translation>Tu Mac tiene macOS 12 o una versión anterior. Para hacer copias de seguridad de dispositivos externos, tendrás que activar el acceso total al disco.</translation>
     </message>
     <message>
         <source>Enable Full Disk Access</source>
-        <translation>Enable Full Disk Access</translation>
+        <translation>Activar el acceso total al disco</translation>
     </message>
     <message>
         <source>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</source>
-        <translation>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</translation>
+        <translation>Ve a Privacidad y seguridad &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Acceso total al disco&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Nota&lt;/span&gt;: El Mac se apagará durante la configuración. Te recomendamos acceder a este sitio web desde otro dispositivo.</translation>
     </message>
     <message>
         <source>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</source>
-        <translation>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</translation>
+        <translation>Apaga este Mac y, a continuación, mantén pulsado el botón de encendido para entrar en el modo de recuperación. Allí podrás modificar la política de seguridad.</translation>
     </message>
     <message>
         <source>Shut Down</source>
@@ -1125,19 +1125,19 @@
     </message>
     <message>
         <source>Set a secure token</source>
-        <translation>Set a secure token</translation>
+        <translation>Establecer un token seguro</translation>
     </message>
     <message>
         <source>Corvessa agent is not activated</source>
-        <translation>Corvessa agent is not activated</translation>
+        <translation>El agente de Corvessa no está activado</translation>
     </message>
     <message>
         <source>The restoration has been canceled.</source>
-        <translation>The restoration has been canceled.</translation>
+        <translation>Se ha cancelado la restauración.</translation>
     </message>
     <message>
         <source>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</source>
-        <translation>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</translation>
+        <translation>No se han podido obtener los datos, posiblemente porque se ha eliminado la versión de la copia de seguridad o no se puede conectar con el almacenamiento remoto. Comprueba la conexión de red o el estado del almacenamiento remoto en Infraestructura &gt; Almacenamiento remoto.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1149,27 +1149,27 @@
     </message>
     <message>
         <source>Edit network settings</source>
-        <translation>Edit network settings</translation>
+        <translation>Editar ajustes de red</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation>General settings</translation>
+        <translation>Ajustes generales</translation>
     </message>
     <message>
         <source>List drivers</source>
-        <translation>List drivers</translation>
+        <translation>Mostrar controladores</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Entire device backup</source>
-        <translation>Entire device backup</translation>
+        <translation>Copia de seguridad del dispositivo completo</translation>
     </message>
     <message>
         <source>Restore the entire device, including the system and data volumes.</source>
-        <translation>Restore the entire device, including the system and data volumes.</translation>
+        <translation>Restaura el dispositivo completo, incluidos los volúmenes del sistema y de datos.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Canceling...</source>
-        <translation>Canceling...</translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1189,11 +1189,11 @@
     </message>
     <message>
         <source>I know</source>
-        <translation>I know</translation>
+        <translation>Entendido</translation>
     </message>
     <message>
         <source>Load driver</source>
-        <translation>Load driver</translation>
+        <translation>Cargar controlador</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Set Secure Token</source>
-        <translation>Set Secure Token</translation>
+        <translation>Establecer token seguro</translation>
     </message>
     <message>
         <source>Proceed Anyway</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Choose a driver</source>
-        <translation>Choose a driver</translation>
+        <translation>Elegir un controlador</translation>
     </message>
     <message>
         <source>:</source>
@@ -1229,31 +1229,31 @@
     </message>
     <message>
         <source>Target device</source>
-        <translation>Target device</translation>
+        <translation>Dispositivo de destino</translation>
     </message>
     <message>
         <source>Customize disk mapping</source>
-        <translation>Customize disk mapping</translation>
+        <translation>Personalizar la asignación de discos</translation>
     </message>
     <message>
         <source>Custom volume backup</source>
-        <translation>Custom volume backup</translation>
+        <translation>Copia de seguridad de volúmenes personalizada</translation>
     </message>
     <message>
         <source>Restore the selected volumes of the backed-up device.</source>
-        <translation>Restore the selected volumes of the backed-up device.</translation>
+        <translation>Restaura los volúmenes seleccionados del dispositivo de la copia de seguridad.</translation>
     </message>
     <message>
         <source>Customize mapping</source>
-        <translation>Customize mapping</translation>
+        <translation>Personalizar asignación</translation>
     </message>
     <message>
         <source>Copyright © %1 Quorvane Technologies. All rights reserved.</source>
-        <translation>Copyright © %1 Quorvane Technologies. All rights reserved.</translation>
+        <translation>Copyright © %1 Quorvane Technologies. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Adjust partitions</source>
-        <translation>Adjust partitions</translation>
+        <translation>Ajustar particiones</translation>
     </message>
     <message>
         <source>PC/Mac</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Servidor físico</translation>
     </message>
     <message>
         <source>Boot handling</source>
-        <translation>Boot handling</translation>
+        <translation>Gestión del arranque</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Creation time</source>
-        <translation>Creation time</translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>This user has been removed.</source>
-        <translation>This user has been removed.</translation>
+        <translation>Se ha eliminado este usuario.</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1289,39 +1289,39 @@
     </message>
     <message>
         <source>Deleting…</source>
-        <translation>Deleting…</translation>
+        <translation>Eliminando…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation>Disk</translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacity: %1</translation>
+        <translation>Capacidad: %1</translation>
     </message>
     <message>
         <source>Disk driver</source>
-        <translation>Disk driver</translation>
+        <translation>Controlador de disco</translation>
     </message>
     <message>
         <source>Disk layout</source>
-        <translation>Disk layout</translation>
+        <translation>Distribución del disco</translation>
     </message>
     <message>
         <source>Partition table: %1</source>
-        <translation>Partition table: %1</translation>
+        <translation>Tabla de particiones: %1</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation>Display language</translation>
+        <translation>Idioma de visualización</translation>
     </message>
     <message>
         <source>Download the drivers for your storage controller to a USB drive.</source>
-        <translation>Download the drivers for your storage controller to a USB drive.</translation>
+        <translation>Descarga los controladores de tu controladora de almacenamiento en una unidad USB.</translation>
     </message>
     <message>
         <source>Extract the drivers into a folder on the USB drive.</source>
-        <translation>Extract the drivers into a folder on the USB drive.</translation>
+        <translation>Extrae los controladores en una carpeta de la unidad USB.</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Unable to restore: %1</source>
-        <translation>Unable to restore: %1</translation>
+        <translation>No se puede restaurar: %1</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1337,15 +1337,15 @@
     </message>
     <message>
         <source>File system</source>
-        <translation>File system</translation>
+        <translation>Sistema de archivos</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation>Keyboard layout</translation>
+        <translation>Distribución del teclado</translation>
     </message>
     <message>
         <source>Start the recovery tool from the recovery media.</source>
-        <translation>Start the recovery tool from the recovery media.</translation>
+        <translation>Inicia la herramienta de recuperación desde el soporte de recuperación.</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1353,51 +1353,51 @@
     </message>
     <message>
         <source>Logical partition</source>
-        <translation>Logical partition</translation>
+        <translation>Partición lógica</translation>
     </message>
     <message>
         <source>MD device</source>
-        <translation>MD device</translation>
+        <translation>Dispositivo MD</translation>
     </message>
     <message>
         <source>MD RAID</source>
-        <translation>MD RAID</translation>
+        <translation>RAID MD</translation>
     </message>
     <message>
         <source>Move to container %1</source>
-        <translation>Move to container %1</translation>
+        <translation>Mover al contenedor %1</translation>
     </message>
     <message>
         <source>Network adapter</source>
-        <translation>Network adapter</translation>
+        <translation>Adaptador de red</translation>
     </message>
     <message>
         <source>Partition table: %1, Capacity: %2</source>
-        <translation>Partition table: %1, Capacity: %2</translation>
+        <translation>Tabla de particiones: %1, capacidad: %2</translation>
     </message>
     <message>
         <source>Primary partition</source>
-        <translation>Primary partition</translation>
+        <translation>Partición primaria</translation>
     </message>
     <message>
         <source>Physical volume</source>
-        <translation>Physical volume</translation>
+        <translation>Volumen físico</translation>
     </message>
     <message>
         <source>A driver is missing.</source>
-        <translation>A driver is missing.</translation>
+        <translation>Falta un controlador.</translation>
     </message>
     <message>
         <source>The hardware is not supported.</source>
-        <translation>The hardware is not supported.</translation>
+        <translation>El hardware no es compatible.</translation>
     </message>
     <message>
         <source>A setting is incorrect.</source>
-        <translation>A setting is incorrect.</translation>
+        <translation>Un ajuste no es correcto.</translation>
     </message>
     <message>
         <source>Recovery volume</source>
-        <translation>Recovery volume</translation>
+        <translation>Volumen de recuperación</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1409,51 +1409,51 @@
     </message>
     <message>
         <source>System volume</source>
-        <translation>System volume</translation>
+        <translation>Volumen del sistema</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Time zone</translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</source>
-        <translation>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</translation>
+        <translation>No se puede acceder al disco local de este Mac. Inténtalo de nuevo o ponte en contacto con el soporte técnico de Quorvane para obtener ayuda.</translation>
     </message>
     <message>
         <source>The recovery tool stopped unexpectedly.</source>
-        <translation>The recovery tool stopped unexpectedly.</translation>
+        <translation>La herramienta de recuperación se ha cerrado inesperadamente.</translation>
     </message>
     <message>
         <source>The current user is unavailable. Sign out and sign in again.</source>
-        <translation>The current user is unavailable. Sign out and sign in again.</translation>
+        <translation>El usuario actual no está disponible. Cierra sesión y vuelve a iniciarla.</translation>
     </message>
     <message>
         <source>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</source>
-        <translation>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</translation>
+        <translation>Este volumen no se puede eliminar porque Dunhollow for Business lo está usando.</translation>
     </message>
     <message>
         <source>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>No se puede mover el volumen del sistema a otro contenedor. Si se selecciona el volumen del sistema para restaurarlo, se sustituirá.</translation>
     </message>
     <message>
         <source>Sending the diagnostic files...</source>
-        <translation>Sending the diagnostic files...</translation>
+        <translation>Enviando los archivos de diagnóstico...</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Trace</translation>
+        <translation>Rastreo</translation>
     </message>
     <message>
         <source>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</source>
-        <translation>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</translation>
+        <translation>Preparando la restauración del volumen del sistema. Esto puede tardar desde varios minutos hasta una hora. No cierres la herramienta de recuperación.</translation>
     </message>
     <message>
         <source>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</source>
-        <translation>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</translation>
+        <translation>No se puede restaurar una copia de seguridad de un sistema con chip de Apple en un ordenador con procesador Intel por un problema de compatibilidad. Anula la selección de la opción del volumen del sistema y restaura los datos que no son del sistema.</translation>
     </message>
     <message>
         <source>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</source>
-        <translation>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</translation>
+        <translation>No se puede restaurar una copia de seguridad de un sistema más reciente en un sistema más antiguo. Anula la selección de la opción del volumen del sistema y restaura los datos que no son del sistema.</translation>
     </message>
     <message>
         <source>Deleted</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Select Source Data</source>
-        <translation>Select Source Data</translation>
+        <translation>Seleccionar datos de origen</translation>
     </message>
     <message>
         <source>To be deleted</source>
@@ -1477,27 +1477,27 @@
     </message>
     <message>
         <source>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</source>
-        <translation>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</translation>
+        <translation>No se pueden transferir los siguientes archivos (%1). Consulta el tutorial de restauración y copia los archivos antes de continuar.</translation>
     </message>
     <message>
         <source>Not Enough Space</source>
-        <translation>Not Enough Space</translation>
+        <translation>No hay suficiente espacio</translation>
     </message>
     <message>
         <source>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</source>
-        <translation>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</translation>
+        <translation>Ve a &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacidad y seguridad&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Container %1 (%2/%3)</source>
-        <translation>Container %1 (%2/%3)</translation>
+        <translation>Contenedor %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Enable the Corvessa agent.</source>
-        <translation>Enable the Corvessa agent.</translation>
+        <translation>Activa el agente de Corvessa.</translation>
     </message>
     <message>
         <source>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</source>
-        <translation>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</translation>
+        <translation>Para realizar copias de seguridad incrementales a nivel de bloque, el agente de Corvessa usa la tecnología Apple Software Restore (asr) para tomar y comparar instantáneas del sistema de archivos de Apple (APFS). Sigue estos pasos para activar el acceso total al disco para el agente.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1505,15 +1505,15 @@
     </message>
     <message>
         <source>Secure token</source>
-        <translation>Secure token</translation>
+        <translation>Token seguro</translation>
     </message>
     <message>
         <source>Enter the password of an administrator account to set a secure token.</source>
-        <translation>Enter the password of an administrator account to set a secure token.</translation>
+        <translation>Introduce la contraseña de una cuenta de administrador para establecer un token seguro.</translation>
     </message>
     <message>
         <source>Incorrect password. Try again.</source>
-        <translation>Incorrect password. Try again.</translation>
+        <translation>Contraseña incorrecta. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1521,27 +1521,27 @@
     </message>
     <message>
         <source>This account is not an administrator account.</source>
-        <translation>This account is not an administrator account.</translation>
+        <translation>Esta cuenta no es una cuenta de administrador.</translation>
     </message>
     <message>
         <source>Allow kernel extensions</source>
-        <translation>Allow kernel extensions</translation>
+        <translation>Permitir extensiones del kernel</translation>
     </message>
     <message>
         <source>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</source>
-        <translation>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</translation>
+        <translation>Las extensiones del kernel crean discos virtuales para guardar instantáneas durante las copias de seguridad. Sigue estos pasos para activarlas para el agente de Corvessa.</translation>
     </message>
     <message>
         <source>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</source>
-        <translation>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</translation>
+        <translation>Haz clic en el candado &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; para desbloquear el panel de preferencias.</translation>
     </message>
     <message>
         <source>Sign in with your browser</source>
-        <translation>Sign in with your browser</translation>
+        <translation>Iniciar sesión con el navegador</translation>
     </message>
     <message>
         <source>After allowing the extension, restart your Mac and the agent.</source>
-        <translation>After allowing the extension, restart your Mac and the agent.</translation>
+        <translation>Después de permitir la extensión, reinicia el Mac y el agente.</translation>
     </message>
     <message>
         <source>Cancel Anyway</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Follow these steps:</source>
-        <translation>Follow these steps:</translation>
+        <translation>Sigue estos pasos:</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</source>
-        <translation>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</translation>
+        <translation>Haz clic en &lt;b&gt;Restaurar ahora&lt;/b&gt; para abrir el Asistente de Migración de Apple. Se cerrarán todas las demás apps.</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1565,15 +1565,15 @@
     </message>
     <message>
         <source>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</source>
-        <translation>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</translation>
+        <translation>No se puede activar el servicio. Reinicia el dispositivo e inténtalo de nuevo. Si el problema persiste, ponte en contacto con el &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;soporte técnico de Quorvane&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</translation>
+        <translation>En el siguiente paso, el Mac cerrará todas las apps y abrirá el Asistente de Migración de Apple para restaurar los ajustes del sistema. Asegúrate de haber abierto al menos una vez el &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Asistente de Migración de Apple&lt;/a&gt; en este Mac.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>
-        <translation>Restore later with Apple Migration Assistant.</translation>
+        <translation>Restaurar más tarde con el Asistente de Migración de Apple.</translation>
     </message>
 </context>
 </TS>

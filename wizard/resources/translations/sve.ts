@@ -9,123 +9,123 @@
     </message>
     <message>
         <source>You don&apos;t have restore privileges. Contact the system administrator for assistance.</source>
-        <translation>You don&apos;t have restore privileges. Contact the system administrator for assistance.</translation>
+        <translation>Du har inte behörighet att återställa. Kontakta systemadministratören för att få hjälp.</translation>
     </message>
     <message>
         <source>Open Command Prompt</source>
-        <translation>Open Command Prompt</translation>
+        <translation>Öppna kommandotolken</translation>
     </message>
     <message>
         <source>The user service is offline. Try again later.</source>
-        <translation>The user service is offline. Try again later.</translation>
+        <translation>Användartjänsten är offline. Försök igen senare.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation>Shut down</translation>
+        <translation>Stäng av</translation>
     </message>
     <message>
         <source>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</source>
-        <translation>Device %1 is currently used by RAID %2. Remove the RAID settings and try again.</translation>
+        <translation>Enheten %1 används för närvarande av RAID %2. Ta bort RAID-inställningarna och försök igen.</translation>
     </message>
     <message>
         <source>Cannot add the restoration task because the resource is locked by another task.</source>
-        <translation>Cannot add the restoration task because the resource is locked by another task.</translation>
+        <translation>Det går inte att lägga till återställningsuppgiften eftersom resursen är låst av en annan uppgift.</translation>
     </message>
     <message>
         <source>Restoring this version will take longer since it has been tiered to remote storage.</source>
-        <translation>Restoring this version will take longer since it has been tiered to remote storage.</translation>
+        <translation>Det tar längre tid att återställa den här versionen eftersom den har flyttats till fjärrlagring.</translation>
     </message>
     <message>
         <source>Recovery Tool</source>
-        <translation>Recovery Tool</translation>
+        <translation>Återställningsverktyg</translation>
     </message>
     <message>
         <source>This username does not exist.</source>
-        <translation>This username does not exist.</translation>
+        <translation>Användarnamnet finns inte.</translation>
     </message>
     <message>
         <source>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</source>
-        <translation>Need help? Visit the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;online help&lt;/a&gt;.</translation>
+        <translation>Behöver du hjälp? Besök &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/help&quot;&gt;onlinehjälpen&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select restore mode</source>
-        <translation>Select restore mode</translation>
+        <translation>Välj återställningsläge</translation>
     </message>
     <message>
         <source>Restore volumes</source>
-        <translation>Restore volumes</translation>
+        <translation>Återställ volymer</translation>
     </message>
     <message>
         <source>System volume restore</source>
-        <translation>System volume restore</translation>
+        <translation>Återställning av systemvolym</translation>
     </message>
     <message>
         <source>Used space on target device:</source>
-        <translation>Used space on target device:</translation>
+        <translation>Använt utrymme på målenheten:</translation>
     </message>
     <message>
         <source>Restores the boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Återställer startkonfigurationen så att enheten kan starta från den återställda systemvolymen.</translation>
     </message>
     <message>
         <source>Restores the GRUB boot configuration so that the device can start from the restored system volume.</source>
-        <translation>Restores the GRUB boot configuration so that the device can start from the restored system volume.</translation>
+        <translation>Återställer GRUB-startkonfigurationen så att enheten kan starta från den återställda systemvolymen.</translation>
     </message>
     <message>
         <source>There are no backup versions available on this device.</source>
-        <translation>There are no backup versions available on this device.</translation>
+        <translation>Det finns inga tillgängliga säkerhetskopieversioner på den här enheten.</translation>
     </message>
     <message>
         <source>The boot configuration cannot be updated for this Linux system.</source>
-        <translation>The boot configuration cannot be updated for this Linux system.</translation>
+        <translation>Startkonfigurationen kan inte uppdateras för det här Linux-systemet.</translation>
     </message>
     <message>
         <source>Volumes on the target device.</source>
-        <translation>Volumes on the target device.</translation>
+        <translation>Volymer på målenheten.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</translation>
+        <translation>Med Corvessa-återställningsverktyget kan du återställa dina säkerhetskopierade dokument, appar, användarkonton och inställningar med Apples Flyttassistent. Läs &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Innan du börjar&lt;/a&gt; innan du sätter igång.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Systemet innehåller inte GRUB för den här plattformen. Mer information finns i &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;den här artikeln&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</source>
-        <translation>The restoration encountered errors. Send the restoration log to technical support for assistance. For more information, refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;this article&lt;/a&gt;.</translation>
+        <translation>Återställningen stötte på fel. Skicka återställningsloggen till teknisk support för att få hjälp. Mer information finns i &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/send-logs&quot;&gt;den här artikeln&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Item</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt certificate&lt;/a&gt;.</translation>
+        <translation>Serverns SSL-certifikat är inte tillförlitligt. Vi föreslår att du använder ett legitimt certifikat, till exempel ett &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/ssl-certificate&quot;&gt;Let&apos;s Encrypt-certifikat&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There are not enough disks. You must have at least %1 disks.</source>
-        <translation>There are not enough disks. You must have at least %1 disks.</translation>
+        <translation>Det finns inte tillräckligt många diskar. Du måste ha minst %1 diskar.</translation>
     </message>
     <message>
         <source>Cannot write the disk. Replace the disk and try again.</source>
-        <translation>Cannot write the disk. Replace the disk and try again.</translation>
+        <translation>Det går inte att skriva till disken. Byt ut disken och försök igen.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
+        <translation>Fel lösenord.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</source>
-        <translation>The SSL certificate of the server is not reliable. We suggest using a legitimate certificate, such as the Let&apos;s Encrypt certificate (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
+        <translation>Serverns SSL-certifikat är inte tillförlitligt. Vi föreslår att du använder ett legitimt certifikat, till exempel ett Let&apos;s Encrypt-certifikat (https://help.quorvane.com/corvessa/recovery/ssl-certificate).</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Fel användarnamn eller lösenord.</translation>
     </message>
     <message>
         <source>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</source>
-        <translation>The restored system uses an MBR partition table and may not boot on this device. For more information, refer to (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
+        <translation>Det återställda systemet använder en MBR-partitionstabell och kanske inte kan starta på den här enheten. Mer information finns i (https://help.quorvane.com/corvessa/recovery/mbr-boot).</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -137,75 +137,75 @@
     </message>
     <message>
         <source>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</source>
-        <translation>Follow &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;these instructions&lt;/a&gt; to allow kernel extensions.</translation>
+        <translation>Följ &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/security-policy&quot;&gt;de här anvisningarna&lt;/a&gt; för att tillåta kärntillägg.</translation>
     </message>
     <message>
         <source>Load the storage drivers this Linux device needs to detect its disks.</source>
-        <translation>Load the storage drivers this Linux device needs to detect its disks.</translation>
+        <translation>Läs in de lagringsdrivrutiner som den här Linux-enheten behöver för att hitta sina diskar.</translation>
     </message>
     <message>
         <source>Loaded drivers</source>
-        <translation>Loaded drivers</translation>
+        <translation>Inlästa drivrutiner</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</translation>
+        <translation>Jag förstår att om jag avbryter återställningen nu kan jag inte återföra enheten till tillståndet före återställningen.</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</translation>
+        <translation>Jag förstår att om jag avbryter återställningen nu kan jag inte återföra min Mac till tillståndet före återställningen.</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>
-        <translation>Are you sure you want to shut down this device?</translation>
+        <translation>Vill du stänga av den här enheten?</translation>
     </message>
     <message>
         <source>Retrieving device registration information...</source>
-        <translation>Retrieving device registration information...</translation>
+        <translation>Hämtar enhetens registreringsinformation...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</source>
-        <translation>&lt;b&gt;Check complete.&lt;/b&gt; All permissions are in place.</translation>
+        <translation>&lt;b&gt;Kontrollen är klar.&lt;/b&gt; Alla behörigheter finns på plats.</translation>
     </message>
     <message>
         <source>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</source>
-        <translation>Your disk space is low. Make sure there is enough space on your Mac to perform the restoration. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;this article&lt;/a&gt; for more information.</translation>
+        <translation>Det finns ont om diskutrymme. Se till att det finns tillräckligt med utrymme på din Mac för att utföra återställningen. Mer information finns i &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/disk-space&quot;&gt;den här artikeln&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>An SSL error occurred while connecting to the server.</source>
-        <translation>An SSL error occurred while connecting to the server.</translation>
+        <translation>Ett SSL-fel uppstod vid anslutningen till servern.</translation>
     </message>
     <message>
         <source>A secure token is required to restore the system volume on this Mac.</source>
-        <translation>A secure token is required to restore the system volume on this Mac.</translation>
+        <translation>En säker token krävs för att återställa systemvolymen på den här datorn.</translation>
     </message>
     <message>
         <source>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</source>
-        <translation>The restoration is complete, but the Boot Configuration Data update was unsuccessful.</translation>
+        <translation>Återställningen är klar, men det gick inte att uppdatera Boot Configuration Data.</translation>
     </message>
     <message>
         <source>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</source>
-        <translation>Your server needs to be updated. Go to KRT &gt; Infrastructure or contact the administrator for assistance.</translation>
+        <translation>Servern behöver uppdateras. Gå till KRT &gt; Infrastruktur eller kontakta administratören för att få hjälp.</translation>
     </message>
     <message>
         <source>The server&apos;s host name does not match its SSL certificate.</source>
-        <translation>The server&apos;s host name does not match its SSL certificate.</translation>
+        <translation>Serverns värdnamn matchar inte dess SSL-certifikat.</translation>
     </message>
     <message>
         <source>Unable to connect</source>
-        <translation>Unable to connect</translation>
+        <translation>Det går inte att ansluta</translation>
     </message>
     <message>
         <source>Updating the initial RAM file system...</source>
-        <translation>Updating the initial RAM file system...</translation>
+        <translation>Uppdaterar det initiala RAM-filsystemet...</translation>
     </message>
     <message>
         <source>Version creation time</source>
-        <translation>Version creation time</translation>
+        <translation>Tidpunkt då versionen skapades</translation>
     </message>
     <message>
         <source>Volume group</source>
-        <translation>Volume group</translation>
+        <translation>Volymgrupp</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -213,171 +213,171 @@
     </message>
     <message>
         <source>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</source>
-        <translation>We&apos;ve opened a new browser tab for you to sign in. Then, we will guide you to the next step.</translation>
+        <translation>Vi har öppnat en ny flik i webbläsaren där du kan logga in. Sedan vägleder vi dig till nästa steg.</translation>
     </message>
     <message>
         <source>Select the source workload</source>
-        <translation>Select the source workload</translation>
+        <translation>Välj källarbetsbelastning</translation>
     </message>
     <message>
         <source>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</source>
-        <translation>The user account has been deactivated. Contact your system administrator for further assistance, and try again after rebooting your device.</translation>
+        <translation>Användarkontot har inaktiverats. Kontakta systemadministratören för att få mer hjälp och försök igen efter att du har startat om enheten.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</source>
-        <translation>&lt;b&gt;Authentication timed out.&lt;/b&gt; Sign in again to continue.</translation>
+        <translation>&lt;b&gt;Tidsgränsen för autentiseringen överskreds.&lt;/b&gt; Logga in igen för att fortsätta.</translation>
     </message>
     <message>
         <source>Cannot open the backup image.</source>
-        <translation>Cannot open the backup image.</translation>
+        <translation>Det går inte att öppna säkerhetskopieavbilden.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</source>
-        <translation>There is no available space on your disks to create EFI partitions. Make sure there is at least 100 MB on the local disk, and restore your device again.</translation>
+        <translation>Det finns inget ledigt utrymme på diskarna för att skapa EFI-partitioner. Se till att det finns minst 100 MB på den lokala disken och återställ enheten igen.</translation>
     </message>
     <message>
         <source>Cannot find disk %1.</source>
-        <translation>Cannot find disk %1.</translation>
+        <translation>Det går inte att hitta disken %1.</translation>
     </message>
     <message>
         <source>Cannot connect to the server. Check your Internet connection and try again.</source>
-        <translation>Cannot connect to the server. Check your Internet connection and try again.</translation>
+        <translation>Det går inte att ansluta till servern. Kontrollera internetanslutningen och försök igen.</translation>
     </message>
     <message>
         <source>This IP address is not allowed to connect to the server.</source>
-        <translation>This IP address is not allowed to connect to the server.</translation>
+        <translation>Den här IP-adressen får inte ansluta till servern.</translation>
     </message>
     <message>
         <source>The custom volume mapping is invalid.</source>
-        <translation>The custom volume mapping is invalid.</translation>
+        <translation>Den anpassade volymmappningen är ogiltig.</translation>
     </message>
     <message>
         <source>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</source>
-        <translation>Insufficient number of disks. You must have at least %1 disks and %2 bytes for the sector size.</translation>
+        <translation>För få diskar. Du måste ha minst %1 diskar och en sektorstorlek på %2 byte.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</translation>
+        <translation>Det går inte att återställa disk %1 eftersom lagringsutrymmet inte räcker (utrymme som krävs: %2). Byt ut disken eller installera drivrutiner och försök igen.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</translation>
+        <translation>Det går inte att återställa disk %1 eftersom lagringsutrymmet inte räcker (utrymme som krävs: %2, sektorstorlek: %3). Byt ut disken eller installera drivrutiner och försök igen.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ett okänt internt fel uppstod.</translation>
     </message>
     <message>
         <source>Invalid one-time password.</source>
-        <translation>Invalid one-time password.</translation>
+        <translation>Ogiltigt engångslösenord.</translation>
     </message>
     <message>
         <source>Cannot read the disk. Replace the disk and try again.</source>
-        <translation>Cannot read the disk. Replace the disk and try again.</translation>
+        <translation>Det går inte att läsa från disken. Byt ut disken och försök igen.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts. Try again later.</source>
-        <translation>You have reached the maximum number of attempts. Try again later.</translation>
+        <translation>Du har nått det högsta antalet försök. Försök igen senare.</translation>
     </message>
     <message>
         <source>No target database was found.</source>
-        <translation>No target database was found.</translation>
+        <translation>Ingen måldatabas hittades.</translation>
     </message>
     <message>
         <source>Cannot create the restoration task.</source>
-        <translation>Cannot create the restoration task.</translation>
+        <translation>Det går inte att skapa återställningsuppgiften.</translation>
     </message>
     <message>
         <source>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</source>
-        <translation>The restoration task is unavailable because it has been completed, canceled, or has encountered errors.</translation>
+        <translation>Återställningsuppgiften är inte tillgänglig eftersom den har slutförts, avbrutits eller stött på fel.</translation>
     </message>
     <message>
         <source>Your restoration service is still preparing. Try again later.</source>
-        <translation>Your restoration service is still preparing. Try again later.</translation>
+        <translation>Återställningstjänsten förbereds fortfarande. Försök igen senare.</translation>
     </message>
     <message>
         <source>The SSL certificate of the server has changed.</source>
-        <translation>The SSL certificate of the server has changed.</translation>
+        <translation>Serverns SSL-certifikat har ändrats.</translation>
     </message>
     <message>
         <source>SSL certificate verification failed.</source>
-        <translation>SSL certificate verification failed.</translation>
+        <translation>Verifieringen av SSL-certifikatet misslyckades.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ett systemfel uppstod.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Det finns inte tillräckligt med utrymme på servern.</translation>
     </message>
     <message>
         <source>A user error occurred.</source>
-        <translation>A user error occurred.</translation>
+        <translation>Ett användarfel uppstod.</translation>
     </message>
     <message>
         <source>This user account is disabled.</source>
-        <translation>This user account is disabled.</translation>
+        <translation>Användarkontot är inaktiverat.</translation>
     </message>
     <message>
         <source>This user account has expired.</source>
-        <translation>This user account has expired.</translation>
+        <translation>Användarkontot har upphört att gälla.</translation>
     </message>
     <message>
         <source>The user token is missing. Sign in again.</source>
-        <translation>The user token is missing. Sign in again.</translation>
+        <translation>Användartoken saknas. Logga in igen.</translation>
     </message>
     <message>
         <source>The username has been changed. Sign in again.</source>
-        <translation>The username has been changed. Sign in again.</translation>
+        <translation>Användarnamnet har ändrats. Logga in igen.</translation>
     </message>
     <message>
         <source>The server version is too low.</source>
-        <translation>The server version is too low.</translation>
+        <translation>Serverversionen är för gammal.</translation>
     </message>
     <message>
         <source>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</source>
-        <translation>Cannot set up the LVM because there are missing disks (%1). Make sure you have the correct number of LVM physical volumes, reboot the device, and try again.</translation>
+        <translation>Det går inte att konfigurera LVM eftersom diskar saknas (%1). Se till att du har rätt antal fysiska LVM-volymer, starta om enheten och försök igen.</translation>
     </message>
     <message>
         <source>There is not enough space to extend the partition.</source>
-        <translation>There is not enough space to extend the partition.</translation>
+        <translation>Det finns inte tillräckligt med utrymme för att utöka partitionen.</translation>
     </message>
     <message>
         <source>The custom partition mapping is invalid.</source>
-        <translation>The custom partition mapping is invalid.</translation>
+        <translation>Den anpassade partitionsmappningen är ogiltig.</translation>
     </message>
     <message>
         <source>An MBR disk cannot hold partitions larger than 2 TB.</source>
-        <translation>An MBR disk cannot hold partitions larger than 2 TB.</translation>
+        <translation>En MBR-disk kan inte rymma partitioner som är större än 2 TB.</translation>
     </message>
     <message>
         <source>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</source>
-        <translation>The selected volumes cannot be automatically mapped because there is not enough space on the target device. Click &lt;b&gt;OK&lt;/b&gt; to customize disk mapping or click &lt;b&gt;Cancel&lt;/b&gt; to deselect this volume.</translation>
+        <translation>De valda volymerna kan inte mappas automatiskt eftersom det inte finns tillräckligt med utrymme på målenheten. Klicka på &lt;b&gt;OK&lt;/b&gt; för att anpassa diskmappningen eller på &lt;b&gt;Avbryt&lt;/b&gt; för att avmarkera volymen.</translation>
     </message>
     <message>
         <source>An MBR disk can hold at most four primary partitions.</source>
-        <translation>An MBR disk can hold at most four primary partitions.</translation>
+        <translation>En MBR-disk kan rymma högst fyra primära partitioner.</translation>
     </message>
     <message>
         <source>The system drive cannot be placed in an extended partition.</source>
-        <translation>The system drive cannot be placed in an extended partition.</translation>
+        <translation>Systemenheten kan inte placeras i en utökad partition.</translation>
     </message>
     <message>
         <source>Partitions cannot be mapped to a disk with a different sector size.</source>
-        <translation>Partitions cannot be mapped to a disk with a different sector size.</translation>
+        <translation>Partitioner kan inte mappas till en disk med en annan sektorstorlek.</translation>
     </message>
     <message>
         <source>The system drive cannot be restored to a storage space.</source>
-        <translation>The system drive cannot be restored to a storage space.</translation>
+        <translation>Systemenheten kan inte återställas till ett lagringsutrymme.</translation>
     </message>
     <message>
         <source>Finish time:</source>
-        <translation>Finish time:</translation>
+        <translation>Sluttid:</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation>Items</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>No data</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>This option does not apply to the system volume. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Det här alternativet gäller inte systemvolymen. Om systemvolymen har valts för återställning ersätts den.</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Nätverksinställningar</translation>
     </message>
     <message>
         <source>Enter an IP address</source>
-        <translation>Enter an IP address</translation>
+        <translation>Ange en IP-adress</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration of this device?</source>
-        <translation>Are you sure you want to cancel the restoration of this device?</translation>
+        <translation>Vill du avbryta återställningen av den här enheten?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the restoration?</source>
-        <translation>Are you sure you want to cancel the restoration?</translation>
+        <translation>Vill du avbryta återställningen?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this device?</source>
-        <translation>Are you sure you want to restart this device?</translation>
+        <translation>Vill du starta om den här enheten?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -425,67 +425,67 @@
     </message>
     <message>
         <source>Installing drivers...</source>
-        <translation>Installing drivers...</translation>
+        <translation>Installerar drivrutiner...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>Läser in...</translation>
     </message>
     <message>
         <source>Locking settings...</source>
-        <translation>Locking settings...</translation>
+        <translation>Låser inställningar...</translation>
     </message>
     <message>
         <source>Not enough container space</source>
-        <translation>Not enough container space</translation>
+        <translation>Inte tillräckligt med utrymme i behållaren</translation>
     </message>
     <message>
         <source>The restoration was canceled.</source>
-        <translation>The restoration was canceled.</translation>
+        <translation>Återställningen avbröts.</translation>
     </message>
     <message>
         <source>The device was successfully restored.</source>
-        <translation>The device was successfully restored.</translation>
+        <translation>Enheten har återställts.</translation>
     </message>
     <message>
         <source>Retrieving previous versions...</source>
-        <translation>Retrieving previous versions...</translation>
+        <translation>Hämtar tidigare versioner...</translation>
     </message>
     <message>
         <source>Retrieving task version information…</source>
-        <translation>Retrieving task version information…</translation>
+        <translation>Hämtar information om uppgiftens versioner…</translation>
     </message>
     <message>
         <source>The certificate is for %2, not %1. Enter %2 instead of the IP address.</source>
-        <translation>The certificate is for %2, not %1. Enter %2 instead of the IP address.</translation>
+        <translation>Certifikatet gäller %2, inte %1. Ange %2 i stället för IP-adressen.</translation>
     </message>
     <message>
         <source>Existing data on the target volumes will be overwritten.</source>
-        <translation>Existing data on the target volumes will be overwritten.</translation>
+        <translation>Befintliga data på målvolymerna skrivs över.</translation>
     </message>
     <message>
         <source>Are you sure you want to restore this device?</source>
-        <translation>Are you sure you want to restore this device?</translation>
+        <translation>Vill du återställa den här enheten?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore?</source>
-        <translation>Are you sure you want to restore?</translation>
+        <translation>Vill du utföra återställningen?</translation>
     </message>
     <message>
         <source>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</source>
-        <translation>This backup version can only be restored via the Dunhollow for Business Recovery Wizard.</translation>
+        <translation>Den här säkerhetskopieversionen kan bara återställas med Dunhollow for Business Recovery Wizard.</translation>
     </message>
     <message>
         <source>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</source>
-        <translation>Kernel extension currently in use. Make sure there are no ongoing backups or restores and try again.</translation>
+        <translation>Kärntillägget används för närvarande. Se till att inga säkerhetskopieringar eller återställningar pågår och försök igen.</translation>
     </message>
     <message>
         <source>Device not found.</source>
-        <translation>Device not found.</translation>
+        <translation>Enheten hittades inte.</translation>
     </message>
     <message>
         <source>The remote storage catalog has been reassigned to another backup server.</source>
-        <translation>The remote storage catalog has been reassigned to another backup server.</translation>
+        <translation>Fjärrlagringskatalogen har tilldelats en annan säkerhetskopieringsserver.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</source>
-        <translation>Choose a local container for each backed-up volume. &lt;b&gt;Existing volumes&lt;/b&gt; on the target can be replaced or kept.</translation>
+        <translation>Välj en lokal behållare för varje säkerhetskopierad volym. &lt;b&gt;Befintliga volymer&lt;/b&gt; på målet kan ersättas eller behållas.</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Restoration canceled at %1</source>
-        <translation>Restoration canceled at %1</translation>
+        <translation>Återställningen avbröts %1</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>IP-adress:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -529,31 +529,31 @@
     </message>
     <message>
         <source>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</source>
-        <translation>Couldn&apos;t connect to the server. Make sure the information is correct and your Internet connection is stable.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera att uppgifterna är korrekta och att internetanslutningen är stabil.</translation>
     </message>
     <message>
         <source>Cancel restoration</source>
-        <translation>Cancel restoration</translation>
+        <translation>Avbryt återställning</translation>
     </message>
     <message>
         <source>Restoration complete</source>
-        <translation>Restoration complete</translation>
+        <translation>Återställningen är klar</translation>
     </message>
     <message>
         <source>Unknown partition</source>
-        <translation>Unknown partition</translation>
+        <translation>Okänd partition</translation>
     </message>
     <message>
         <source>The certificate of this server has changed since your last connection.</source>
-        <translation>The certificate of this server has changed since your last connection.</translation>
+        <translation>Serverns certifikat har ändrats sedan du senast anslöt.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</source>
-        <translation>&lt;b&gt;Load drivers&lt;/b&gt;&lt;br&gt;Select the folder that holds the drivers for your storage controller.</translation>
+        <translation>&lt;b&gt;Läs in drivrutiner&lt;/b&gt;&lt;br&gt;Välj mappen som innehåller drivrutinerna för din lagringskontroller.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</source>
-        <translation>&lt;b&gt;Drivers&lt;/b&gt;&lt;br&gt;The drivers below are loaded on this device.</translation>
+        <translation>&lt;b&gt;Drivrutiner&lt;/b&gt;&lt;br&gt;Drivrutinerna nedan är inlästa på den här enheten.</translation>
     </message>
     <message>
         <source>Corvessa Cloud</source>
@@ -561,63 +561,63 @@
     </message>
     <message>
         <source>To be restored partition</source>
-        <translation>To be restored partition</translation>
+        <translation>Partition som ska återställas</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Install agents on Mac&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Obs&lt;/span&gt;: Mer information finns i &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/install-agent-mac&quot;&gt;Installera agenter på Mac&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>There is no available space on your disks to create a BIOS boot partition.</source>
-        <translation>There is no available space on your disks to create a BIOS boot partition.</translation>
+        <translation>Det finns inget ledigt utrymme på diskarna för att skapa en BIOS-startpartition.</translation>
     </message>
     <message>
         <source>Create a new volume if the volume already exists on the restore destination</source>
-        <translation>Create a new volume if the volume already exists on the restore destination</translation>
+        <translation>Skapa en ny volym om volymen redan finns på återställningsmålet</translation>
     </message>
     <message>
         <source>BIOS boot partition</source>
-        <translation>BIOS boot partition</translation>
+        <translation>BIOS-startpartition</translation>
     </message>
     <message>
         <source>archived</source>
-        <translation>archived</translation>
+        <translation>arkiverad</translation>
     </message>
     <message>
         <source>Custom volume restore</source>
-        <translation>Custom volume restore</translation>
+        <translation>Anpassad volymåterställning</translation>
     </message>
     <message>
         <source>Are you sure you want to start the restoration?</source>
-        <translation>Are you sure you want to start the restoration?</translation>
+        <translation>Vill du starta återställningen?</translation>
     </message>
     <message>
         <source>This backup version cannot be restored.</source>
-        <translation>This backup version cannot be restored.</translation>
+        <translation>Den här säkerhetskopieversionen kan inte återställas.</translation>
     </message>
     <message>
         <source>Error on server [%1]: %2</source>
-        <translation>Error on server [%1]: %2</translation>
+        <translation>Fel på servern [%1]: %2</translation>
     </message>
     <message>
         <source>Cannot connect to the management server. Make sure the address is correct and try again.</source>
-        <translation>Cannot connect to the management server. Make sure the address is correct and try again.</translation>
+        <translation>Det går inte att ansluta till hanteringsservern. Kontrollera att adressen är korrekt och försök igen.</translation>
     </message>
     <message>
         <source>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</source>
-        <translation>Cannot connect to the backup server (%1). Make sure the information is correct and try again.</translation>
+        <translation>Det går inte att ansluta till säkerhetskopieringsservern (%1). Kontrollera att uppgifterna är korrekta och försök igen.</translation>
     </message>
     <message>
         <source>This backup server is under management. Sign in to the management server to connect.</source>
-        <translation>This backup server is under management. Sign in to the management server to connect.</translation>
+        <translation>Den här säkerhetskopieringsservern hanteras centralt. Logga in på hanteringsservern för att ansluta.</translation>
     </message>
     <message>
         <source>Restore from</source>
-        <translation>Restore from</translation>
+        <translation>Återställ från</translation>
     </message>
     <message>
         <source>Corvessa Recovery Tool</source>
-        <translation>Corvessa Recovery Tool</translation>
+        <translation>Corvessa-återställningsverktyg</translation>
     </message>
     <message>
         <source>Corvessa Vault</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>Amazon S3 China region</source>
-        <translation>Amazon S3 China region</translation>
+        <translation>Amazon S3, regionen Kina</translation>
     </message>
     <message>
         <source>Certificate expired.</source>
-        <translation>Certificate expired.</translation>
+        <translation>Certifikatet har upphört att gälla.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the backup server.</source>
-        <translation>Couldn&apos;t connect to the backup server.</translation>
+        <translation>Det gick inte att ansluta till säkerhetskopieringsservern.</translation>
     </message>
     <message>
         <source>Invalid backup version format.</source>
-        <translation>Invalid backup version format.</translation>
+        <translation>Ogiltigt format på säkerhetskopieversionen.</translation>
     </message>
     <message>
         <source>Metadata is missing from this backup version.</source>
-        <translation>Metadata is missing from this backup version.</translation>
+        <translation>Metadata saknas i den här säkerhetskopieversionen.</translation>
     </message>
     <message>
         <source>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</source>
-        <translation>Your Corvessa Recovery Tool needs to be updated to restore this backup version.</translation>
+        <translation>Corvessa-återställningsverktyget måste uppdateras för att kunna återställa den här säkerhetskopieversionen.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Nimbra cloud service.</source>
-        <translation>Retrieve the backup information from your Nimbra cloud service.</translation>
+        <translation>Hämta säkerhetskopieringsinformationen från din Nimbra-molntjänst.</translation>
     </message>
     <message>
         <source>Device successfully restored at %1</source>
-        <translation>Device successfully restored at %1</translation>
+        <translation>Enheten återställdes %1</translation>
     </message>
     <message>
         <source>Source device name</source>
-        <translation>Source device name</translation>
+        <translation>Källenhetens namn</translation>
     </message>
     <message>
         <source>Incorrect account or password. Make sure the information is correct and try again.</source>
-        <translation>Incorrect account or password. Make sure the information is correct and try again.</translation>
+        <translation>Fel konto eller lösenord. Kontrollera att uppgifterna är korrekta och försök igen.</translation>
     </message>
     <message>
         <source>Existing partition</source>
-        <translation>Existing partition</translation>
+        <translation>Befintlig partition</translation>
     </message>
     <message>
         <source>Unallocated space</source>
-        <translation>Unallocated space</translation>
+        <translation>Oallokerat utrymme</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -685,23 +685,23 @@
     </message>
     <message>
         <source>Container Disk%1</source>
-        <translation>Container Disk%1</translation>
+        <translation>Behållare Disk%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</source>
-        <translation>&lt;b&gt;Set a secure token&lt;/b&gt; for this account so that the system volume can be restored.</translation>
+        <translation>&lt;b&gt;Ställ in en säker token&lt;/b&gt; för det här kontot så att systemvolymen kan återställas.</translation>
     </message>
     <message>
         <source>Retrieve the backup information from your Quorvane Corvessa appliance.</source>
-        <translation>Retrieve the backup information from your Quorvane Corvessa appliance.</translation>
+        <translation>Hämta säkerhetskopieringsinformationen från din Quorvane Corvessa-enhet.</translation>
     </message>
     <message>
         <source>Sign in to Corvessa Manager to proceed.</source>
-        <translation>Sign in to Corvessa Manager to proceed.</translation>
+        <translation>Logga in på Corvessa Manager för att fortsätta.</translation>
     </message>
     <message>
         <source>Connect to Corvessa Manager</source>
-        <translation>Connect to Corvessa Manager</translation>
+        <translation>Anslut till Corvessa Manager</translation>
     </message>
     <message>
         <source>Corvessa Manager</source>
@@ -709,31 +709,31 @@
     </message>
     <message>
         <source>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</source>
-        <translation>The backed-up volumes are mapped to the local containers &lt;b&gt;automatically&lt;/b&gt;. Review the mapping before you continue.</translation>
+        <translation>De säkerhetskopierade volymerna mappas till de lokala behållarna &lt;b&gt;automatiskt&lt;/b&gt;. Granska mappningen innan du fortsätter.</translation>
     </message>
     <message>
         <source>The current account is unavailable. Sign out and sign in again.</source>
-        <translation>The current account is unavailable. Sign out and sign in again.</translation>
+        <translation>Det aktuella kontot är inte tillgängligt. Logga ut och logga in igen.</translation>
     </message>
     <message>
         <source>You do not have permission to access the shared folder of this package.</source>
-        <translation>You do not have permission to access the shared folder of this package.</translation>
+        <translation>Du har inte behörighet att komma åt den delade mappen för det här paketet.</translation>
     </message>
     <message>
         <source>You do not have the privileges to perform this action.</source>
-        <translation>You do not have the privileges to perform this action.</translation>
+        <translation>Du har inte behörighet att utföra den här åtgärden.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa.</translation>
+        <translation>Det går inte att radera volymen eftersom den används av Corvessa.</translation>
     </message>
     <message>
         <source>Unable to delete this volume because it is currently used by Corvessa Vault.</source>
-        <translation>Unable to delete this volume because it is currently used by Corvessa Vault.</translation>
+        <translation>Det går inte att radera volymen eftersom den används av Corvessa Vault.</translation>
     </message>
     <message>
         <source>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</source>
-        <translation>I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be undone. Any existing data on my volume will be replaced.</translation>
+        <translation>Jag förstår att när Corvessa-återställningsverktyget har påbörjat återställningen kan den inte ångras. Alla befintliga data på min volym kommer att ersättas.</translation>
     </message>
     <message>
         <source>Corvessa Recovery</source>
@@ -741,27 +741,27 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</translation>
+        <translation>Tillåt Full skivåtkomst för Corvessa-agenten för att ge fullständigt skydd åt Mac-datorer med macOS 13 eller senare.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>
-        <translation>Allow kernel extensions for the Corvessa agent.</translation>
+        <translation>Tillåt kärntillägg för Corvessa-agenten.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: A secure token is required. Refer to &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Set a secure token&lt;/a&gt; for more information.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Obs&lt;/span&gt;: En säker token krävs. Mer information finns i &lt;a style=&quot;color:%2; text-decoration:%3;&quot; href=&quot;https://help.quorvane.com/corvessa/recovery/secure-token&quot;&gt;Ställ in en säker token&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Selected volumes that will be restored to the target device.</source>
-        <translation>Selected volumes that will be restored to the target device.</translation>
+        <translation>Valda volymer som återställs till målenheten.</translation>
     </message>
     <message>
         <source>Follow the steps in the wizard to provide the necessary permissions for the agent.</source>
-        <translation>Follow the steps in the wizard to provide the necessary permissions for the agent.</translation>
+        <translation>Följ stegen i assistenten för att ge agenten de behörigheter som krävs.</translation>
     </message>
     <message>
         <source>Search source workloads</source>
-        <translation>Search source workloads</translation>
+        <translation>Sök efter källarbetsbelastningar</translation>
     </message>
     <message>
         <source>Type</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Source Workload Name</source>
-        <translation>Source Workload Name</translation>
+        <translation>Källarbetsbelastningens namn</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -777,27 +777,27 @@
     </message>
     <message>
         <source>This backup version contains no disks.</source>
-        <translation>This backup version contains no disks.</translation>
+        <translation>Den här säkerhetskopieversionen innehåller inga diskar.</translation>
     </message>
     <message>
         <source>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</source>
-        <translation>The current version of the Corvessa Recovery Tool is outdated. Update to the latest version.</translation>
+        <translation>Den här versionen av Corvessa-återställningsverktyget är inaktuell. Uppdatera till den senaste versionen.</translation>
     </message>
     <message>
         <source>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</source>
-        <translation>The Corvessa Recovery Tool allows you to easily restore an entire device and get it up and running again.</translation>
+        <translation>Med Corvessa-återställningsverktyget kan du enkelt återställa en hel enhet och få den att fungera igen.</translation>
     </message>
     <message>
         <source>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</source>
-        <translation>The data from the selected version is currently being rotated. Try again later or choose another version for restoration.</translation>
+        <translation>Data från den valda versionen roteras just nu. Försök igen senare eller välj en annan version att återställa.</translation>
     </message>
     <message>
         <source>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</source>
-        <translation>Learn more about &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;the Corvessa Recovery Tool&lt;/a&gt;.</translation>
+        <translation>Läs mer om &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-tool&quot;&gt;Corvessa-återställningsverktyget&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</source>
-        <translation>We recommend configuring a &lt;b&gt;trusted SSL certificate&lt;/b&gt; on your server.</translation>
+        <translation>Vi rekommenderar att du konfigurerar ett &lt;b&gt;betrott SSL-certifikat&lt;/b&gt; på servern.</translation>
     </message>
     <message>
         <source>Expiration: %1</source>
@@ -825,99 +825,99 @@
     </message>
     <message>
         <source>The restored system uses an EFI system partition that may not boot on this device.</source>
-        <translation>The restored system uses an EFI system partition that may not boot on this device.</translation>
+        <translation>Det återställda systemet använder en EFI-systempartition som kanske inte kan starta på den här enheten.</translation>
     </message>
     <message>
         <source>The restored 32-bit Windows 7 system may not boot in UEFI mode.</source>
-        <translation>The restored 32-bit Windows 7 system may not boot in UEFI mode.</translation>
+        <translation>Det återställda 32-bitars Windows 7-systemet kanske inte kan starta i UEFI-läge.</translation>
     </message>
     <message>
         <source>Alternate DNS server</source>
-        <translation>Alternate DNS server</translation>
+        <translation>Alternativ DNS-server</translation>
     </message>
     <message>
         <source>Obtain DNS server address automatically</source>
-        <translation>Obtain DNS server address automatically</translation>
+        <translation>Hämta DNS-serveradress automatiskt</translation>
     </message>
     <message>
         <source>Use the following DNS server addresses</source>
-        <translation>Use the following DNS server addresses</translation>
+        <translation>Använd följande DNS-serveradresser</translation>
     </message>
     <message>
         <source>Default gateway</source>
-        <translation>Default gateway</translation>
+        <translation>Standardgateway</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>IP-adress</translation>
     </message>
     <message>
         <source>Obtain an IP address automatically</source>
-        <translation>Obtain an IP address automatically</translation>
+        <translation>Hämta en IP-adress automatiskt</translation>
     </message>
     <message>
         <source>Use the following IP address</source>
-        <translation>Use the following IP address</translation>
+        <translation>Använd följande IP-adress</translation>
     </message>
     <message>
         <source>Preferred DNS server</source>
-        <translation>Preferred DNS server</translation>
+        <translation>Önskad DNS-server</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Nätmask</translation>
     </message>
     <message>
         <source>No available data.</source>
-        <translation>No available data.</translation>
+        <translation>Inga tillgängliga data.</translation>
     </message>
     <message>
         <source>No available backup version for the selected restore mode.</source>
-        <translation>No available backup version for the selected restore mode.</translation>
+        <translation>Det finns ingen tillgänglig säkerhetskopieversion för det valda återställningsläget.</translation>
     </message>
     <message>
         <source>No drivers are loaded.</source>
-        <translation>No drivers are loaded.</translation>
+        <translation>Inga drivrutiner är inlästa.</translation>
     </message>
     <message>
         <source>No drivers</source>
-        <translation>No drivers</translation>
+        <translation>Inga drivrutiner</translation>
     </message>
     <message>
         <source>No network connection is available. Check your network settings.</source>
-        <translation>No network connection is available. Check your network settings.</translation>
+        <translation>Ingen nätverksanslutning är tillgänglig. Kontrollera nätverksinställningarna.</translation>
     </message>
     <message>
         <source>You do not have permission to access this task.</source>
-        <translation>You do not have permission to access this task.</translation>
+        <translation>Du har inte behörighet att komma åt den här uppgiften.</translation>
     </message>
     <message>
         <source>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</source>
-        <translation>Still having problems? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Contact technical support&lt;/a&gt;.</translation>
+        <translation>Har du fortfarande problem? &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/contact&quot;&gt;Kontakta teknisk support&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>EFI system partition</source>
-        <translation>EFI system partition</translation>
+        <translation>EFI-systempartition</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation>Existing</translation>
+        <translation>Befintlig</translation>
     </message>
     <message>
         <source>Microsoft reserved partition</source>
-        <translation>Microsoft reserved partition</translation>
+        <translation>Microsoft-reserverad partition</translation>
     </message>
     <message>
         <source>Recovery partition</source>
-        <translation>Recovery partition</translation>
+        <translation>Återställningspartition</translation>
     </message>
     <message>
         <source>To be restored</source>
-        <translation>To be restored</translation>
+        <translation>Ska återställas</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation>Unallocated</translation>
+        <translation>Oallokerat</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -925,19 +925,19 @@
     </message>
     <message>
         <source>Total remaining time</source>
-        <translation>Total remaining time</translation>
+        <translation>Total återstående tid</translation>
     </message>
     <message>
         <source>Restored from</source>
-        <translation>Restored from</translation>
+        <translation>Återställd från</translation>
     </message>
     <message>
         <source>Source device</source>
-        <translation>Source device</translation>
+        <translation>Källenhet</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Start time:</translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -957,115 +957,115 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>Trying to resume...</translation>
+        <translation>Försöker återuppta...</translation>
     </message>
     <message>
         <source>Entire device restore</source>
-        <translation>Entire device restore</translation>
+        <translation>Återställning av hela enheten</translation>
     </message>
     <message>
         <source>Custom volume restore mode</source>
-        <translation>Custom volume restore mode</translation>
+        <translation>Läge för anpassad volymåterställning</translation>
     </message>
     <message>
         <source>Restore data volume</source>
-        <translation>Restore data volume</translation>
+        <translation>Återställ datavolym</translation>
     </message>
     <message>
         <source>Restore mode</source>
-        <translation>Restore mode</translation>
+        <translation>Återställningsläge</translation>
     </message>
     <message>
         <source>System volume restore mode</source>
-        <translation>System volume restore mode</translation>
+        <translation>Läge för återställning av systemvolym</translation>
     </message>
     <message>
         <source>Disk mapping of the target device:</source>
-        <translation>Disk mapping of the target device:</translation>
+        <translation>Diskmappning för målenheten:</translation>
     </message>
     <message>
         <source>Restoration summary</source>
-        <translation>Restoration summary</translation>
+        <translation>Sammanfattning av återställningen</translation>
     </message>
     <message>
         <source>System volume backup</source>
-        <translation>System volume backup</translation>
+        <translation>Säkerhetskopiering av systemvolym</translation>
     </message>
     <message>
         <source>Restore the system volume of the backed-up device.</source>
-        <translation>Restore the system volume of the backed-up device.</translation>
+        <translation>Återställ systemvolymen från den säkerhetskopierade enheten.</translation>
     </message>
     <message>
         <source>Device name / IP address</source>
-        <translation>Device name / IP address</translation>
+        <translation>Enhetsnamn/IP-adress</translation>
     </message>
     <message>
         <source>Last Backup Time</source>
-        <translation>Last Backup Time</translation>
+        <translation>Senaste säkerhetskopiering</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Task Name</translation>
+        <translation>Uppgiftsnamn</translation>
     </message>
     <message>
         <source>Testing device</source>
-        <translation>Testing device</translation>
+        <translation>Testenhet</translation>
     </message>
     <message>
         <source>Restore other volumes</source>
-        <translation>Restore other volumes</translation>
+        <translation>Återställ övriga volymer</translation>
     </message>
     <message>
         <source>Volume Mapping</source>
-        <translation>Volume Mapping</translation>
+        <translation>Volymmappning</translation>
     </message>
     <message>
         <source>Restore system volume</source>
-        <translation>Restore system volume</translation>
+        <translation>Återställ systemvolym</translation>
     </message>
     <message>
         <source>Registration code</source>
-        <translation>Registration code</translation>
+        <translation>Registreringskod</translation>
     </message>
     <message>
         <source>Register device</source>
-        <translation>Register device</translation>
+        <translation>Registrera enhet</translation>
     </message>
     <message>
         <source>Registration link</source>
-        <translation>Registration link</translation>
+        <translation>Registreringslänk</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Welcome</translation>
+        <translation>Välkommen</translation>
     </message>
     <message>
         <source>Physical volumes cannot be selected separately.</source>
-        <translation>Physical volumes cannot be selected separately.</translation>
+        <translation>Fysiska volymer kan inte väljas separat.</translation>
     </message>
     <message>
         <source>The volume that holds the operating system.</source>
-        <translation>The volume that holds the operating system.</translation>
+        <translation>Volymen som innehåller operativsystemet.</translation>
     </message>
     <message>
         <source>The partition that holds the Linux operating system.</source>
-        <translation>The partition that holds the Linux operating system.</translation>
+        <translation>Partitionen som innehåller Linux-operativsystemet.</translation>
     </message>
     <message>
         <source>Space on the disk that no partition uses.</source>
-        <translation>Space on the disk that no partition uses.</translation>
+        <translation>Utrymme på disken som ingen partition använder.</translation>
     </message>
     <message>
         <source>A partition whose type cannot be identified.</source>
-        <translation>A partition whose type cannot be identified.</translation>
+        <translation>En partition vars typ inte kan identifieras.</translation>
     </message>
     <message>
         <source>This backup version is not bootable.</source>
-        <translation>This backup version is not bootable.</translation>
+        <translation>Den här säkerhetskopieversionen är inte startbar.</translation>
     </message>
     <message>
         <source>Keep the recovery tool open until the restoration is complete.</source>
-        <translation>Keep the recovery tool open until the restoration is complete.</translation>
+        <translation>Låt återställningsverktyget vara öppet tills återställningen är klar.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Unknown source type</source>
-        <translation>Unknown source type</translation>
+        <translation>Okänd källtyp</translation>
     </message>
     <message>
         <source>Update boot configuration</source>
-        <translation>Update boot configuration</translation>
+        <translation>Uppdatera startkonfigurationen</translation>
     </message>
     <message>
         <source>Username</source>
@@ -1085,39 +1085,39 @@
     </message>
     <message>
         <source>View matched disk mapping</source>
-        <translation>View matched disk mapping</translation>
+        <translation>Visa matchad diskmappning</translation>
     </message>
     <message>
         <source>Select at least one volume to restore</source>
-        <translation>Select at least one volume to restore</translation>
+        <translation>Välj minst en volym att återställa</translation>
     </message>
     <message>
         <source>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</source>
-        <translation>You are not in the recovery media environment. Refer to the &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;recovery media guide&lt;/a&gt;.</translation>
+        <translation>Du befinner dig inte i återställningsmediets miljö. Läs &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/recovery-media&quot;&gt;guiden för återställningsmedier&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Select the Corvessa agent.</source>
-        <translation>Select the Corvessa agent.</translation>
+        <translation>Välj Corvessa-agenten.</translation>
     </message>
     <message>
         <source>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</source>
-        <translation>Your Mac is running on macOS 12 or below. To back up external devices, you will need to enable Full Disk Access.</translation>
+        <translation>Din Mac kör macOS 12 eller tidigare. Du måste aktivera Full skivåtkomst för att kunna säkerhetskopiera externa enheter.</translation>
     </message>
     <message>
         <source>Enable Full Disk Access</source>
-        <translation>Enable Full Disk Access</translation>
+        <translation>Aktivera Full skivåtkomst</translation>
     </message>
     <message>
         <source>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</source>
-        <translation>Go to Privacy &amp;amp; Security &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full Disk Access&lt;/a&gt;.</translation>
+        <translation>Gå till Integritet och säkerhet &amp;gt; &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles&quot; target=&quot;_blank&quot;&gt;Full skivåtkomst&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Note&lt;/span&gt;: Your Mac will shut down during the configuration. We suggest accessing this website using another device.</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;Obs&lt;/span&gt;: Din Mac stängs av under konfigurationen. Vi föreslår att du öppnar den här webbplatsen på en annan enhet.</translation>
     </message>
     <message>
         <source>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</source>
-        <translation>Shut down this Mac, then press and hold the power button to enter recovery mode. There, you can modify your security policy.</translation>
+        <translation>Stäng av den här datorn och håll sedan in strömbrytaren för att gå till återställningsläget. Där kan du ändra säkerhetspolicyn.</translation>
     </message>
     <message>
         <source>Shut Down</source>
@@ -1125,19 +1125,19 @@
     </message>
     <message>
         <source>Set a secure token</source>
-        <translation>Set a secure token</translation>
+        <translation>Ställ in en säker token</translation>
     </message>
     <message>
         <source>Corvessa agent is not activated</source>
-        <translation>Corvessa agent is not activated</translation>
+        <translation>Corvessa-agenten är inte aktiverad</translation>
     </message>
     <message>
         <source>The restoration has been canceled.</source>
-        <translation>The restoration has been canceled.</translation>
+        <translation>Återställningen har avbrutits.</translation>
     </message>
     <message>
         <source>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</source>
-        <translation>Couldn&apos;t retrieve data, possibly because the backed-up version has been deleted or remote storage is unable to connect. Check the network connection or the remote storage status in Infrastructure &gt; Remote Storage.</translation>
+        <translation>Det gick inte att hämta data, kanske för att den säkerhetskopierade versionen har raderats eller för att det inte går att ansluta till fjärrlagringen. Kontrollera nätverksanslutningen eller fjärrlagringens status under Infrastruktur &gt; Fjärrlagring.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1149,27 +1149,27 @@
     </message>
     <message>
         <source>Edit network settings</source>
-        <translation>Edit network settings</translation>
+        <translation>Redigera nätverksinställningar</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation>General settings</translation>
+        <translation>Allmänna inställningar</translation>
     </message>
     <message>
         <source>List drivers</source>
-        <translation>List drivers</translation>
+        <translation>Visa drivrutiner</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation>Starta om</translation>
     </message>
     <message>
         <source>Entire device backup</source>
-        <translation>Entire device backup</translation>
+        <translation>Säkerhetskopiering av hela enheten</translation>
     </message>
     <message>
         <source>Restore the entire device, including the system and data volumes.</source>
-        <translation>Restore the entire device, including the system and data volumes.</translation>
+        <translation>Återställ hela enheten, inklusive system- och datavolymerna.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Canceling...</source>
-        <translation>Canceling...</translation>
+        <translation>Avbryter...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1189,11 +1189,11 @@
     </message>
     <message>
         <source>I know</source>
-        <translation>I know</translation>
+        <translation>Jag förstår</translation>
     </message>
     <message>
         <source>Load driver</source>
-        <translation>Load driver</translation>
+        <translation>Läs in drivrutin</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Set Secure Token</source>
-        <translation>Set Secure Token</translation>
+        <translation>Ställ in säker token</translation>
     </message>
     <message>
         <source>Proceed Anyway</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Choose a driver</source>
-        <translation>Choose a driver</translation>
+        <translation>Välj en drivrutin</translation>
     </message>
     <message>
         <source>:</source>
@@ -1229,31 +1229,31 @@
     </message>
     <message>
         <source>Target device</source>
-        <translation>Target device</translation>
+        <translation>Målenhet</translation>
     </message>
     <message>
         <source>Customize disk mapping</source>
-        <translation>Customize disk mapping</translation>
+        <translation>Anpassa diskmappning</translation>
     </message>
     <message>
         <source>Custom volume backup</source>
-        <translation>Custom volume backup</translation>
+        <translation>Säkerhetskopiering av anpassade volymer</translation>
     </message>
     <message>
         <source>Restore the selected volumes of the backed-up device.</source>
-        <translation>Restore the selected volumes of the backed-up device.</translation>
+        <translation>Återställ de valda volymerna från den säkerhetskopierade enheten.</translation>
     </message>
     <message>
         <source>Customize mapping</source>
-        <translation>Customize mapping</translation>
+        <translation>Anpassa mappning</translation>
     </message>
     <message>
         <source>Copyright © %1 Quorvane Technologies. All rights reserved.</source>
-        <translation>Copyright © %1 Quorvane Technologies. All rights reserved.</translation>
+        <translation>Copyright © %1 Quorvane Technologies. Med ensamrätt.</translation>
     </message>
     <message>
         <source>Adjust partitions</source>
-        <translation>Adjust partitions</translation>
+        <translation>Justera partitioner</translation>
     </message>
     <message>
         <source>PC/Mac</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Fysisk server</translation>
     </message>
     <message>
         <source>Boot handling</source>
-        <translation>Boot handling</translation>
+        <translation>Starthantering</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Creation time</source>
-        <translation>Creation time</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>This user has been removed.</source>
-        <translation>This user has been removed.</translation>
+        <translation>Användaren har tagits bort.</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1289,7 +1289,7 @@
     </message>
     <message>
         <source>Deleting…</source>
-        <translation>Deleting…</translation>
+        <translation>Raderar…</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -1297,31 +1297,31 @@
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacity: %1</translation>
+        <translation>Kapacitet: %1</translation>
     </message>
     <message>
         <source>Disk driver</source>
-        <translation>Disk driver</translation>
+        <translation>Diskdrivrutin</translation>
     </message>
     <message>
         <source>Disk layout</source>
-        <translation>Disk layout</translation>
+        <translation>Disklayout</translation>
     </message>
     <message>
         <source>Partition table: %1</source>
-        <translation>Partition table: %1</translation>
+        <translation>Partitionstabell: %1</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation>Display language</translation>
+        <translation>Visningsspråk</translation>
     </message>
     <message>
         <source>Download the drivers for your storage controller to a USB drive.</source>
-        <translation>Download the drivers for your storage controller to a USB drive.</translation>
+        <translation>Hämta drivrutinerna för din lagringskontroller till en USB-enhet.</translation>
     </message>
     <message>
         <source>Extract the drivers into a folder on the USB drive.</source>
-        <translation>Extract the drivers into a folder on the USB drive.</translation>
+        <translation>Extrahera drivrutinerna till en mapp på USB-enheten.</translation>
     </message>
     <message>
         <source>Elapsed time</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Unable to restore: %1</source>
-        <translation>Unable to restore: %1</translation>
+        <translation>Det går inte att återställa: %1</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1337,15 +1337,15 @@
     </message>
     <message>
         <source>File system</source>
-        <translation>File system</translation>
+        <translation>Filsystem</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation>Keyboard layout</translation>
+        <translation>Tangentbordslayout</translation>
     </message>
     <message>
         <source>Start the recovery tool from the recovery media.</source>
-        <translation>Start the recovery tool from the recovery media.</translation>
+        <translation>Starta återställningsverktyget från återställningsmediet.</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1353,11 +1353,11 @@
     </message>
     <message>
         <source>Logical partition</source>
-        <translation>Logical partition</translation>
+        <translation>Logisk partition</translation>
     </message>
     <message>
         <source>MD device</source>
-        <translation>MD device</translation>
+        <translation>MD-enhet</translation>
     </message>
     <message>
         <source>MD RAID</source>
@@ -1365,39 +1365,39 @@
     </message>
     <message>
         <source>Move to container %1</source>
-        <translation>Move to container %1</translation>
+        <translation>Flytta till behållare %1</translation>
     </message>
     <message>
         <source>Network adapter</source>
-        <translation>Network adapter</translation>
+        <translation>Nätverksadapter</translation>
     </message>
     <message>
         <source>Partition table: %1, Capacity: %2</source>
-        <translation>Partition table: %1, Capacity: %2</translation>
+        <translation>Partitionstabell: %1, kapacitet: %2</translation>
     </message>
     <message>
         <source>Primary partition</source>
-        <translation>Primary partition</translation>
+        <translation>Primär partition</translation>
     </message>
     <message>
         <source>Physical volume</source>
-        <translation>Physical volume</translation>
+        <translation>Fysisk volym</translation>
     </message>
     <message>
         <source>A driver is missing.</source>
-        <translation>A driver is missing.</translation>
+        <translation>En drivrutin saknas.</translation>
     </message>
     <message>
         <source>The hardware is not supported.</source>
-        <translation>The hardware is not supported.</translation>
+        <translation>Maskinvaran stöds inte.</translation>
     </message>
     <message>
         <source>A setting is incorrect.</source>
-        <translation>A setting is incorrect.</translation>
+        <translation>En inställning är felaktig.</translation>
     </message>
     <message>
         <source>Recovery volume</source>
-        <translation>Recovery volume</translation>
+        <translation>Återställningsvolym</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1409,51 +1409,51 @@
     </message>
     <message>
         <source>System volume</source>
-        <translation>System volume</translation>
+        <translation>Systemvolym</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Time zone</translation>
+        <translation>Tidszon</translation>
     </message>
     <message>
         <source>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</source>
-        <translation>Cannot access the local disk on this Mac. Try again or contact Quorvane Technical Support for assistance.</translation>
+        <translation>Det går inte att komma åt den lokala disken på den här datorn. Försök igen eller kontakta Quorvane Technical Support för att få hjälp.</translation>
     </message>
     <message>
         <source>The recovery tool stopped unexpectedly.</source>
-        <translation>The recovery tool stopped unexpectedly.</translation>
+        <translation>Återställningsverktyget avslutades oväntat.</translation>
     </message>
     <message>
         <source>The current user is unavailable. Sign out and sign in again.</source>
-        <translation>The current user is unavailable. Sign out and sign in again.</translation>
+        <translation>Den aktuella användaren är inte tillgänglig. Logga ut och logga in igen.</translation>
     </message>
     <message>
         <source>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</source>
-        <translation>This volume cannot be deleted because it is currently being used by Dunhollow for Business.</translation>
+        <translation>Volymen kan inte raderas eftersom den används av Dunhollow for Business.</translation>
     </message>
     <message>
         <source>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</source>
-        <translation>Cannot move the system volume to another container. If the system volume is selected for restoration, it will be replaced.</translation>
+        <translation>Det går inte att flytta systemvolymen till en annan behållare. Om systemvolymen har valts för återställning ersätts den.</translation>
     </message>
     <message>
         <source>Sending the diagnostic files...</source>
-        <translation>Sending the diagnostic files...</translation>
+        <translation>Skickar diagnostikfilerna...</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Trace</translation>
+        <translation>Spårning</translation>
     </message>
     <message>
         <source>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</source>
-        <translation>Preparing to restore system volume. This may take several minutes to an hour. Do not close the recovery tool.</translation>
+        <translation>Förbereder återställning av systemvolymen. Det kan ta från flera minuter upp till en timme. Stäng inte återställningsverktyget.</translation>
     </message>
     <message>
         <source>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</source>
-        <translation>Cannot perform recovery from an Apple silicon system backup to an Intel-based computer due to a system compatibility issue. Deselect the system volume option and recover non-system data.</translation>
+        <translation>Det går inte att återställa från en säkerhetskopia av ett system med Apple-chip till en Intel-baserad dator på grund av systemkompatibiliteten. Avmarkera systemvolymen och återställ data som inte är systemdata.</translation>
     </message>
     <message>
         <source>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</source>
-        <translation>Cannot perform restorations from a newer system backup to an older system. Deselect the system volume option and restore non-system data.</translation>
+        <translation>Det går inte att återställa från en säkerhetskopia av ett nyare system till ett äldre system. Avmarkera systemvolymen och återställ data som inte är systemdata.</translation>
     </message>
     <message>
         <source>Deleted</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Select Source Data</source>
-        <translation>Select Source Data</translation>
+        <translation>Välj källdata</translation>
     </message>
     <message>
         <source>To be deleted</source>
@@ -1477,27 +1477,27 @@
     </message>
     <message>
         <source>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</source>
-        <translation>Cannot transfer the following files (%1). Refer to the restoration tutorial and copy the files before proceeding.</translation>
+        <translation>Det går inte att överföra följande filer (%1). Läs återställningsguiden och kopiera filerna innan du fortsätter.</translation>
     </message>
     <message>
         <source>Not Enough Space</source>
-        <translation>Not Enough Space</translation>
+        <translation>Inte tillräckligt med utrymme</translation>
     </message>
     <message>
         <source>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</source>
-        <translation>Go to &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Privacy &amp;amp; Security&lt;/a&gt;.</translation>
+        <translation>Gå till &lt;a style=&quot;color:%1; text-decoration:%2;&quot; href=&quot;x-apple.systempreferences:com.apple.preference.security?General&quot;&gt;Integritet och säkerhet&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Container %1 (%2/%3)</source>
-        <translation>Container %1 (%2/%3)</translation>
+        <translation>Behållare %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Enable the Corvessa agent.</source>
-        <translation>Enable the Corvessa agent.</translation>
+        <translation>Aktivera Corvessa-agenten.</translation>
     </message>
     <message>
         <source>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</source>
-        <translation>To perform block-level incremental backups, the Corvessa agent uses Apple Software Restore (asr) technology to take and compare snapshots for Apple File System (APFS). Follow these steps to enable Full Disk Access for the agent.</translation>
+        <translation>För att kunna göra inkrementella säkerhetskopior på blocknivå använder Corvessa-agenten tekniken Apple Software Restore (asr) för att ta och jämföra ögonblicksbilder av Apple File System (APFS). Följ de här stegen för att aktivera Full skivåtkomst för agenten.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1505,15 +1505,15 @@
     </message>
     <message>
         <source>Secure token</source>
-        <translation>Secure token</translation>
+        <translation>Säker token</translation>
     </message>
     <message>
         <source>Enter the password of an administrator account to set a secure token.</source>
-        <translation>Enter the password of an administrator account to set a secure token.</translation>
+        <translation>Ange lösenordet för ett administratörskonto för att ställa in en säker token.</translation>
     </message>
     <message>
         <source>Incorrect password. Try again.</source>
-        <translation>Incorrect password. Try again.</translation>
+        <translation>Fel lösenord. Försök igen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1521,27 +1521,27 @@
     </message>
     <message>
         <source>This account is not an administrator account.</source>
-        <translation>This account is not an administrator account.</translation>
+        <translation>Det här kontot är inte ett administratörskonto.</translation>
     </message>
     <message>
         <source>Allow kernel extensions</source>
-        <translation>Allow kernel extensions</translation>
+        <translation>Tillåt kärntillägg</translation>
     </message>
     <message>
         <source>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</source>
-        <translation>Kernel extensions create virtual disks to save snapshots during backups. Follow these steps to enable them for the Corvessa agent.</translation>
+        <translation>Kärntillägg skapar virtuella diskar för att spara ögonblicksbilder under säkerhetskopieringen. Följ de här stegen för att aktivera dem för Corvessa-agenten.</translation>
     </message>
     <message>
         <source>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</source>
-        <translation>Click the &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; lock icon to unlock the preference pane.</translation>
+        <translation>Klicka på hänglåssymbolen &lt;img style=&apos;vertical-align:bottom&apos; src=&apos;%1&apos; height=&apos;%2&apos;/&gt; för att låsa upp inställningspanelen.</translation>
     </message>
     <message>
         <source>Sign in with your browser</source>
-        <translation>Sign in with your browser</translation>
+        <translation>Logga in med webbläsaren</translation>
     </message>
     <message>
         <source>After allowing the extension, restart your Mac and the agent.</source>
-        <translation>After allowing the extension, restart your Mac and the agent.</translation>
+        <translation>När du har tillåtit tillägget startar du om din Mac och agenten.</translation>
     </message>
     <message>
         <source>Cancel Anyway</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Follow these steps:</source>
-        <translation>Follow these steps:</translation>
+        <translation>Följ de här stegen:</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</source>
-        <translation>Click &lt;b&gt;Restore Now&lt;/b&gt; to start Apple Migration Assistant. All other apps will be closed.</translation>
+        <translation>Klicka på &lt;b&gt;Återställ nu&lt;/b&gt; för att öppna Apples Flyttassistent. Alla andra appar stängs.</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1565,15 +1565,15 @@
     </message>
     <message>
         <source>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</source>
-        <translation>The service cannot be activated. Reboot your device and try again. If the problem persists, contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt;.</translation>
+        <translation>Det går inte att aktivera tjänsten. Starta om enheten och försök igen. Kontakta &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; om problemet kvarstår.</translation>
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</translation>
+        <translation>I nästa steg stänger din Mac alla appar och öppnar Apples Flyttassistent för att återställa systeminställningarna. Se till att du har öppnat &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apples Flyttassistent&lt;/a&gt; på den här datorn minst en gång tidigare.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>
-        <translation>Restore later with Apple Migration Assistant.</translation>
+        <translation>Återställ senare med Apples Flyttassistent.</translation>
     </message>
 </context>
 </TS>

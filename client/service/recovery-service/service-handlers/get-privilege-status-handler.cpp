@@ -5,8 +5,8 @@
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "mac-utils/command-utils/full-disk-access.h"
+#include "mac-utils/kext/iocontroller.h"
 #include "platform/mac/device-info/device-info.h"
-#include "service-handlers/kext-state.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ int GetPrivilegeStatusHandler::handleFullDiskAccess(const Json::Value&, Json::Va
 }
 
 int GetPrivilegeStatusHandler::handleKextStatus(const Json::Value&, Json::Value& response) {
-  response["prepare_complete"] = Recovery::isKextPrepareComplete();
-  response["bundle_loaded"] = !Recovery::loadedKext().empty();
+  response["prepare_complete"] = IOController::getInstance().isPrepareComplete();
+  response["bundle_loaded"] = !IOController::getInstance().getLoadedKext().empty();
   return 0;
 }
 

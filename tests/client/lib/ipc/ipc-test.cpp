@@ -158,6 +158,7 @@ TEST_F(IpcTest, IsReadyWaitsAboutThreeSecondsThenAnswersAtOnce) {
   EXPECT_LT(msSince(start), 2500);
   int fd = server.accept();
   ASSERT_GE(fd, 0);
+  EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "commands the service starts would inherit the connection";
   ::close(fd);
 }
 

@@ -13,7 +13,7 @@
 #include "kit/test-hooks.h"
 #include "macos-system/interface-hooks.h"
 #include "mac-utils/network/network.h"
-#include "tests/client/lib/mac-utils/network/fake-tools.h"
+#include "tests/support/fake-tools.h"
 #include "tests/support/fixtures.h"
 
 namespace {

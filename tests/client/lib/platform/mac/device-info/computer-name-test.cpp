@@ -5,7 +5,7 @@
 
 #include "kit/test-hooks.h"
 #include "platform/mac/device-info/computer-name.h"
-#include "tests/client/lib/mac-utils/network/fake-tools.h"
+#include "tests/support/fake-tools.h"
 
 namespace {
 

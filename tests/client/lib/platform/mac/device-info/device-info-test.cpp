@@ -12,7 +12,7 @@
 #include "macos-system/interface-hooks.h"
 #include "macos-system/test-hooks.h"
 #include "platform/mac/device-info/device-info.h"
-#include "tests/client/lib/mac-utils/network/fake-tools.h"
+#include "tests/support/fake-tools.h"
 #include "tests/client/lib/platform/mac/device-info/device-info-script.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted-executor.h"

@@ -1,4 +1,4 @@
-#include "test-paths.h"
+#include "tests/support/test-paths.h"
 
 #include <sys/stat.h>
 
