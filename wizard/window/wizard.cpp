@@ -66,6 +66,8 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent) {
 }
 
 Wizard::~Wizard() {
+  // A title row never laid (no first page was shown) belongs to no layout.
+  if (titleRow_ && !titleRow_->parent()) delete titleRow_;
   delete about_;
   delete welcome_;
   delete menuBar_;
