@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Met Corvessa Recovery Tool kunt u uw gebackupte documenten, apps, gebruikersaccounts en instellingen herstellen met de Apple Migratie-assistent. Lees voordat u begint &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Voordat u begint&lt;/a&gt;.</translation>
+        <translation>Met Corvessa Recovery Tool kunt u uw gebackupte documenten, apps, gebruikersaccounts en instellingen herstellen met de Apple Migratie-assistent. Lees eerst &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Voordat u begint&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
