@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -14,16 +16,10 @@
 #include "cache/memory-store.h"
 #include "json/json-utils.h"
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 mode_t modeOf(const std::string& path) {
   struct stat st;
@@ -70,7 +66,7 @@ TEST_F(FileStoreTest, FreshWorkingSpace) {
 
   ASSERT_EQ(store.set("id", "token"), 0);
   Json::Value onDisk;
-  ASSERT_TRUE(JsonUtils::FromString(readAll(kv_), &onDisk, nullptr));
+  ASSERT_TRUE(JsonUtils::FromString(readFileBytes(kv_), &onDisk, nullptr));
   EXPECT_EQ(onDisk, JsonUtils::FromString(R"({"id":"token"})"));
   EXPECT_EQ(modeOf(kv_), 0600u);
   EXPECT_FALSE(exists(kv_ + ".tmp"));
@@ -103,7 +99,7 @@ TEST_F(FileStoreTest, ClearedKeyStaysAsEmptyText) {
   std::string value = "x";
   EXPECT_EQ(store.get("cms_address", value), 0);
   EXPECT_EQ(value, "");
-  EXPECT_TRUE(JsonUtils::FromString(readAll(kv_)).isMember("cms_address"));
+  EXPECT_TRUE(JsonUtils::FromString(readFileBytes(kv_)).isMember("cms_address"));
 }
 
 TEST_F(FileStoreTest, UnusableFileIsLoggedAndOverwrittenWhole) {
@@ -128,7 +124,7 @@ TEST_F(FileStoreTest, UnusableFileIsLoggedAndOverwrittenWhole) {
     std::string value;
     EXPECT_EQ(store.get("id", value), -1) << c.name;
     ASSERT_EQ(store.set("native_login", "1"), 0) << c.name;
-    EXPECT_EQ(JsonUtils::FromString(readAll(kv_)), JsonUtils::FromString(R"({"native_login":"1"})")) << c.name;
+    EXPECT_EQ(JsonUtils::FromString(readFileBytes(kv_)), JsonUtils::FromString(R"({"native_login":"1"})")) << c.name;
   }
 }
 
@@ -175,7 +171,7 @@ TEST_F(FileStoreTest, SetWithoutPathOrWritableFolderFails) {
   dir_.remove();
   kit::testing::LogCapture log;
   EXPECT_EQ(store.set("id", "new"), -1);
-  EXPECT_TRUE(log.contains("cannot create " + kv_ + ".tmp"));
+  EXPECT_TRUE(log.contains("cannot replace " + kv_));
   std::string value;
   EXPECT_EQ(store.get("id", value), 0);
   EXPECT_EQ(value, "old");
@@ -198,7 +194,39 @@ TEST_F(FileStoreTest, StaleTempFileFromInterruptedWriteIsIgnored) {
   EXPECT_EQ(value, "whole");
   ASSERT_EQ(store.set("jwt_token", "j"), 0);
   EXPECT_FALSE(exists(kv_ + ".tmp"));
-  EXPECT_EQ(JsonUtils::FromString(readAll(kv_)), JsonUtils::FromString(R"({"id":"whole","jwt_token":"j"})"));
+  EXPECT_EQ(JsonUtils::FromString(readFileBytes(kv_)), JsonUtils::FromString(R"({"id":"whole","jwt_token":"j"})"));
+}
+
+// Whoever can write the folder may swap the temporary name for a link at any
+// moment of a rewrite: the link is never followed, and every set either lands
+// or fails leaving the store as it was.
+TEST_F(FileStoreTest, LinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+  const std::string outside = dir_ / "outside";
+  const std::string link = dir_ / "link";
+  const std::string temp = kv_ + ".tmp";
+  { std::ofstream(outside) << "untouched"; }
+  std::atomic<bool> done{false};
+  std::thread planter([&] {
+    while (!done) {
+      ::symlink(outside.c_str(), link.c_str());
+      ::rename(link.c_str(), temp.c_str());
+    }
+  });
+  Cache::FileStore store;
+  store.setPath(kv_);
+  std::string kept;
+  for (int i = 0; i < 300; ++i) {
+    const std::string value = std::to_string(i);
+    const int result = store.set("id", value);
+    ASSERT_TRUE(result == 0 || result == -1) << result;
+    if (result == 0) kept = value;
+    std::string now;
+    store.get("id", now);
+    EXPECT_EQ(now, kept) << i;
+  }
+  done = true;
+  planter.join();
+  EXPECT_EQ(readFileBytes(outside), "untouched");
 }
 
 class KVServiceTest : public ::testing::Test {
@@ -253,7 +281,7 @@ TEST_F(KVServiceTest, ConcurrentSetsAllLand) {
   for (std::thread& th : threads) th.join();
   for (int f : failures) EXPECT_EQ(f, 0);
 
-  Json::Value onDisk = JsonUtils::FromString(readAll(path));
+  Json::Value onDisk = JsonUtils::FromString(readFileBytes(path));
   ASSERT_TRUE(onDisk.isObject());
   EXPECT_EQ(onDisk.size(), static_cast<Json::ArrayIndex>(kThreads * kKeys));
   for (int t = 0; t < kThreads; ++t)

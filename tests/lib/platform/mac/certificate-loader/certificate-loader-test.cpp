@@ -11,18 +11,12 @@
 #include <sstream>
 
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -77,9 +71,10 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
   kit::testing::LogCapture log;
   ASSERT_EQ(loader.syncNow(), 0);
 
-  const std::string expected = readFile("/etc/ssl/certs/ca-certificates.crt") + readFile(testCa_);
-  EXPECT_EQ(readFile(target), expected);
-  EXPECT_FALSE(log.contains("failed to remove old certs.pem"));
+  const std::string expected = readFileBytes("/etc/ssl/certs/ca-certificates.crt") + readFileBytes(testCa_);
+  EXPECT_EQ(readFileBytes(target), expected);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
   EXPECT_THAT(readLines(argsLog_),
               ElementsAre("find-certificate", "-a", "-p", "/System/Library/Keychains/SystemRootCertificates.keychain",
                           "/Library/Keychains/System.keychain", folder_ / "Library/Keychains/login.keychain-db",
@@ -87,7 +82,7 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
 
   // Each run starts from scratch rather than appending.
   ASSERT_EQ(loader.syncNow(), 0);
-  EXPECT_EQ(readFile(target), expected);
+  EXPECT_EQ(readFileBytes(target), expected);
 }
 
 TEST_F(CertificateLoaderTest, WithoutAnEarlierFileNothingIsRemovedOrLogged) {
@@ -97,15 +92,19 @@ TEST_F(CertificateLoaderTest, WithoutAnEarlierFileNothingIsRemovedOrLogged) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
+// A Mac whose keychains give nothing still starts: a warning, the bundle of an
+// earlier run (if any) kept as it was.
+TEST_F(CertificateLoaderTest, AnExportOfNothingWarnsAndKeepsTheEarlierBundle) {
   struct Case {
     const char* name;
     const char* failMode;  // nullptr: the stand-in works
     bool toolOnPath;
+    bool earlierBundle;
   };
   const std::vector<Case> cases = {
-      {"security finds nothing", "nothing", true},
-      {"security is not installed", nullptr, false},
+      {"security finds nothing", "nothing", true, true},
+      {"security finds nothing, first run", "nothing", true, false},
+      {"security is not installed", nullptr, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,10 +113,17 @@ TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
     else
       unsetenv("CORVESSA_SECURITY_FAIL");
     setenv("PATH", c.toolOnPath ? SECURITY_TOOL_DIR : folder_.path().c_str(), 1);
-    CertificateLoader loader(folder_ / "certs.pem");
+    const std::string target = folder_ / "certs.pem";
+    ::unlink(target.c_str());
+    if (c.earlierBundle) std::ofstream(target) << "earlier bundle\n";
+    CertificateLoader loader(target);
     kit::testing::LogCapture log;
-    EXPECT_EQ(loader.syncNow(), -1);
+    EXPECT_EQ(loader.syncNow(), 0);
     EXPECT_TRUE(log.contains("no certificate exported"));
+    EXPECT_EQ(access(target.c_str(), F_OK) == 0, c.earlierBundle);
+    if (c.earlierBundle) {
+      EXPECT_EQ(readFileBytes(target), "earlier bundle\n");
+    }
   }
 }
 
@@ -127,19 +133,21 @@ TEST_F(CertificateLoaderTest, AMissingLoginKeychainStillExportsTheOthers) {
   CertificateLoader loader(target);
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), 0);
-  EXPECT_NE(readFile(target).find("TESTCA"), std::string::npos);
+  EXPECT_NE(readFileBytes(target).find("TESTCA"), std::string::npos);
   EXPECT_TRUE(log.contains("keeping the certificates it exported"));
 }
 
-TEST_F(CertificateLoaderTest, AnOldFileThatCannotBeRemovedIsLoggedAndTheExportFails) {
-  // A directory in the target's place can be neither unlinked nor written.
+TEST_F(CertificateLoaderTest, ABundleThatCannotBeWrittenIsAFailure) {
+  // A folder in the target's place cannot be replaced by the new file.
   const std::string target = folder_ / "certs.pem";
   ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
   std::ofstream(target + "/keep") << "x";
   CertificateLoader loader(target);
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), -1);
-  EXPECT_TRUE(log.contains("failed to remove old certs.pem"));
+  EXPECT_TRUE(log.contains("cannot write " + target));
+  EXPECT_EQ(readFileBytes(target + "/keep"), "x");
+  EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
 }
 
 }  // namespace
