@@ -144,12 +144,14 @@ TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevice
   ASSERT_TRUE(wizard.start());
   ASSERT_FALSE(wizard.waitForWindow("Wizard", "Sign in to Corvessa Manager to proceed.").isNull()) << wizard.log();
 
-  // Empty fields send nothing.
-  control(wizard, "click Next");
   control(wizard, "type address 192.168.7.20");
   control(wizard, "type account ann");
   control(wizard, "type password pass word");
   wizard.screenshot("page-sign-in");
+  // An empty field sends nothing.
+  control(wizard, "type address");
+  control(wizard, "click Next");
+  control(wizard, "type address 192.168.7.20");
   EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
 
   // The untrusted certificate is asked about; proceeding resends without the check.
