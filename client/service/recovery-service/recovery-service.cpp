@@ -34,9 +34,12 @@
 #include "platform/mac/certificate-loader/certificate-loader.h"
 #include "platform/mac/device-info/device-info.h"
 #include "recovery-data-manager.h"
+#include "service-handlers/console-sign-in.h"
 #include "service-handlers/get-privilege-status-handler.h"
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/get-volume-info-handler.h"
+#include "service-handlers/list-device-handler.h"
+#include "service-handlers/list-version-handler.h"
 #include "service-handlers/restore-cancel-handler.h"
 #include "service-handlers/server-urls.h"
 #include "service-handlers/start-migrate-asst-handler.h"
@@ -225,6 +228,11 @@ int RecoveryService::HandleRequest(const Json::Value& request, Json::Value& resp
 
 void RecoveryService::registerHandlers() {
   ServiceCommandDispatcher* dispatcher = ServiceCommandDispatcher::getInstance();
+  dispatcher->addHandler("pmx_login", new PmxLoginHandler());
+  dispatcher->addHandler("get_user_info", new GetUserInfoHandler());
+  dispatcher->addHandler("logout", new LogoutHandler());
+  dispatcher->addHandler("list_device", new ListDeviceHandler());
+  dispatcher->addHandler("list_version", new ListVersionHandler());
   dispatcher->addHandler("start_recovery", new StartRecoveryHandler());
   dispatcher->addHandler("start_migration_assistant", new StartMigrateAsstHandler());
   dispatcher->addHandler("get_volume_info", new GetVolumeInfoHandler());
