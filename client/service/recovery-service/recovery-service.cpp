@@ -34,10 +34,12 @@
 #include "platform/mac/certificate-loader/certificate-loader.h"
 #include "platform/mac/device-info/device-info.h"
 #include "recovery-data-manager.h"
+#include "service-handlers/cloud-zones.h"
 #include "service-handlers/console-sign-in.h"
 #include "service-handlers/get-privilege-status-handler.h"
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/get-volume-info-handler.h"
+#include "service-handlers/list-backup-server-handler.h"
 #include "service-handlers/list-device-handler.h"
 #include "service-handlers/list-version-handler.h"
 #include "service-handlers/restore-cancel-handler.h"
@@ -233,6 +235,9 @@ void RecoveryService::registerHandlers() {
   dispatcher->addHandler("logout", new LogoutHandler());
   dispatcher->addHandler("list_device", new ListDeviceHandler());
   dispatcher->addHandler("list_version", new ListVersionHandler());
+  dispatcher->addHandler("list_backup_server", new ListBackupServerHandler());
+  dispatcher->addHandler("get_site_info", new GetSiteInfoHandler());
+  dispatcher->addHandler("restore_info", new RestoreInfoHandler());
   dispatcher->addHandler("start_recovery", new StartRecoveryHandler());
   dispatcher->addHandler("start_migration_assistant", new StartMigrateAsstHandler());
   dispatcher->addHandler("get_volume_info", new GetVolumeInfoHandler());

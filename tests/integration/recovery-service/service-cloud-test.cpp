@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "stand-ins/servers/backup-server/backup-server.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
@@ -53,7 +55,7 @@ class ServiceCloud : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.ok());
     pki_ = std::make_unique<StandIn::TestPki>(dir_.path());
-    identity_ = pki_->issue("dp", {"dp.test", "console.test"});
+    identity_ = pki_->issue("dp", {"dp.test", "console.test", "api.tw.test", "api.eu.test", "api.us.test"});
     server_ = std::make_unique<StandIn::BackupServer>(identity_);
     ASSERT_EQ(server_->listen("127.0.0.1", 8443), 8443);
     startConsole(identity_);
@@ -263,6 +265,55 @@ TEST_F(ServiceCloud, AnAcceptedCertificateIsPinnedAndAnotherOneRefusedWithItsSum
   EXPECT_NE(refused["error"]["certificate"]["public_key"], summary["public_key"]);
   EXPECT_EQ(console_->exchangeCount(), 0u);
   EXPECT_EQ(ask(signIn(true))["user_name"], "restore-admin") << "the new certificate, now shown, is accepted";
+  EXPECT_EQ(service_.stop(), 0);
+}
+
+TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound) {
+  Json::Value kv(Json::objectValue);
+  kv["cms_address"] = "https://api.tw.test";
+  kv["dp_pub_key"] = identity_.pin;
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  // Each zone answers by its host name.
+  std::map<std::string, Reply> sites = {{"api.tw.test", Reply::json(401, R"({"message":"not here"})")},
+                                        {"api.eu.test", Reply::json(200, R"({"site":"eu-1"})")},
+                                        {"api.us.test", Reply::json(200, "{}")}};
+  auto byZone = [](std::map<std::string, Reply> replies) {
+    return [replies](const StandIn::Exchange& exchange) {
+      const auto found = replies.find(exchange.host.substr(0, exchange.host.find(':')));
+      return found == replies.end() ? Reply::json(404, "{}") : found->second;
+    };
+  };
+  server_->routeResponder("GET", "/billing/v2/user/site-info", byZone(sites));
+  ASSERT_TRUE(service_.start());
+
+  EXPECT_EQ(ask(R"({"action":"get_site_info"})"), parse(R"({"regions":[{"site":"eu-1"}]})"));
+  std::vector<std::string> hosts;
+  for (const StandIn::Exchange& exchange : server_->exchanges()) hosts.push_back(exchange.host);
+  EXPECT_EQ(hosts, (std::vector<std::string>{"api.tw.test:8443", "api.eu.test:8443", "api.us.test:8443"}));
+  EXPECT_EQ(service_.keyValues()["native_login"], "1");
+
+  sites["api.eu.test"] = Reply::json(200, "[]");
+  server_->routeResponder("GET", "/billing/v2/user/site-info", byZone(sites));
+  EXPECT_EQ(ask(R"({"action":"get_site_info"})"), parse(R"({"error":{"code":7}})"))
+      << "no zone with an answer: the code of the last failing zone";
+
+  // The zones that answer: eu and us; the service stays on eu.
+  server_->routeResponder("GET", "/image-restore/v1/info",
+                          byZone({{"api.tw.test", Reply::json(400, "{}")},
+                                  {"api.eu.test", Reply::json(200, R"({"regions":["eu"]})")},
+                                  {"api.us.test", Reply::json(200, "{}")}}));
+  EXPECT_EQ(ask(R"({"action":"restore_info"})"), Json::Value());
+  EXPECT_EQ(server_->exchangeCount(), 3u) << "every zone is asked";
+  console_->route("GET", kDevicesPath, Reply::json(200, "{}"));
+  server_->route("GET", kDevicesPath, Reply::json(200, "{}"));
+  ask(R"({"action":"list_device"})");
+  const std::vector<StandIn::Exchange> listed = console_->exchanges();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].host, "api.eu.test") << "later calls go to the zone found";
+
+  server_->route("GET", "/image-restore/v1/info", Reply::json(500, "{}"));
+  EXPECT_EQ(ask(R"({"action":"restore_info"})"), parse(R"({"error":{"code":12288}})"));
+  EXPECT_EQ(server_->exchangeCount(), 30u) << "ten tries in each zone";
   EXPECT_EQ(service_.stop(), 0);
 }
 
