@@ -105,7 +105,7 @@ expect '"version_uuid" : "v-20261215"'
 step "backup servers" list_backup_server
 expect '"display_ip" : "192.168.99.9"'
 step "this Mac's disks" get_volume_info
-expect '"containers"'
+expect '"macos_version" : "14.2.1"'
 step "kernel extension" get_privilege_status '{"sub_action":"get_kext_status"}'
 expect '"bundle_loaded" : true'
 step "operating system" get_privilege_status '{"sub_action":"get_os_version"}'
