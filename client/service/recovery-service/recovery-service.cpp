@@ -36,6 +36,7 @@
 #include "recovery-data-manager.h"
 #include "service-handlers/cloud-zones.h"
 #include "service-handlers/console-sign-in.h"
+#include "service-handlers/device-sign-in.h"
 #include "service-handlers/get-privilege-status-handler.h"
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/get-volume-info-handler.h"
@@ -233,6 +234,8 @@ void RecoveryService::registerHandlers() {
   dispatcher->addHandler("pmx_login", new PmxLoginHandler());
   dispatcher->addHandler("get_user_info", new GetUserInfoHandler());
   dispatcher->addHandler("logout", new LogoutHandler());
+  dispatcher->addHandler("device_auth", new DeviceAuthHandler());
+  dispatcher->addHandler("device_auth_token", new GetAuthTokenHandler());
   dispatcher->addHandler("list_device", new ListDeviceHandler());
   dispatcher->addHandler("list_version", new ListVersionHandler());
   dispatcher->addHandler("list_backup_server", new ListBackupServerHandler());

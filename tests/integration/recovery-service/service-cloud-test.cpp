@@ -268,6 +268,49 @@ TEST_F(ServiceCloud, AnAcceptedCertificateIsPinnedAndAnotherOneRefusedWithItsSum
   EXPECT_EQ(service_.stop(), 0);
 }
 
+TEST_F(ServiceCloud, DeviceSignInThroughTheBrowserKeepsTheAccessToken) {
+  Json::Value kv(Json::objectValue);
+  kv["connection"] = R"({"dp_ip":"dp.test"})";  // the identity service of this deployment
+  kv["proxy_info"] = "{}";
+  kv["dp_pub_key"] = identity_.pin;
+  kv["id"] = "OLD-TOKEN";
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"redirect_to":"https://dp.test/login?d=1"})"));
+  Reply tokens = Reply::json(200, R"({"expires_in":3600})");
+  tokens.headers.emplace_back("x-nimbra-authorization", "ACCESS-TOKEN-42");
+  server_->route("GET", "/api/v1/tokens", tokens);
+  ASSERT_TRUE(service_.start());
+
+  Json::Value reply = ask(R"({"action":"device_auth"})");
+  EXPECT_EQ(reply["redirect_to"], "https://dp.test/login?d=1");
+  EXPECT_FALSE(reply["device_name"].asString().empty());
+  ASSERT_EQ(server_->exchangeCount(), 1u);
+  const StandIn::Exchange announce = server_->exchanges()[0];
+  EXPECT_EQ(announce.query, "redirect_url=zodavudezerivudi%3A%2F%2Fdaveruzadiveviva&access_token_method=redirect-query&"
+                            "show_success_page=true&prompt=login");
+  EXPECT_FALSE(announce.header("X-Nimbra-Public-Key").empty());
+  EXPECT_EQ(service_.keyValues()["id"], "") << "the earlier sign-in is gone";
+
+  reply = ask(R"({"action":"device_auth_token","token":"ONE-TIME-7"})");
+  EXPECT_EQ(reply, parse(R"({"expires_in":3600,"id":"ACCESS-TOKEN-42"})"));
+  EXPECT_EQ(server_->exchanges().at(0).header("X-Nimbra-Token"), "ONE-TIME-7");
+  EXPECT_EQ(service_.keyValues()["id"], "ACCESS-TOKEN-42");
+  EXPECT_EQ(service_.keyValues()["native_login"], "1");
+
+  // An announcement the service cannot use, and a refused token.
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"login":"elsewhere"})"));
+  EXPECT_EQ(ask(R"({"action":"device_auth"})"), parse(R"({"error":{"code":24576}})"));
+  server_->route("GET", "/api/v1/tokens", Reply::json(401, R"({"message":"expired"})"));
+  EXPECT_EQ(ask(R"({"action":"device_auth_token","token":"ONE-TIME-8"})"), parse(R"({"error":{"code":7}})"));
+  EXPECT_EQ(server_->exchangeCount(), 1u) << "a refusal is not tried again";
+  EXPECT_EQ(ask(R"({"action":"device_auth_token","token":["x"]})"), parse(R"({"error":{"code":24576}})"));
+
+  EXPECT_EQ(service_.stop(), 0);
+  const std::string log = service_.mainLog();
+  for (const char* secret : {"ACCESS-TOKEN-42", "ONE-TIME-7"})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret << " reached the log";
+}
+
 TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound) {
   Json::Value kv(Json::objectValue);
   kv["cms_address"] = "https://api.tw.test";
