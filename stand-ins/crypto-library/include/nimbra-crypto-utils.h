@@ -26,8 +26,9 @@ struct Message {
   std::map<std::string, std::string> headers;
 };
 
-// A fresh 2048-bit RSA key pair: (private key PEM in PKCS#8, public key PEM in
-// SubjectPublicKeyInfo). Throws std::runtime_error when OpenSSL fails.
+// A fresh 2048-bit RSA key pair: (private key PEM in PKCS#8, public key as one
+// line of Base64 of its DER SubjectPublicKeyInfo, fit for an HTTP header).
+// Throws std::runtime_error when OpenSSL fails.
 std::pair<std::string, std::string> GenerateRSAKey();
 
 // (signed-header text, signature) of `message` under the PEM private key.
