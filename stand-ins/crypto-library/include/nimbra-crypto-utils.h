@@ -35,7 +35,8 @@ std::pair<std::string, std::string> GenerateRSAKey();
 // Throws std::runtime_error when the key cannot be read or signing fails.
 std::pair<std::string, std::string> SignMessage(const std::string& privateKey, const Message& message);
 
-// Checks a signature made by SignMessage against the PEM public key: the
+// Checks a signature made by SignMessage against the public key (PEM or the
+// one-line form of GenerateRSAKey): the
 // signed-header text must name exactly the headers of `message` (lower-cased,
 // sorted). False for any mismatch or unreadable input; never throws. The
 // servers' side of signing, for the stand-in servers and tests.

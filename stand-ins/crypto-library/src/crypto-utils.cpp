@@ -116,8 +116,16 @@ bool VerifyMessage(const std::string& publicKey, const Message& message, const s
   if (signedHeaders != signedHeaderText(message)) return false;
   std::vector<unsigned char> bytes;
   if (!decodeBase64(signature, bytes)) return false;
-  Bio bio(BIO_new_mem_buf(publicKey.data(), static_cast<int>(publicKey.size())), BIO_free);
-  Key key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+  // The one-line form GenerateRSAKey gives, or PEM.
+  Key key(nullptr, EVP_PKEY_free);
+  std::vector<unsigned char> der;
+  if (publicKey.compare(0, 5, "-----") != 0 && decodeBase64(publicKey, der)) {
+    const unsigned char* at = der.data();
+    key.reset(d2i_PUBKEY(nullptr, &at, static_cast<long>(der.size())));
+  } else {
+    Bio bio(BIO_new_mem_buf(publicKey.data(), static_cast<int>(publicKey.size())), BIO_free);
+    key.reset(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  }
   if (!key) return false;
   const std::string text = canonicalText(message);
   DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
