@@ -16,6 +16,7 @@
 #include "base/service-handlers.h"
 #include "cache/file-store.h"
 #include "cache/kv-service.h"
+#include "connection-test/connection-test.h"
 #include "credential/base64-blowfish-cipher.h"
 #include "credential/credential-store-service.h"
 #include "dedup-agent/restore/stream-action.h"
@@ -29,6 +30,7 @@
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/http/curl-sender.h"
+#include "protocol/notify/notify.h"
 #include "protocol/plugins/nimbra-api-plugins.h"
 #include "quorvex/config.h"
 #include "platform/mac/certificate-loader/certificate-loader.h"
@@ -278,6 +280,7 @@ void RecoveryService::initApiService() {
   Nimbra::APIService& api = Nimbra::APIService::getInstance();
   Nimbra::Http::RequestService* requests = Nimbra::prepareRequestService(sender, Nimbra::RECOVERY);
   api.initialize(requests, Nimbra::prepareUrlInfo(site, "us"));
+  ConnectionTest::setCreateAuthToken(Notify::CreateAuthToken);
   Recovery::exportServerUrls();
 }
 
