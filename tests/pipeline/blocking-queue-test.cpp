@@ -52,8 +52,8 @@ TEST(BlockingQueue, NoWaitForZeroOrNegativeSecondsOtherThanMinusOne) {
 TEST(BlockingQueue, EmptyPopReturnsNullAfterItsTimeLimit) {
   BlockingQueue queue;
   Clock::time_point start = Clock::now();
-  EXPECT_EQ(queue.pop(5), nullptr);
-  EXPECT_GE(msSince(start), 4900);
+  EXPECT_EQ(queue.pop(1), nullptr);
+  EXPECT_GE(msSince(start), 950);
 }
 
 TEST(BlockingQueue, ObjectPushedDuringTheWaitIsReturnedAtOnce) {
@@ -111,7 +111,14 @@ TEST(BlockingQueue, AbortedEmptyQueueWaitsAndKeepsAnObjectThatArrivesMeanwhile) 
 TEST(BlockingQueue, WaitReturnsAfterANotification) {
   BlockingQueue queue;
   std::future<void> waiting = std::async(std::launch::async, [&queue] { queue.wait(); });
-  while (waiting.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) queue.notify();
+  // A notification sent before the wait begins is lost, so notify until it
+  // returns, within a generous limit (a wait that ignored them would hang).
+  bool returned = false;
+  for (int pass = 0; pass < 1000 && !returned; ++pass) {
+    queue.notify();
+    returned = waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
+  }
+  ASSERT_TRUE(returned);
   waiting.get();
 }
 

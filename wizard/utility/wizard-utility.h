@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-class NimbraLoadingFrame;
+#include "utility/nimbra-loading-frame.h"
 
 // Process-wide; GUI thread only, no lock.
 class WizardUtility {

@@ -10,8 +10,8 @@
 namespace Cache {
 
 // The file is read once by setPath and rewritten whole on every set. A rewrite
-// goes to "<path>.tmp" in the same folder, is flushed to disk, then renamed over
-// the file, so a crash at any moment leaves either the old or the new file whole.
+// goes to "<path>.tmp" in the same folder (through the descriptor of an exclusive
+// open that never follows a link), is flushed to disk, then renamed over the file, so a crash at any moment leaves either the old or the new file whole.
 // The file is mode 0600. REQUIRES: external synchronisation (its owning service
 // serialises it). Not copyable.
 class FileStore : public IStore {

@@ -29,8 +29,10 @@ class Executor {
   // above 0 stops a try that runs longer than that many whole seconds; a
   // time-out or a raised abort flag terminates the child's process group and
   // ends the run at once with code -1 and the texts read so far. With `log`
-  // off only the DEBUG return line is written; `compact` drops line feeds and
-  // tabs from the logged success output only. Never throws; blocks the calling
+  // off the lines of the run itself (its start, output and failed tries) are
+  // not written; a failure to start or read, a stop and the DEBUG return line
+  // always are. `compact` drops line feeds and tabs from the logged success
+  // output only. Never throws; blocks the calling
   // thread for the whole run. Every child started is reaped before return.
   virtual CmdResult executeCmd(const std::string& command, int tries, int timeoutSeconds, bool log = true,
                                bool compact = false);
@@ -43,9 +45,12 @@ class Executor {
   // nothing left running. Thread-safe.
   virtual std::pair<FILE*, FILE*> popen2(const std::string& command, const std::string& mode, int& pid);
 
-  // Sends SIGTERM to the process group led by `pid`, polls it five times
-  // without pause and sends SIGKILL when none of its members has ended. Does
-  // not reap the leader; getProcessResult does. Thread-safe.
+  // Sends SIGTERM to the process group led by `pid` and, at once and without
+  // grace time, SIGKILL, so that no member survives (one that ignores SIGTERM
+  // included). A `pid` of 1 or less is refused (it would name this process's
+  // own group or every process) and, like a failed SIGTERM, only logged; no
+  // SIGKILL follows then. Does not reap the leader; getProcessResult does.
+  // Thread-safe.
   virtual void terminateProccess(int pid);
 
   // Waits, blocking, for the child `pid` and returns its exit status (0-255),

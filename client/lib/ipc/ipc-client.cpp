@@ -29,15 +29,18 @@ constexpr int kSendFlags = MSG_NOSIGNAL;
 constexpr int kSendFlags = 0;
 #endif
 
-// poll for readability; > 0 ready (or an error the next read reports), 0 time-out,
-// < 0 failure with errno set. A negative timeout waits without end.
-int waitReadable(int fd, int timeoutMs) {
+// poll for `events` (POLLIN or POLLOUT); > 0 ready (or an error the next read or
+// write reports), 0 time-out, < 0 failure with errno set. A negative timeout
+// waits without end.
+int waitFor(int fd, short events, int timeoutMs) {
   struct pollfd p;
   p.fd = fd;
-  p.events = POLLIN;
+  p.events = events;
   p.revents = 0;
   return ::poll(&p, 1, timeoutMs);
 }
+
+int waitReadable(int fd, int timeoutMs) { return waitFor(fd, POLLIN, timeoutMs); }
 
 }  // namespace
 
@@ -76,7 +79,11 @@ void IpcClient::close() {
   fd_ = -1;
 }
 
-int IpcClient::send(int fd, const std::string& message) {
+int IpcClient::send(int fd, const std::string& message) { return send(fd, message, 0); }
+
+int IpcClient::send(int fd, const std::string& message, int deadlineMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs > 0 ? deadlineMs : 0);
 #if !defined(MSG_NOSIGNAL) && defined(SO_NOSIGPIPE)
   int on = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on));
@@ -93,8 +100,20 @@ int IpcClient::send(int fd, const std::string& message) {
   header.msg_iov = parts[0].iov_len > 0 ? &parts[0] : &parts[1];
   header.msg_iovlen = parts[0].iov_len > 0 ? 2 : 1;
   while (header.msg_iovlen > 0) {
-    ssize_t n = ::sendmsg(fd, &header, kSendFlags);
+    int flags = kSendFlags;
+    if (deadlineMs > 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) {
+        syslog(LOG_ERR, "No whole message sent within %d ms\n", deadlineMs);
+        return -1;
+      }
+      // Waits for room, then writes only what fits, so the wait never outlasts the deadline.
+      if (waitFor(fd, POLLOUT, static_cast<int>(left)) == 0) continue;
+      flags |= MSG_DONTWAIT;
+    }
+    ssize_t n = ::sendmsg(fd, &header, flags);
     if (n < 0) {
+      if (errno == EINTR || (deadlineMs > 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) continue;
       syslog(LOG_ERR, "Failed to write request, %d: %s\n", errno, strerror(errno));
       return -1;
     }

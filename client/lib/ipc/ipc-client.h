@@ -23,14 +23,18 @@ class IpcClient {
   // How long the service's receive waits for a whole request before it drops the
   // connection, so a silent peer cannot hold its one-at-a-time loop.
   static constexpr int kServiceReadDeadlineMs = 10000;
+  // How long the service's send may take for a whole reply before it drops the
+  // connection, so a peer that never reads cannot hold that loop either.
+  static constexpr int kServiceWriteDeadlineMs = 10000;
 
   IpcClient();
   virtual ~IpcClient();
   IpcClient(const IpcClient&) = delete;
   IpcClient& operator=(const IpcClient&) = delete;
 
-  // Connects to the socket at `path` (only its first 103 bytes are used). 0, or -1
-  // (logged) with the object left unconnected.
+  // Connects to the socket at `path` (only its first 103 bytes are used). 0, with
+  // any earlier connection of this object closed; or -1 (logged), with the object
+  // as it was (an earlier connection stays open).
   int connect(std::string path);
   // Sends one frame on this connection: the static send on its descriptor.
   int send(const std::string& message);
@@ -45,6 +49,12 @@ class IpcClient {
   // 0 when the whole frame went out; -1 (logged) on a write error, a closed peer
   // included (which never raises SIGPIPE here).
   static int send(int fd, const std::string& message);
+  // As send, but -1 (logged "No whole message sent within <deadlineMs> ms") when
+  // the whole frame has not gone out within `deadlineMs` (> 0; 0 or less waits
+  // without end, as send): a peer that stops reading cannot block the sender.
+  // Works on blocking and non-blocking descriptors alike and leaves the
+  // descriptor's mode as it was; part of the frame may have gone out on -1.
+  static int send(int fd, const std::string& message, int deadlineMs);
 
   // Appends to `message` (callers pass an empty text) everything before the first
   // terminator read from `fd`; bytes after it are dropped. Returns 0 for a whole

@@ -96,6 +96,8 @@ int replaceFileContents(const std::string& path, const std::string& bytes, unsig
   ::unlink(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, static_cast<mode_t>(mode));
   if (fd < 0) return -1;
+  // The mode asked for, whatever the umask.
+  ::fchmod(fd, static_cast<mode_t>(mode));
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -36,7 +36,8 @@ int flushToDisk(int fd);
 int flushFolderOf(const std::string& path);
 
 // Replaces the file at `path` by `bytes`: written to path + ".tmp" (a stale one
-// is removed first; never through a symbolic link), flushed, renamed over
+// is removed first; opened exclusively, never through a symbolic link, and
+// written through that descriptor only), given `mode`, flushed, renamed over
 // `path`, then the folder flushed. A crash leaves the old file or the new one,
 // never a torn one. 0, or -1 with errno (the old file is kept). Logs nothing.
 int replaceFileContents(const std::string& path, const std::string& bytes, unsigned int mode = 0644);

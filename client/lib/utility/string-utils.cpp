@@ -80,3 +80,19 @@ std::string quoteShellWord(const std::string& text) {
   }
   return word + "'";
 }
+
+bool isPlainShellWord(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) continue;
+    switch (c) {
+      case '.': case '_': case '+': case '-': case '/': case ':': case ',': case '=': case '@': case '%':
+        continue;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+std::string shellWord(const std::string& text) { return isPlainShellWord(text) ? text : quoteShellWord(text); }

@@ -39,3 +39,12 @@ std::string percentEncode(const std::string& text);
 // single quote inside written as '\''. Whatever the text holds (blanks, "$",
 // quotes, line feeds), the shell hands it on unchanged as one argument.
 std::string quoteShellWord(const std::string& text);
+
+// True for a text the shell passes on unchanged as one word without quotes:
+// not empty, and only letters, digits and "._+-/:,=@%". The one test of what
+// may stand unquoted in a command line.
+bool isPlainShellWord(const std::string& text);
+
+// `text` as one shell word: as it stands when it is a plain shell word,
+// otherwise through quoteShellWord.
+std::string shellWord(const std::string& text);

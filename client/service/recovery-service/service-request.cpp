@@ -50,7 +50,9 @@ void serveConnection(RecoveryService& service, int fd) {
   }
   std::string reply;
   if (!answerRequest(service, received, reply)) return;
-  if (DomainIpc::IpcClient::send(fd, reply) < 0) LOG_ERROR(COMPONENT, "Failed to send response >>> %s", reply.c_str());
+  // A peer that does not take its reply in time is dropped, so the next one is served.
+  if (DomainIpc::IpcClient::send(fd, reply, DomainIpc::IpcClient::kServiceWriteDeadlineMs) < 0)
+    LOG_ERROR(COMPONENT, "Failed to send response of %zu bytes, connection dropped", reply.size());
 }
 
 }  // namespace Recovery

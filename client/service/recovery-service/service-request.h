@@ -16,8 +16,10 @@ namespace Recovery {
 bool answerRequest(RecoveryService& service, const std::string& received, std::string& reply);
 
 // Serves one accepted connection: reads the request frame (bounded in time
-// and size), answers it with answerRequest and sends the reply frame. Every
-// failure is logged and ends the exchange; the caller closes `fd`.
+// and size), answers it with answerRequest and sends the reply frame (bounded
+// in time: a peer that does not read it is dropped). Every failure is logged
+// (never with the reply's text, which may hold a token) and ends the exchange;
+// the caller closes `fd`.
 void serveConnection(RecoveryService& service, int fd);
 
 }  // namespace Recovery

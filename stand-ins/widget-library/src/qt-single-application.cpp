@@ -3,6 +3,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "quorkit/test-control.h"
+
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,10 @@ void QtSingleApplication::readConnections() {
       bytes += socket->readAll();
     bytes += socket->readAll();
     socket->deleteLater();
-    emit messageReceived(QString::fromUtf8(bytes));
+    // A connection without bytes is a later start probing for this instance.
+    if (bytes.isEmpty()) continue;
+    const QString message = QString::fromUtf8(bytes);
+    if (quorkit::testing::handleControlMessage(message)) continue;
+    emit messageReceived(message);
   }
 }

@@ -23,6 +23,7 @@
 #include "stand-ins/servers/backup-server/backup-server.h"
 #include "stand-ins/servers/backup-server/request-checks.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
@@ -38,13 +39,6 @@ const std::map<std::string, std::string> kSecrets = {
     {"TOKEN", "TOK-7f3a9c"},  {"PASSWORD", "Cons0le-P@ss"},   {"ACCOUNT", "restore-admin"},
     {"BEARER", "JWT-e1b2c3"}, {"ONE_TIME_TOKEN", "OTT-55aa"}, {"DEVICE_TOKEN", "DEVICE-TOKEN-99"},
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string substitute(std::string text, const std::map<std::string, std::string>& values) {
   for (const auto& [name, value] : values) {
@@ -155,7 +149,7 @@ class CloudExchanges : public ::testing::Test {
     values_["PIN"] = identity_.pin;
     values_["BASE_URL_ENCODED"] = "https%3A%2F%2Fdp.test";
     cases_ = JsonUtils::FromString(
-        substitute(readFile(CORVESSA_SOURCE_DIR "/tests/integration/cloud-exchanges/exchanges.json"), values_));
+        substitute(readFileBytes(CORVESSA_SOURCE_DIR "/tests/integration/cloud-exchanges/exchanges.json"), values_));
     ASSERT_TRUE(cases_.isObject());
   }
 
@@ -164,7 +158,7 @@ class CloudExchanges : public ::testing::Test {
     server_.reset();
     // Nothing the run used as a secret is in the log, whatever failed.
     Logger::Destroy(Logger::DEFAULT_TAG);
-    const std::string log = readFile(logPath_);
+    const std::string log = readFileBytes(logPath_);
     EXPECT_NE(log.find("send ["), std::string::npos);
     for (const auto& [name, secret] : kSecrets) {
       const size_t at = log.find(secret);

@@ -15,16 +15,10 @@
 #include "quorvex/fmt.h"
 #include "quorvex/path.h"
 #include "quorvex/util.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(KitPath, SplitAndJoin) {
   struct Case {
@@ -85,11 +79,11 @@ TEST(KitLogger, WritesPrefixedLinesPerTagAndHonoursLevel) {
   LOG_TAG_DEBUG("cmd_runner", "default_component", "shown");
   Logger::Destroy();
 
-  std::string text = readAll(dir / "log.txt");
+  std::string text = readFileBytes(dir / "log.txt");
   EXPECT_NE(text.find("[INFO][kit-test.cpp:"), std::string::npos) << text;
   EXPECT_NE(text.find("hello 42"), std::string::npos);
   EXPECT_EQ(text.find("hidden"), std::string::npos);
-  EXPECT_NE(readAll(dir / "cmd.txt").find("[DEBUG]"), std::string::npos);
+  EXPECT_NE(readFileBytes(dir / "cmd.txt").find("[DEBUG]"), std::string::npos);
 }
 
 TEST(KitLogger, RefusesToFollowALink) {

@@ -16,18 +16,12 @@
 #include "quorvex/exception.h"
 #include "stand-ins/restore-library/image-routes.h"
 #include "tests/support/backup-server-fixture.h"
+#include "tests/support/file-bytes.h"
 
 namespace {
 
 using namespace DedupAgent::Restore;
 constexpr uint64_t MiB = 1 << 20;
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class RestoreLibraryHttpsTest : public BackupServerFixture {
  protected:
@@ -51,7 +45,7 @@ class RestoreLibraryHttpsTest : public BackupServerFixture {
     StreamAction::init(s);
     return s;
   }
-  std::string trusted() const { return fileText(identity().certPath); }
+  std::string trusted() const { return readFileBytes(identity().certPath); }
 
   std::string images_;
 };
@@ -87,7 +81,7 @@ TEST_F(RestoreLibraryHttpsTest, ReadsAnImageWithHolesAsZeroRanges) {
 
 TEST_F(RestoreLibraryHttpsTest, RefusesAWrongTokenCertificateOrPassword) {
   EXPECT_THROW(StreamAction::waitInit(stream("other-token", trusted()), 1000), quorvex::exception::Unauthorized);
-  const std::string stranger = fileText(pki().issueUntrusted("stranger", {"127.0.0.1"}).certPath);
+  const std::string stranger = readFileBytes(pki().issueUntrusted("stranger", {"127.0.0.1"}).certPath);
   EXPECT_THROW(StreamAction::waitInit(stream("device-token", stranger), 1000), quorvex::exception::SslVerifyFailed);
 
   auto noop = [](const ReadResult&) {};

@@ -21,17 +21,20 @@ using namespace DedupAgent::Restore;
 namespace hooks = DedupAgent::Restore::testing;
 
 constexpr uint64_t MiB = 1 << 20;
+// Small, so that the whole image is cheap to rebuild and compare under the
+// sanitizers, yet holes and data alternate more often than a map read holds.
+constexpr uint64_t kImageSize = 8 * MiB;
 
 class RestoreLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     hooks::reset();
-    // 64 MiB logical: data at [1 MiB, 3 MiB + 100) and [40 MiB, 41 MiB), holes elsewhere.
+    // 8 MiB logical: data at [1 MiB, 3 MiB + 100) and [5 MiB, 6 MiB), holes elsewhere.
     const int fd = ::open((dir_ / "image.img").c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(ftruncate(fd, 64 * MiB), 0);
+    ASSERT_EQ(ftruncate(fd, kImageSize), 0);
     writeAt(fd, 1 * MiB, 2 * MiB + 100, 'a');
-    writeAt(fd, 40 * MiB, 1 * MiB, 'b');
+    writeAt(fd, 5 * MiB, 1 * MiB, 'b');
     ::close(fd);
   }
   void TearDown() override { hooks::reset(); }
@@ -39,7 +42,7 @@ class RestoreLibraryTest : public ::testing::Test {
   void writeAt(int fd, uint64_t offset, uint64_t length, char seed) {
     std::vector<char> bytes(length);
     for (uint64_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(seed + (offset + i) % 7);
-    expected_.resize(std::max<uint64_t>(expected_.size(), 64 * MiB), 0);
+    expected_.resize(std::max<uint64_t>(expected_.size(), kImageSize), 0);
     std::copy(bytes.begin(), bytes.end(), expected_.begin() + offset);
     ASSERT_EQ(pwrite(fd, bytes.data(), length, offset), static_cast<ssize_t>(length));
   }
@@ -58,9 +61,11 @@ class RestoreLibraryTest : public ::testing::Test {
 
 TEST_F(RestoreLibraryTest, PiecesCoverTheRangeWithHolesAsZeroRanges) {
   hooks::setPieceSize(256 * 1024);
+  // Past the image's end too: what lies beyond it reads as zeros.
+  const uint64_t kRange = kImageSize + 2 * MiB;
   std::vector<ReadResult> pieces;
-  std::vector<char> rebuilt(80 * MiB, 'X');
-  Restorer restorer(stream(), "image.img", 0, 80 * MiB,
+  std::vector<char> rebuilt(kRange, 'X');
+  Restorer restorer(stream(), "image.img", 0, kRange,
                     [&](const ReadResult& piece) {
                       pieces.push_back(piece);
                       if (piece.type == ReadResult::Data)
@@ -73,7 +78,7 @@ TEST_F(RestoreLibraryTest, PiecesCoverTheRangeWithHolesAsZeroRanges) {
 
   ASSERT_FALSE(pieces.empty());
   EXPECT_EQ(pieces.back().type, ReadResult::FileEnd);
-  EXPECT_EQ(pieces.back().offset, 80 * MiB);
+  EXPECT_EQ(pieces.back().offset, kRange);
   uint64_t next = 0, dataBytes = 0;
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
     EXPECT_EQ(pieces[i].offset, next) << "pieces follow each other";
@@ -83,11 +88,11 @@ TEST_F(RestoreLibraryTest, PiecesCoverTheRangeWithHolesAsZeroRanges) {
       dataBytes += pieces[i].length;
     }
   }
-  EXPECT_EQ(next, 80 * MiB);
+  EXPECT_EQ(next, kRange);
   EXPECT_LE(dataBytes, 3 * MiB + 100 + 64 * 1024) << "holes are not sent as bytes";
-  expected_.resize(80 * MiB, 0);
+  expected_.resize(kRange, 0);
   EXPECT_TRUE(rebuilt == expected_);
-  EXPECT_EQ(Restorer(stream(), "image.img", 0, 80 * MiB, {}, {}, nullptr).getDataSize(), dataBytes);
+  EXPECT_EQ(Restorer(stream(), "image.img", 0, kRange, {}, {}, nullptr).getDataSize(), dataBytes);
 }
 
 TEST_F(RestoreLibraryTest, BlockMapAlternatesAndIsBoundedPerRead) {
@@ -107,7 +112,7 @@ TEST_F(RestoreLibraryTest, BlockMapAlternatesAndIsBoundedPerRead) {
     ++reads;
     offset = more;
   }
-  EXPECT_EQ(offset, 64 * MiB) << "the map ends at the image's end";
+  EXPECT_EQ(offset, kImageSize) << "the map ends at the image's end";
   EXPECT_GE(reads, 2u);
 }
 

@@ -17,6 +17,8 @@ struct AccountIdCase {
   uint64_t expected;
 };
 
+void PrintTo(const AccountIdCase& c, std::ostream* out) { *out << c.reply; }
+
 class UserInfoAccountId : public ::testing::TestWithParam<AccountIdCase> {};
 
 TEST_P(UserInfoAccountId, IsTheLeadingDecimalNumber) {

@@ -1,4 +1,6 @@
 #include "disk-mapping/disk-manager.h"
+#include "disk-mapping/device-spec.h"
+#include "disk-mapping/disk-mapping-manager.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,8 @@ struct RemoteFlagsCase {
   bool apfsOnly;
 };
 
+void PrintTo(const RemoteFlagsCase& c, std::ostream* out) { *out << c.name; }
+
 class DiskManagerRemoteFlags : public ::testing::TestWithParam<RemoteFlagsCase> {};
 
 TEST_P(DiskManagerRemoteFlags, ComeFromTheRawDeviceSpec) {
@@ -105,6 +109,8 @@ struct OsNameCase {
   int arch;
   const char* version;  // expected macos_version ("keep" = unchanged)
 };
+
+void PrintTo(const OsNameCase& c, std::ostream* out) { *out << c.osName << (c.withVersion ? " with version" : ""); }
 
 class DiskManagerOsName : public ::testing::TestWithParam<OsNameCase> {};
 
@@ -138,5 +144,41 @@ TEST(DiskManager, EmptyBeforeInitAndCopiesAfter) {
   EXPECT_TRUE(layouts.localDiskLayout().apfs_containers.empty());
   EXPECT_EQ(layouts.localDiskLayout().arch, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Records of the wrong shape anywhere read as empty values; nothing throws.
+class DiskManagerMalformed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DiskManagerMalformed, ReadsAsEmptyWithoutThrowing) {
+  const Json::Value input = JsonUtils::FromString(std::string(GetParam()));
+  Recovery::DiskManager layouts;
+  EXPECT_NO_THROW(layouts.initLocal(input));
+  EXPECT_NO_THROW(layouts.initRemote(input));
+  EXPECT_NO_THROW(layouts.parseOsName(input.isString() ? input.asString() : "", true));
+  Recovery::DiskMappingManager manager;
+  EXPECT_NO_THROW(manager.initialize(layouts.localDiskLayout(), layouts.remoteDiskLayout()));
+  EXPECT_NO_THROW(manager.autoMapping());
+  EXPECT_NO_THROW((void)manager.generateMappingDiskLayout(true));
+  EXPECT_NO_THROW((void)manager.generateSourceDiskLayout());
+  DeviceSpec spec;
+  EXPECT_NO_THROW(spec.fromJson(input));
+  EXPECT_NO_THROW(spec.fromJson(input.isObject() ? input["device_spec"] : Json::Value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DiskManagerMalformed,
+    ::testing::Values(R"("text")", R"([1, 2, 3])", R"(42)", R"({"device_spec": "text"})",
+                      R"({"device_spec": {"disk_layout": [1], "images": "x"}})",
+                      R"({"device_spec": {"disk_layout": {"apfs_containers": {"a": {"physical_stores": 5}}}}})",
+                      R"({"device_spec": {"images": [7], "disk_layout": {"apfs_containers": [null, 3]}}})",
+                      R"({"apfs_containers": [{"identifier": 7, "apfs_volumes": "x"}], "arch": "arm"})",
+                      R"({"apfs_containers": [{"identifier": "disk3", "apfs_volume_groups": [{"is_boot_volume_group": true,
+                          "apfs_volumes": [{"role": 1, "used_size": -5}]}]}]})",
+                      R"({"cpu_number": "x", "images": [{"length": -1, "previous_reference_count": "y"}],
+                          "snapshot_start_time": {}})"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return "Shape" + std::to_string(info.index); });
 
 }  // namespace

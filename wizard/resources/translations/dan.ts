@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>Giv Corvessa-agenten fuld diskadgang for at give fuld beskyttelse af Mac-computere med macOS 13 eller nyere.</translation>
+        <translation>Giv Corvessa-agenten fuld diskadgang for at beskytte Mac-computere med macOS 13 eller nyere fuldt ud.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Mit dem Corvessa Recovery Tool können Sie Ihre gesicherten Dokumente, Apps, Benutzerkonten und Einstellungen mit dem Apple Migrationsassistenten wiederherstellen. Lesen Sie vor dem Start &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Vor dem Start&lt;/a&gt;.</translation>
+        <translation>Mit dem Corvessa Recovery Tool können Sie Ihre gesicherten Dokumente, Apps, Benutzerkonten und Einstellungen mit dem Apple Migrationsassistenten wiederherstellen. Lesen Sie zuerst &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Vor dem Start&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2). Replace the disk or install drivers, and try again.</source>
-        <translation>Festplatte %1 kann wegen unzureichendem Speicherplatz nicht wiederhergestellt werden (benötigter Speicherplatz: %2). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
+        <translation>Festplatte %1 kann wegen unzureichenden Speicherplatzes nicht wiederhergestellt werden (benötigter Speicherplatz: %2). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot restore Disk %1 due to insufficient storage space (required space: %2, sector size: %3). Replace the disk or install drivers, and try again.</source>
-        <translation>Festplatte %1 kann wegen unzureichendem Speicherplatz nicht wiederhergestellt werden (benötigter Speicherplatz: %2, Sektorgröße: %3). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
+        <translation>Festplatte %1 kann wegen unzureichenden Speicherplatzes nicht wiederhergestellt werden (benötigter Speicherplatz: %2, Sektorgröße: %3). Ersetzen Sie die Festplatte oder installieren Sie Treiber und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>

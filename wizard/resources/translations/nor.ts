@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>To provide full protection for Macs running macOS 13 or above, allow Full Disk Access for the Corvessa agent.</source>
-        <translation>Gi Corvessa-agenten full disktilgang for å gi full beskyttelse av Mac-maskiner med macOS 13 eller nyere.</translation>
+        <translation>Gi Corvessa-agenten full disktilgang for å beskytte Mac-maskiner med macOS 13 eller nyere fullt ut.</translation>
     </message>
     <message>
         <source>Allow kernel extensions for the Corvessa agent.</source>

@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Apple Migration Assistant&lt;/a&gt; on this Mac at least once before.</source>
-        <translation>Na próxima etapa, seu Mac fechará todos os apps e abrirá o Assistente de Migração da Apple para restaurar as configurações do sistema. Abra o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Assistente de Migração da Apple&lt;/a&gt; neste Mac pelo menos uma vez antes de continuar.</translation>
+        <translation>Na próxima etapa, seu Mac fechará todos os apps e abrirá o Assistente de Migração da Apple para restaurar as configurações do sistema. Certifique-se de já ter aberto o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/migration-assistant&quot;&gt;Assistente de Migração da Apple&lt;/a&gt; neste Mac pelo menos uma vez.</translation>
     </message>
     <message>
         <source>Restore later with Apple Migration Assistant.</source>

@@ -7,13 +7,21 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <netdb.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "credential/ssl-util/scoped-guard.h"
 #include "credential/ssl-util/sigpipe-guard.h"
@@ -90,6 +98,69 @@ bool connectWithin(BIO* bio, Clock::time_point deadline) {
     if (BIO_do_connect(bio) > 0) return true;
     if (!waitForRetry(bio, deadline)) return false;
   }
+}
+
+// One name lookup, shared by the caller and the worker that runs it, so that
+// either may go first: a caller that stops waiting simply drops its share.
+struct Lookup {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  std::vector<std::string> addresses;  // numeric, in the resolver's order
+};
+
+// The addresses of `name` (a host name or an address), numeric, in the
+// resolver's order; empty when it has none or has not answered by the
+// deadline. The resolver call has no time limit of its own, so it runs on a
+// worker of its own that is abandoned at the deadline: it ends whenever the
+// resolver gives up, and its answer then goes nowhere.
+std::vector<std::string> lookupWithin(const std::string& name, Clock::time_point deadline) {
+  std::string bare = name;
+  if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']') bare = bare.substr(1, bare.size() - 2);
+  if (isIpAddress(bare)) return {bare};
+
+  auto lookup = std::make_shared<Lookup>();
+  try {
+    std::thread([lookup, bare] {
+      struct addrinfo hints;
+      std::memset(&hints, 0, sizeof(hints));
+      hints.ai_family = AF_UNSPEC;
+      hints.ai_socktype = SOCK_STREAM;
+      struct addrinfo* found = nullptr;
+      std::vector<std::string> addresses;
+      if (getaddrinfo(bare.c_str(), nullptr, &hints, &found) == 0) {
+        for (const struct addrinfo* a = found; a != nullptr; a = a->ai_next) {
+          char text[NI_MAXHOST];
+          if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof(text), nullptr, 0, NI_NUMERICHOST) != 0) continue;
+          if (std::find(addresses.begin(), addresses.end(), text) == addresses.end()) addresses.push_back(text);
+        }
+        freeaddrinfo(found);
+      }
+      std::lock_guard<std::mutex> lock(lookup->mutex);
+      lookup->addresses = std::move(addresses);
+      lookup->finished = true;
+      lookup->done.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    return {};
+  }
+  std::unique_lock<std::mutex> lock(lookup->mutex);
+  if (!lookup->done.wait_until(lock, deadline, [&] { return lookup->finished; })) return {};
+  return lookup->addresses;
+}
+
+// A connection to the first address of `name` that takes one on `port` by the
+// deadline, not yet blocking; null when none does.
+BIO* connectToName(const std::string& name, int port, Clock::time_point deadline) {
+  for (const std::string& address : lookupWithin(name, deadline)) {
+    BIO* conn = BIO_new_connect((hostForPort(address) + ":" + std::to_string(port)).c_str());
+    if (!conn) return nullptr;
+    BIO_set_nbio(conn, 1);
+    if (connectWithin(conn, deadline)) return conn;
+    BIO_free_all(conn);
+    if (Clock::now() >= deadline) break;
+  }
+  return nullptr;
 }
 
 bool writeAllWithin(BIO* bio, const std::string& data, Clock::time_point deadline) {
@@ -195,12 +266,10 @@ std::string GetCertificate(const std::string& host, const ProxyInfo& proxy, std:
   ctx = SSL_CTX_new(TLS_client_method());
   if (!ctx) SSL_UTIL_THROW("GetCertificate::Failed to connect %s", host.c_str());
 
-  std::string address = proxy.use_proxy ? hostForPort(proxy.url) + ":" + std::to_string(proxy.effectivePort())
-                                        : target + ":" + std::to_string(port);
-  conn = BIO_new_connect(address.c_str());
-  if (!conn) SSL_UTIL_THROW("GetCertificate::Failed to connect %s", host.c_str());
-  BIO_set_nbio(conn, 1);
-  const bool connected = connectWithin(conn, deadline);
+  // The name lookup counts against the deadline too.
+  conn = proxy.use_proxy ? connectToName(proxy.url, proxy.effectivePort(), deadline)
+                         : connectToName(host, port, deadline);
+  const bool connected = conn != nullptr;
 
   if (proxy.use_proxy) {
     std::string request = "CONNECT " + target + ":" + std::to_string(port) + " HTTP/1.1\r\n" + "Host: " + target +

@@ -11,8 +11,8 @@
 #include "connection/proxy-info.h"
 #include "credential/ssl-util/cert-info.h"
 
-// How long GetCertificate may take for connecting, the proxy tunnel and the
-// TLS handshake together.
+// How long GetCertificate may take for the name lookup, connecting, the proxy
+// tunnel and the TLS handshake together.
 constexpr std::chrono::milliseconds kGetCertificateTimeout = std::chrono::seconds(15);
 
 // Opens a TLS connection to `host` on `port`, directly or, when the proxy's
@@ -20,8 +20,10 @@ constexpr std::chrono::milliseconds kGetCertificateTimeout = std::chrono::second
 // credentials when it has a user name), and returns the certificate the server
 // presents as PEM. The certificate is not verified: the point is to show the
 // user one that failed verification. The host name is sent as server name
-// indication unless it is an IP address. Everything must be done within
-// `timeout`. Throws on every failure, including a host that is empty or holds
+// indication unless it is an IP address. Everything, the name lookup included,
+// must be done within `timeout`: a lookup the resolver has not answered by then
+// is abandoned on a worker thread of its own, which ends when the resolver
+// gives up. Each address the name gives is tried in turn. Throws on every failure, including a host that is empty or holds
 // blanks or control characters. Blocks its caller.
 std::string GetCertificate(const std::string& host, const ProxyInfo& proxy,
                            std::chrono::milliseconds timeout = kGetCertificateTimeout, int port = 443);

@@ -23,16 +23,4 @@ inline bool isUuidText(const std::string& text) {
   return true;
 }
 
-// True for a non-empty text of letters, digits and "+._-", which the shell
-// passes on unchanged without quotes.
-inline bool isPlainWord(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-                    c == '.' || c == '_' || c == '-';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 }  // namespace cmd_runner_text

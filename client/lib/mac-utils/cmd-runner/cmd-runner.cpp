@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 #include "log/log.h"
@@ -47,12 +48,10 @@ CmdRunner::CmdRunner(std::shared_ptr<Executor> executor, PauseFunction pause, Ex
 CmdRunner::~CmdRunner() = default;
 
 bool CmdRunner::fill(const std::string& key, const std::vector<std::string>& args, std::string& command) const {
-  command = CommandTemplate::getInstance()->getFilledCommand(key, args);
-  if (command == CommandTemplate::KEY_ERROR) {
-    // Running the error text would only fail later and less clearly.
-    LOG_ERROR(COMPONENT, "cannot fill command template '%s'", key.c_str());
-    return false;
-  }
+  // The table logs a refusal; running an error text would only fail later and less clearly.
+  std::optional<std::string> filled = CommandTemplate::getInstance()->fill(key, args);
+  if (!filled) return false;
+  command = std::move(*filled);
   return true;
 }
 
@@ -199,9 +198,7 @@ int CmdRunner::partitionDisk(const std::string& disk, const std::vector<MacParti
   if (!acceptDiskArgument("partitionDisk", disk)) return -1;
   std::string layout;
   for (const MacPartitionInfo& partition : partitions) {
-    const std::string format =
-        cmd_runner_text::isPlainWord(partition.format) ? partition.format : quoteShellWord(partition.format);
-    layout += format + " " + quoteShellWord(partition.name) + " " + std::to_string(partition.size) +
+    layout += shellWord(partition.format) + " " + quoteShellWord(partition.name) + " " + std::to_string(partition.size) +
               "B ";
   }
   std::string command;

@@ -128,8 +128,8 @@ class CmdRunner {
   int deleteAPFSVolume(const std::string& volume);
 
   // Partitions the whole disk `disk` with a GPT map and `partitions` in order
-  // (10 tries). Each name reaches diskutil as one word; so does a format that
-  // holds characters other than letters, digits and "+._-".
+  // (10 tries). Each name reaches diskutil as one word; so does each format
+  // (quoted unless it is a plain shell word, see isPlainShellWord).
   int partitionDisk(const std::string& disk, const std::vector<MacPartitionInfo>& partitions);
 
   // Appends to `names` the snapshot names of the volume mounted at
@@ -244,7 +244,8 @@ class CmdRunner {
   int monitorProcess(const std::string& name, int tries, int timeout, bool log, bool compact);
 
  protected:
-  // Fills the template `key`; false (logged) when the table refuses it.
+  // Fills the template `key` through CommandTemplate::fill; false (logged by
+  // the table) when the table refuses it, `command` then left as it was.
   bool fill(const std::string& key, const std::vector<std::string>& args, std::string& command) const;
   // Runs `command` through the executor with the compact log switch on.
   CmdResult run(const std::string& command, int tries, int timeout, bool log = true);

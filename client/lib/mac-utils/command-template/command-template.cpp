@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "log/log.h"
+#include "utility/string-utils.h"
 
 const char* const CommandTemplate::KEY_ERROR = "key_error_on_command_template";
 const char* const CommandTemplate::KEXT_BUNDLE_ID = "com.corvessa.recovery.kext";
@@ -24,43 +25,29 @@ enum class SlotKind {
   SIGNED,    // %d: a decimal int
 };
 
-bool isBareChar(char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  switch (c) {
-    case '.': case '_': case '+': case '-': case '/': case ':': case ',': case '=': case '@': case '%':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool isBare(const std::string& text) {
-  for (char c : text)
-    if (!isBareChar(c)) return false;
-  return true;
-}
-
 // Bare words and single-quoted words (with '\'' for a quote inside) separated
 // by blanks: the form in which a caller passes a list of its own words.
 bool isWordList(const std::string& text) {
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\0') return false;
-    if (quoted) {
-      if (c == '\'') quoted = false;
-      continue;
-    }
-    if (c == '\'') {
-      quoted = true;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ' ') {
+      ++i;
+    } else if (c == '\'') {
+      const size_t close = text.find('\'', i + 1);
+      if (close == std::string::npos) return false;
+      i = close + 1;
     } else if (c == '\\') {
       if (i + 1 >= text.size() || text[i + 1] != '\'') return false;
-      ++i;
-    } else if (c != ' ' && !isBareChar(c)) {
-      return false;
+      i += 2;
+    } else {
+      size_t end = text.find_first_of(" '\\", i);
+      if (end == std::string::npos) end = text.size();
+      if (!isPlainShellWord(text.substr(i, end - i))) return false;
+      i = end;
     }
   }
-  return !quoted;
+  return true;
 }
 
 bool isHexUuid(const std::string& text) {
@@ -87,16 +74,11 @@ SlotKind overriddenKind(const std::string& key, SlotKind derived) {
   return derived;
 }
 
+// An argument between the single quotes of a template: the quoted word without
+// its enclosing quotes, which the template supplies.
 std::string quoteInside(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\'')
-      out += "'\\''";
-    else
-      out += c;
-  }
-  return out;
+  const std::string word = quoteShellWord(text);
+  return word.substr(1, word.size() - 2);
 }
 
 // The text that replaces one slot, or false when the argument does not suit it.
@@ -107,8 +89,9 @@ bool fillSlot(SlotKind kind, const std::string& arg, std::string& out) {
       out = quoteInside(arg);
       return true;
     case SlotKind::BARE:
+      // An empty text would vanish from the command and shift the tool's words.
       out = arg;
-      return isBare(arg);
+      return isPlainShellWord(arg);
     case SlotKind::WORDS:
       out = arg;
       return isWordList(arg);
@@ -324,15 +307,18 @@ CommandTemplate* CommandTemplate::getInstance() {
   return &instance;
 }
 
-std::string CommandTemplate::getFilledCommand(const std::string& key, const std::vector<std::string>& args) const {
+std::optional<std::string> CommandTemplate::fill(const std::string& key, const std::vector<std::string>& args) const {
   auto it = templates_.find(key);
-  if (it == templates_.end()) return KEY_ERROR;
+  if (it == templates_.end()) {
+    LOG_ERROR(kComponent, "cannot fill command template '%s': no such template", key.c_str());
+    return std::nullopt;
+  }
   const std::string& text = it->second;
   const std::vector<Slot> slots = slotsOf(key, text);
   if (slots.size() != args.size()) {
     LOG_ERROR(kComponent, "cannot fill command template '%s': %zu arguments given for %zu slots", key.c_str(),
               args.size(), slots.size());
-    return KEY_ERROR;
+    return std::nullopt;
   }
   std::string filled;
   size_t from = 0;
@@ -341,7 +327,7 @@ std::string CommandTemplate::getFilledCommand(const std::string& key, const std:
     if (!fillSlot(slots[i].kind, args[i], piece)) {
       LOG_ERROR(kComponent, "cannot fill command template '%s': argument %zu does not suit its slot", key.c_str(),
                 i + 1);
-      return KEY_ERROR;
+      return std::nullopt;
     }
     filled.append(text, from, slots[i].at - from);
     filled += piece;
@@ -349,4 +335,9 @@ std::string CommandTemplate::getFilledCommand(const std::string& key, const std:
   }
   filled.append(text, from, std::string::npos);
   return filled;
+}
+
+std::string CommandTemplate::getFilledCommand(const std::string& key, const std::vector<std::string>& args) const {
+  if (templates_.find(key) == templates_.end()) return KEY_ERROR;
+  return fill(key, args).value_or(KEY_ERROR);
 }

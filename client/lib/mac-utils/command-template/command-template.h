@@ -1,6 +1,7 @@
 // The process-wide table of named command lines run on macOS.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,13 +22,18 @@ class CommandTemplate {
   // lives until the process ends.
   static CommandTemplate* getInstance();
 
-  // Fills the template of `key` with `args`, one per slot, in slot order.
-  // An argument that lands between single quotes becomes one shell word (a
-  // single quote in it is written '\''). An argument for an unquoted slot may
-  // hold only letters, digits and "._+-/:,=@%"; a numeric slot takes a decimal
-  // number. Returns KEY_ERROR for an unknown key (no log line), and, with an
-  // ERROR log line, for a wrong number of arguments or an argument refused
-  // for its slot. Thread-safe.
+  // The one way a template is filled: the template of `key` with `args`, one
+  // per slot, in slot order. An argument that lands between single quotes
+  // becomes one shell word (a single quote in it is written '\''). An argument
+  // for an unquoted slot must be one plain shell word (isPlainShellWord: not
+  // empty, only letters, digits and "._+-/:,=@%"); a numeric slot takes a
+  // decimal number. Nothing (with an ERROR log line) for an unknown key, a
+  // wrong number of arguments or an argument refused for its slot.
+  // Thread-safe.
+  std::optional<std::string> fill(const std::string& key, const std::vector<std::string>& args = {}) const;
+
+  // fill, with KEY_ERROR in place of nothing (an unknown key is not logged),
+  // for callers that run whatever text they get and let the error text fail.
   std::string getFilledCommand(const std::string& key, const std::vector<std::string>& args = {}) const;
 
   CommandTemplate(const CommandTemplate&) = delete;

@@ -2,6 +2,7 @@
 #include "mac-utils/command-utils/container-checks.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "log/log.h"
@@ -55,9 +56,9 @@ int getSystemContainerIdentifier(std::string& identifier) { return getSystemCont
 
 int getSystemContainerIdentifier(std::string& identifier, const std::shared_ptr<Executor>& executor) {
   CmdRunner runner(command_utils_internal::executorOrNew(executor));
-  const std::string command = CommandTemplate::getInstance()->getFilledCommand("list-one-disk", {"/"});
+  const std::optional<std::string> command = CommandTemplate::getInstance()->fill("list-one-disk", {"/"});
   PropertyList list;
-  if (command == CommandTemplate::KEY_ERROR || runner.executeAndGetPropertyList(command, list, 1, 0, true) != 0) {
+  if (!command || runner.executeAndGetPropertyList(*command, list, 1, 0, true) != 0) {
     LOG_ERROR(COMPONENT, "failed to list disk on '/'");
     return -1;
   }
@@ -76,9 +77,9 @@ int doFreeSpaceCheck(const std::string& container, const FreeSpaceMarks& marks) 
 int doFreeSpaceCheck(const std::string& container, const FreeSpaceMarks& marks,
                      const std::shared_ptr<Executor>& executor) {
   CmdRunner runner(command_utils_internal::executorOrNew(executor));
-  const std::string command = CommandTemplate::getInstance()->getFilledCommand("list-one-apfs-disk", {container});
+  const std::optional<std::string> command = CommandTemplate::getInstance()->fill("list-one-apfs-disk", {container});
   PropertyList list;
-  if (command == CommandTemplate::KEY_ERROR || runner.executeAndGetPropertyList(command, list, 1, 0, false) != 0) {
+  if (!command || runner.executeAndGetPropertyList(*command, list, 1, 0, false) != 0) {
     LOG_ERROR(COMPONENT, "free space on disk '%s' error, just skip check", container.c_str());
     return FREE_SPACE_ENOUGH;
   }

@@ -18,9 +18,4 @@ std::shared_ptr<Executor> executorOrNew(const std::shared_ptr<Executor>& executo
 // `pause`, or ZadedOdidiz::sleep when it is empty.
 MillisecondPause pauseOrSleep(const MillisecondPause& pause);
 
-// `text` as one shell word: unchanged when it holds only characters the shell
-// passes on as they are (letters, digits and "_./-", not empty), otherwise
-// between single quotes with every quote in it written '\''.
-std::string shellWord(const std::string& text);
-
 }  // namespace command_utils_internal

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
@@ -46,10 +47,10 @@ std::string findSnapshotAttribute(const std::string& volume, const std::string& 
                                   const std::shared_ptr<Executor>& executor, const MillisecondPause& pause) {
   CmdRunner runner(command_utils_internal::executorOrNew(executor));
   const MillisecondPause wait = command_utils_internal::pauseOrSleep(pause);
-  const std::string command = CommandTemplate::getInstance()->getFilledCommand("list-snaphot-detail-plist", {volume});
+  const std::optional<std::string> command = CommandTemplate::getInstance()->fill("list-snaphot-detail-plist", {volume});
   for (int attempt = 1; attempt <= LOOKUP_TRIES; ++attempt) {
     PropertyList list;
-    if (command == CommandTemplate::KEY_ERROR || runner.executeAndGetPropertyList(command, list, 1, 0, true) != 0) {
+    if (!command || runner.executeAndGetPropertyList(*command, list, 1, 0, true) != 0) {
       LOG_ERROR(COMPONENT, "Fail to list apfs snapshots on '%s'.", volume.c_str());
     } else {
       const PropertyList snapshots = list["Snapshots"];

@@ -93,7 +93,7 @@ void wait_for_file(const std::string& markerPath, const std::shared_ptr<Executor
   const MillisecondPause wait = command_utils_internal::pauseOrSleep(pause);
   LOG_ERROR(COMPONENT, "wait for file, generate '%s' file to continue...", markerPath.c_str());
   while (access(markerPath.c_str(), F_OK) != 0) wait(MARKER_POLL_MS);
-  const std::string command = "rm " + command_utils_internal::shellWord(markerPath);
+  const std::string command = "rm " + shellWord(markerPath);
   const CmdResult result = command_utils_internal::executorOrNew(executor)->executeCmd(command, 1, 0, true, true);
   if (result.code != 0) LOG_ERROR(COMPONENT, "cannot rm tmp file");
 }

@@ -31,8 +31,8 @@ IOController& IOController::getInstance() {
 
 IOController::~IOController() {
   if (m_logging) stopPumps();
-  for (auto& entry : m_devices) delete entry.second;
-  for (KextDevice* device : m_retired) delete device;
+  for (auto& entry : m_devices) destroyRecord(entry.second);
+  for (KextDevice* device : m_retired) destroyRecord(device);
 }
 
 bool IOController::isKextLoad(const std::string& bundleIdentifier) {
@@ -122,11 +122,11 @@ int IOController::close() {
   }
   for (auto& entry : m_devices) {
     if (!entry.second->isRemove()) m_connect.removeDevice(entry.first);
-    delete entry.second;
+    destroyRecord(entry.second);
   }
   m_devices.clear();
   m_image_names.clear();
-  for (KextDevice* device : m_retired) delete device;
+  for (KextDevice* device : m_retired) destroyRecord(device);
   m_retired.clear();
   m_running = false;
   if (m_logging) {
@@ -157,14 +157,23 @@ KextDevice* IOController::addDevice(const std::string& imageName, uint64_t size,
     LOG_ERROR(kComponent, "write_protection not support..");
     return nullptr;
   }
-  // The media name is how the disk is found again, so two disks present at
-  // once must not share it even when added within one second.
-  auto device = std::make_unique<KextDevice>(
-      uniqueMediaName(newName(), [this](const std::string& name) { return isMediaNameInUse(name); }));
+  auto device = newDevice();
   if (device->initialize(size) < 0) {
     LOG_ERROR(kComponent, "device init failed");
     return nullptr;
   }
+  return addAndTrack(device, imageName, writeProtection);
+}
+
+std::unique_ptr<KextDevice> IOController::newDevice() const {
+  // The media name is how the disk is found again, so two disks present at
+  // once must not share it even when added within one second.
+  return std::make_unique<KextDevice>(
+      uniqueMediaName(newName(), [this](const std::string& name) { return isMediaNameInUse(name); }));
+}
+
+KextDevice* IOController::addAndTrack(std::unique_ptr<KextDevice>& device, const std::string& imageName,
+                                      bool writeProtection) {
   if (m_connect.addDevice(device.get(), m_loaded_kext, writeProtection) != 0) {
     LOG_ERROR(kComponent, "add device failed");
     return nullptr;
@@ -177,6 +186,11 @@ KextDevice* IOController::addDevice(const std::string& imageName, uint64_t size,
   m_devices[id] = device.get();
   m_image_names[id] = imageName;
   return device.release();
+}
+
+KextDevice* IOController::findDevice(int deviceId) const {
+  auto found = m_devices.find(deviceId);
+  return found == m_devices.end() ? nullptr : found->second;
 }
 
 int IOController::removeDevice(int deviceId) {

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mac-utils/kext/device.h"
@@ -54,6 +56,25 @@ class IOController {
   // Its media name is six digits, unique among the tracked disks not removed.
   // Null on failure, and when write protection is asked of the first generation.
   KextDevice* addDevice(const std::string& imageName, uint64_t size, bool writeProtection);
+  // Adds a cache-backed disk whose record keeps `folder` (its image and
+  // caches): a new folder (`resume` false) or an earlier one. Null on failure,
+  // leaving no image open, no record tracked and nothing added to the extension.
+  KextDevice* addDevice(const std::string& imageName, uint64_t size, const std::string& folder, bool resume,
+                        const std::vector<std::pair<uint64_t, uint64_t>>& ranges, bool writeProtection);
+  // Flushes and closes a tracked disk's caches and forgets its record (its image
+  // name stays). -1 when an index could not be written, else 0 (also untracked).
+  int flushDeviceCache(int deviceId);
+  // Forward to the tracked disk's KextDevice operation of the same name; -1
+  // (logged) for an untracked id. checkCache, writeImage and readImage hold the
+  // mutex only to find the disk: the caller keeps it from being flushed meanwhile.
+  int writeContent(int deviceId, uint64_t offset, uint64_t length, const char* data);
+  int readContent(int deviceId, uint64_t offset, uint64_t length, uint64_t maxLength, uint64_t& outLength,
+                  char* buffer);
+  int updateContent(int deviceId, uint64_t offset, uint64_t length, const char* data);
+  int checkCache(int deviceId);
+  void writeImage(int deviceId, uint64_t offset, uint64_t length, const char* data);
+  void readImage(int deviceId, uint64_t offset, uint64_t length, char* buffer);
+
   // Asks the extension to remove the disk (tracked or not) and marks a tracked
   // record removed.
   int removeDevice(int deviceId);
@@ -91,6 +112,17 @@ class IOController {
   ~IOController();
 
   bool isMediaNameInUse(const std::string& name) const;
+  // A record for a new disk with a media name no present disk has.
+  std::unique_ptr<KextDevice> newDevice() const;
+  // Adds the disk to the extension and tracks it under `imageName`; null (the
+  // record untouched, still the caller's) when the extension refuses it.
+  KextDevice* addAndTrack(std::unique_ptr<KextDevice>& device, const std::string& imageName, bool writeProtection);
+  // Deletes a record, first closing a cache-backed one's image and writing its
+  // caches' indexes, so that nothing cached is lost.
+  static void destroyRecord(KextDevice* device);
+  // The tracked record of `deviceId`, or null; lockedFind takes the mutex.
+  KextDevice* findDevice(int deviceId) const;
+  KextDevice* lockedFind(int deviceId);
   // Raises both pumps' abort flags and waits for their tasks to end.
   void stopPumps();
 

@@ -1,27 +1,23 @@
 #include "platform/mac/certificate-loader/certificate-loader.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "log/log.h"
-#include "quorvex/path.h"
-#include "quorvex/process.h"
+#include "utility/file-utils.h"
 #include "utility/string-utils.h"
 
 namespace {
 
+const char* const kComponent = "default_component";
 const char* const kPemBegin = "-----BEGIN CERTIFICATE-----";
 
-bool holdsCertificate(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.compare(0, strlen(kPemBegin), kPemBegin) == 0) return true;
+bool holdsCertificate(const std::string& text) {
+  for (size_t at = text.find(kPemBegin); at != std::string::npos; at = text.find(kPemBegin, at + 1))
+    if (at == 0 || text[at - 1] == '\n') return true;
   return false;
 }
 
@@ -36,50 +32,52 @@ void CertificateLoader::addAdditional(const std::string& keychain) { additional_
 std::string CertificateLoader::buildCommand() const {
   // The login keychain stays unquoted: the shell expands "~" to the home of the
   // user the service runs as.
-  std::string command = "security find-certificate -a -p ";
-  command += "/System/Library/Keychains/SystemRootCertificates.keychain ";
-  command += "/Library/Keychains/System.keychain ";
-  command += "~/Library/Keychains/login.keychain-db ";
-  for (const std::string& keychain : additional_) command += quoteShellWord(keychain) + " ";
-  command += "> " + quoteShellWord(path_);
+  std::string command = "security find-certificate -a -p";
+  command += " /System/Library/Keychains/SystemRootCertificates.keychain";
+  command += " /Library/Keychains/System.keychain";
+  command += " ~/Library/Keychains/login.keychain-db";
+  for (const std::string& keychain : additional_) command += " " + quoteShellWord(keychain);
   return command;
 }
 
 int CertificateLoader::syncNow() {
-  quorvex::Path target(path_);
-  if (quorvex::os::access(target, F_OK) == 0 && quorvex::os::unlink(target) != 0)
-    LOG_ERROR("default_component", "failed to remove old certs.pem");
-
   const std::string command = buildCommand();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
-    LOG_ERROR("default_component", "run command %s fail", command.c_str());
+    LOG_ERROR(kComponent, "run command %s fail", command.c_str());
     return -1;
   }
-  std::string output;
-  char buffer[1024];
-  while (fgets(buffer, sizeof(buffer), pipe)) output += buffer;
+  std::string bundle;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) bundle.append(buffer, n);
 
-  int status = pclose(pipe);
+  const int status = pclose(pipe);
   if (status < 0) {
-    LOG_ERROR("default_component", "pclose %s err, errno: %d", command.c_str(), errno);
-    LOG_ERROR("default_component", "result %s", output.c_str());
+    LOG_ERROR(kComponent, "pclose %s err, errno: %d", command.c_str(), errno);
+    LOG_ERROR(kComponent, "result %s", bundle.c_str());
     return -1;
   }
+  // Without a bundle HTTPS calls fail later with a certificate question the user
+  // can answer, which beats a service that does not start: warn and go on,
+  // keeping the bundle of an earlier run, if any.
   if (!WIFEXITED(status)) {
-    LOG_ERROR("default_component", "command %s ended abnormally, status: %d", command.c_str(), status);
-    return -1;
+    LOG_WARN(kComponent, "command %s ended abnormally, status: %d, certificates not updated", command.c_str(),
+             status);
+    return 0;
   }
-  if (WEXITSTATUS(status) != 0) {
-    // `security` also fails when one keychain is missing, after exporting the
-    // others; only a bundle without any certificate is useless.
-    if (!holdsCertificate(path_)) {
-      LOG_ERROR("default_component", "command %s failed, exit code: %d, no certificate exported", command.c_str(),
-                WEXITSTATUS(status));
-      return -1;
-    }
-    LOG_WARN("default_component", "command %s exit code: %d, keeping the certificates it exported",
-             command.c_str(), WEXITSTATUS(status));
+  if (!holdsCertificate(bundle)) {
+    LOG_WARN(kComponent, "command %s exit code: %d, no certificate exported", command.c_str(), WEXITSTATUS(status));
+    return 0;
+  }
+  // `security` also fails when one keychain is missing, after exporting the others.
+  if (WEXITSTATUS(status) != 0)
+    LOG_WARN(kComponent, "command %s exit code: %d, keeping the certificates it exported", command.c_str(),
+             WEXITSTATUS(status));
+  // The one file HTTPS trusts is replaced whole, never missing or half-written.
+  if (replaceFileContents(path_, bundle, 0644) != 0) {
+    LOG_ERROR(kComponent, "cannot write %s: %s", path_.c_str(), strerror(errno));
+    return -1;
   }
   return 0;
 }

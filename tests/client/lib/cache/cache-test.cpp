@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -175,7 +177,7 @@ TEST_F(FileStoreTest, SetWithoutPathOrWritableFolderFails) {
   dir_.remove();
   kit::testing::LogCapture log;
   EXPECT_EQ(store.set("id", "new"), -1);
-  EXPECT_TRUE(log.contains("cannot create " + kv_ + ".tmp"));
+  EXPECT_TRUE(log.contains("cannot replace " + kv_));
   std::string value;
   EXPECT_EQ(store.get("id", value), 0);
   EXPECT_EQ(value, "old");
@@ -199,6 +201,38 @@ TEST_F(FileStoreTest, StaleTempFileFromInterruptedWriteIsIgnored) {
   ASSERT_EQ(store.set("jwt_token", "j"), 0);
   EXPECT_FALSE(exists(kv_ + ".tmp"));
   EXPECT_EQ(JsonUtils::FromString(readAll(kv_)), JsonUtils::FromString(R"({"id":"whole","jwt_token":"j"})"));
+}
+
+// Whoever can write the folder may swap the temporary name for a link at any
+// moment of a rewrite: the link is never followed, and every set either lands
+// or fails leaving the store as it was.
+TEST_F(FileStoreTest, LinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+  const std::string outside = dir_ / "outside";
+  const std::string link = dir_ / "link";
+  const std::string temp = kv_ + ".tmp";
+  { std::ofstream(outside) << "untouched"; }
+  std::atomic<bool> done{false};
+  std::thread planter([&] {
+    while (!done) {
+      ::symlink(outside.c_str(), link.c_str());
+      ::rename(link.c_str(), temp.c_str());
+    }
+  });
+  Cache::FileStore store;
+  store.setPath(kv_);
+  std::string kept;
+  for (int i = 0; i < 300; ++i) {
+    const std::string value = std::to_string(i);
+    const int result = store.set("id", value);
+    ASSERT_TRUE(result == 0 || result == -1) << result;
+    if (result == 0) kept = value;
+    std::string now;
+    store.get("id", now);
+    EXPECT_EQ(now, kept) << i;
+  }
+  done = true;
+  planter.join();
+  EXPECT_EQ(readAll(outside), "untouched");
 }
 
 class KVServiceTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "cache/file-store.h"
 #include "json/json-utils.h"
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
@@ -40,13 +41,6 @@ extern "C" int rename(const char* from, const char* to) {
 
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class FileStoreCrashTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,7 +50,7 @@ class FileStoreCrashTest : public ::testing::Test {
     store.setPath(kv_);
     ASSERT_EQ(store.set("id", "old-token"), 0);
     ASSERT_EQ(store.set("account", "alice"), 0);
-    before_ = readAll(kv_);
+    before_ = readFileBytes(kv_);
   }
   void TearDown() override {
     renameHook = RenameHook::kPass;
@@ -91,8 +85,8 @@ TEST_F(FileStoreCrashTest, CrashBeforeRenameLeavesOldFileWhole) {
   ASSERT_EQ(WEXITSTATUS(status), 42) << "the rewrite never reached its rename";
 
   // The new document was fully written beside the file, but the file is untouched.
-  EXPECT_EQ(readAll(kv_), before_);
-  EXPECT_EQ(JsonUtils::FromString(readAll(kv_ + ".tmp"))["id"].asString(), "new-token");
+  EXPECT_EQ(readFileBytes(kv_), before_);
+  EXPECT_EQ(JsonUtils::FromString(readFileBytes(kv_ + ".tmp"))["id"].asString(), "new-token");
 
   kit::testing::LogCapture log;
   Cache::FileStore restarted;
@@ -112,7 +106,7 @@ TEST_F(FileStoreCrashTest, FailedRenameReportsFailureAndKeepsOldEntries) {
   EXPECT_TRUE(log.contains("cannot replace " + kv_));
   renameHook = RenameHook::kPass;
 
-  EXPECT_EQ(readAll(kv_), before_);
+  EXPECT_EQ(readFileBytes(kv_), before_);
   EXPECT_EQ(::access((kv_ + ".tmp").c_str(), F_OK), -1);
   expectOldEntries(store);
 

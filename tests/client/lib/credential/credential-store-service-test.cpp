@@ -19,16 +19,10 @@
 #include "credential/no-cipher.h"
 #include "crypto/crypto.h"
 #include "json/json-utils.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Records destruction into a shared journal, and can be told to fail.
 struct Journal {
@@ -148,7 +142,7 @@ TEST_F(CredentialStore, SurvivesARestartAndKeepsNoClearText) {
   ASSERT_EQ(stat(cre_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  const std::string text = readAll(cre_);
+  const std::string text = readFileBytes(cre_);
   EXPECT_EQ(text.find(password), std::string::npos);
   EXPECT_EQ(text.find("BEGIN PRIVATE KEY"), std::string::npos);
   const Json::Value doc = JsonUtils::FromString(text);

@@ -10,6 +10,7 @@
 #include "crypto/cipher-settings.h"
 #include "crypto/crypto.h"
 #include "quorvex/config.h"
+#include "tests/support/file-bytes.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ std::string unhex(const std::string& hex) {
 
 std::string b64(const std::string& s) {
   return C::EncodeBase64(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned>(s.size()));
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Every test starts and ends with the built-in cipher settings (an empty text is
@@ -270,12 +264,12 @@ TEST_F(CipherTest, AesGcmRefusesShortKeys) {
 // data/pubkey.pem was written by `openssl x509 -pubkey -noout` from data/cert.pem.
 TEST(CertToPubKey, ExtractsThePublicKey) {
   const std::string dir = std::string(CORVESSA_SOURCE_DIR) + "/tests/client/lib/crypto/data/";
-  const std::string cert = readFile(dir + "cert.pem");
+  const std::string cert = readFileBytes(dir + "cert.pem");
   ASSERT_FALSE(cert.empty());
-  EXPECT_EQ(C::CertToPubKey(cert), readFile(dir + "pubkey.pem"));
+  EXPECT_EQ(C::CertToPubKey(cert), readFileBytes(dir + "pubkey.pem"));
   EXPECT_EQ(C::CertToPubKey(""), "");
   EXPECT_EQ(C::CertToPubKey("not a certificate"), "");
-  EXPECT_EQ(C::CertToPubKey(readFile(dir + "pubkey.pem")), "");
+  EXPECT_EQ(C::CertToPubKey(readFileBytes(dir + "pubkey.pem")), "");
   EXPECT_EQ(C::CertToPubKey(cert.substr(0, cert.size() / 2)), "");
 }
 

@@ -19,6 +19,7 @@
 
 #include "executor/executor.h"
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
@@ -29,16 +30,9 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int readPid(const std::string& path) {
   for (int i = 0; i < 200; ++i) {
-    std::string text = readAll(path);
+    std::string text = readFileBytes(path);
     if (!text.empty() && text.back() == '\n') return atoi(text.c_str());
     usleep(10 * 1000);
   }
@@ -168,7 +162,7 @@ TEST_F(ExecutorTest, FailingTriesPauseAfterEveryTryAndKeepTheLast) {
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.output, "run 3\n");
   EXPECT_EQ(r.errorOutput, "err 3\n");
-  EXPECT_EQ(readAll(counter), "x\nx\nx\n");
+  EXPECT_EQ(readFileBytes(counter), "x\nx\nx\n");
   // Three pauses of 500 ms, the one after the last try included.
   EXPECT_GE(elapsed, 1.45);
   EXPECT_LT(elapsed, 20);
@@ -188,7 +182,7 @@ TEST_F(ExecutorTest, StopsTryingAtTheFirstSuccess) {
   CmdResult r = executor.executeCmd(command, 5, 0, false);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.output, "ok\n");
-  EXPECT_EQ(readAll(counter), "x\nx\n");
+  EXPECT_EQ(readFileBytes(counter), "x\nx\n");
   EXPECT_GE(secondsSince(start), 0.45);  // one pause, after the first try
 }
 
@@ -288,7 +282,7 @@ TEST_F(ExecutorTest, AbortFromAnotherThreadStopsRunningCommands) {
   for (int i = 0; i < 2; ++i) runners[i] = std::thread([&, i] { results[i] = executor.executeCmd(command, 3, 0); });
   // Raised once both children have started.
   for (int i = 0; i < 1000; ++i) {
-    std::string leaders = readAll(path("leaders"));
+    std::string leaders = readFileBytes(path("leaders"));
     if (std::count(leaders.begin(), leaders.end(), '\n') == 2) break;
     usleep(10 * 1000);
   }
@@ -301,7 +295,7 @@ TEST_F(ExecutorTest, AbortFromAnotherThreadStopsRunningCommands) {
     EXPECT_EQ(r.output, "started\n");
   }
   EXPECT_EQ(log.count(" 1>&1', timeout 0"), 2u);
-  std::istringstream leaders(readAll(path("leaders")));
+  std::istringstream leaders(readFileBytes(path("leaders")));
   int pid = 0;
   while (leaders >> pid) expectGone(pid);
 }
@@ -372,7 +366,7 @@ TEST_F(ExecutorTest, Popen2WritesToTheChildsInput) {
   fputs("hello\n", streams.first);
   fclose(streams.first);
   EXPECT_EQ(executor.getProcessResult(pid), 0);
-  EXPECT_EQ(readAll(file), "hello\n");
+  EXPECT_EQ(readFileBytes(file), "hello\n");
   expectGone(pid);
 }
 

@@ -472,4 +472,56 @@ TEST_F(IpcTest, BadPeersDoNotHarmTheNextConnection) {
   EXPECT_EQ(requests, std::vector<std::string>{"ping"});
 }
 
+// The reply write has a deadline like the read: a peer that sends a request and
+// never reads its large reply is dropped, and the peer after it is served.
+TEST_F(IpcTest, PeerThatNeverReadsItsReplyIsDroppedAndTheNextIsServed) {
+  IpcServer server;
+  ASSERT_EQ(server.open(socketPath()), 0);
+  std::vector<int> sent;
+  std::thread loop([&] {
+    for (int served = 0; served < 2;) {
+      if (!server.isReady()) continue;
+      int fd = server.accept();
+      if (fd < 0) continue;
+      ++served;
+      std::string request;
+      if (IpcClient::recv(fd, request, nullptr, 2000, 64 * 1024) == 0) {
+        const std::string reply = request == "big" ? std::string(8u << 20, 'r') : "{\"answer\":\"" + request + "\"}";
+        sent.push_back(IpcClient::send(fd, reply, 300));
+      }
+      ::shutdown(fd, SHUT_RDWR);
+      ::close(fd);
+    }
+  });
+
+  SyslogCapture log;
+  IpcClient deaf;
+  ASSERT_EQ(deaf.connect(socketPath()), 0);
+  ASSERT_EQ(deaf.send("big"), 0);
+  IpcClient next;
+  ASSERT_EQ(next.connect(socketPath()), 0);
+  ASSERT_EQ(next.send("ping"), 0);
+  std::string reply;
+  EXPECT_EQ(next.recv(reply), 0);
+  EXPECT_EQ(JsonUtils::FromString(reply)["answer"].asString(), "ping");
+
+  loop.join();
+  EXPECT_EQ(sent, (std::vector<int>{-1, 0}));
+  EXPECT_TRUE(log.contains("No whole message sent within 300 ms"));
+}
+
+TEST(IpcLimits, SendWithADeadlineDeliversAWholeFrameToAReadingPeer) {
+  for (size_t size : {size_t{0}, size_t{5}, size_t{3u << 20}}) {
+    SocketPair pair;
+    const std::string message(size, 'm');
+    std::string received;
+    int receivedResult = -2;
+    std::thread reader([&] { receivedResult = IpcClient::recv(pair.reader, received, nullptr, 20000, 4u << 20); });
+    EXPECT_EQ(IpcClient::send(pair.writer, message, 20000), 0) << size;
+    reader.join();
+    EXPECT_EQ(receivedResult, 0) << size;
+    EXPECT_EQ(received, message) << size;
+  }
+}
+
 }  // namespace

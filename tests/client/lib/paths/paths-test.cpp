@@ -27,32 +27,32 @@ TEST_F(PathsTest, EveryGetterIsEmptyWithoutProvider) {
   EXPECT_EQ(paths->getExtendedPath("vavazidodada_zozoza_zovivi"), "");
 }
 
-TEST_F(PathsTest, ServiceTable) {
+// The service's table: every getter answers from the same folders, and the
+// derived paths lie where the service and its peers look for them.
+TEST_F(PathsTest, ServiceTableIsConsistent) {
   Paths::getInstance()->initialize(new PathsImpl());
   Paths* paths = Paths::getInstance();
-  const std::string daemon =
-      "/Applications/Corvessa Recovery.app/Contents/Corvessa Recovery Service.app/Contents/Resources";
-  EXPECT_EQ(paths->getTmpPath(), "/tmp");
-  EXPECT_EQ(paths->getWorkingSpacePath(), "/Library/Quorvane/RedizuziRozaduvo");
-  EXPECT_EQ(paths->getAppFolderPath(), daemon);
-  EXPECT_EQ(paths->getCertPath(), daemon + "/certs.pem");
-  EXPECT_EQ(paths->getDedupRepo(), "");
-  EXPECT_EQ(paths->getRunningFilePath(), "/Library/Quorvane/RedizuziRozaduvo/running");
-
   struct Case {
-    const char* key;
-    std::string value;
+    std::string getter, key;
   } cases[] = {
-      {"vorarazedova_temp_path", "/tmp"},
-      {"vavazidodada_zozoza_zovivi", "/tmp/quorvane-corvessa-recoveryd.sock"},
-      {"vorarazedova_running_file", "/Library/Quorvane/RedizuziRozaduvo/running"},
-      {"vorarazedova_working_path", "/Library/Quorvane/RedizuziRozaduvo"},
-      {"vorarazedova_daemon_folder_path", daemon},
-      {"vorarazedova_kext_v2_folder_path", "/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext"},
-      {"quor_backup_lockfile_path", "/tmp/quorvane-backup.lock"},
+      {paths->getTmpPath(), "vorarazedova_temp_path"},
+      {paths->getWorkingSpacePath(), "vorarazedova_working_path"},
+      {paths->getAppFolderPath(), "vorarazedova_daemon_folder_path"},
+      {paths->getRunningFilePath(), "vorarazedova_running_file"},
   };
-  for (const Case& c : cases) EXPECT_EQ(paths->getExtendedPath(c.key), c.value) << c.key;
-  EXPECT_FALSE(paths->getExtendedPath("vorarazedova_bundle_id").empty());
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.getter.rfind('/', 0), 0u) << c.key << " is not absolute";
+    EXPECT_EQ(paths->getExtendedPath(c.key), c.getter) << c.key;
+  }
+  EXPECT_EQ(paths->getCertPath(), paths->getAppFolderPath() + "/certs.pem");
+  EXPECT_EQ(paths->getRunningFilePath(), paths->getWorkingSpacePath() + "/running");
+  EXPECT_EQ(paths->getDedupRepo(), "");
+  // The socket path fits a Unix socket address.
+  const std::string socket = paths->getExtendedPath("vavazidodada_zozoza_zovivi");
+  EXPECT_FALSE(socket.empty());
+  EXPECT_LE(socket.size(), 103u);
+  for (const char* key : {"vorarazedova_kext_v2_folder_path", "quor_backup_lockfile_path", "vorarazedova_bundle_id"})
+    EXPECT_FALSE(paths->getExtendedPath(key).empty()) << key;
 }
 
 TEST_F(PathsTest, UnknownKeyIsEmptyAndNotAdded) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
@@ -17,13 +18,6 @@ namespace {
 void writeFile(const std::string& path, const std::string& content, mode_t mode = 0644) {
   { std::ofstream(path, std::ios::binary) << content; }
   ::chmod(path.c_str(), mode);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 bool exists(const std::string& path) {
@@ -59,8 +53,8 @@ TEST(CopyFile, CopiesTreeWithContentsModesAndLinks) {
   makeTree(dir / "src.kext");
   ASSERT_EQ(copyFile(dir / "src.kext", dir / "dst.kext", false), 0);
 
-  EXPECT_EQ(readFile(dir / "dst.kext/Contents/MacOS/driver"), bigContent());
-  EXPECT_EQ(readFile(dir / "dst.kext/Contents/Info.plist"), "<plist/>");
+  EXPECT_EQ(readFileBytes(dir / "dst.kext/Contents/MacOS/driver"), bigContent());
+  EXPECT_EQ(readFileBytes(dir / "dst.kext/Contents/Info.plist"), "<plist/>");
   struct Case {
     std::string path;
     mode_t mode;
@@ -81,7 +75,7 @@ TEST(CopyFile, SingleFileOverwritesAndKeepsExtendedAttributes) {
   writeFile(dir / "b", "old and longer content", 0644);
   bool xattrs = ::setxattr((dir / "a").c_str(), "user.origin", "server", 6, 0) == 0;
   ASSERT_EQ(copyFile(dir / "a", dir / "b", true), 0);
-  EXPECT_EQ(readFile(dir / "b"), "new content");
+  EXPECT_EQ(readFileBytes(dir / "b"), "new content");
   EXPECT_EQ(modeOf(dir / "b"), 0640u);
   if (xattrs) {
     char value[16] = {0};
@@ -97,13 +91,13 @@ TEST(CopyFile, NeverDestroysItsSource) {
   kit::testing::LogCapture log;
   EXPECT_EQ(copyFile(dir / "f", dir / "f", false), -1);
   EXPECT_EQ(copyFile(dir / "f", dir / "hard", false), -1);
-  EXPECT_EQ(readFile(dir / "f"), "precious");
+  EXPECT_EQ(readFileBytes(dir / "f"), "precious");
   EXPECT_EQ(log.count("cannot do fscopy from '" + dir.path() + "/f'"), 2u);
 
   // A folder copied into itself ends instead of nesting without end.
   makeTree(dir / "tree");
   EXPECT_EQ(copyFile(dir / "tree", dir / "tree/inner", false), 0);
-  EXPECT_EQ(readFile(dir / "tree/inner/Contents/Info.plist"), "<plist/>");
+  EXPECT_EQ(readFileBytes(dir / "tree/inner/Contents/Info.plist"), "<plist/>");
   EXPECT_FALSE(exists(dir / "tree/inner/inner"));
 }
 
@@ -160,8 +154,8 @@ TEST(RenameToOld, TakesTheFirstFreeNumber) {
   ASSERT_EQ(::symlink("nowhere", (dir / "f.old_1").c_str()), 0);  // a dangling link still takes the name
   EXPECT_EQ(renameToOld(dir / "f"), 0);
   EXPECT_FALSE(exists(dir / "f"));
-  EXPECT_EQ(readFile(dir / "f.old_0"), "older");
-  EXPECT_EQ(readFile(dir / "f.old_2"), "current");
+  EXPECT_EQ(readFileBytes(dir / "f.old_0"), "older");
+  EXPECT_EQ(readFileBytes(dir / "f.old_2"), "current");
 
   ASSERT_EQ(::mkdir((dir / "d").c_str(), 0755), 0);
   EXPECT_EQ(renameToOld(dir / "d"), 0);

@@ -41,8 +41,6 @@ class UmaskScope {
   mode_t old_;
 };
 
-TEST(PathSeparator, IsSlash) { EXPECT_EQ(getSystemPathsSlash(), "/"); }
-
 TEST(MkPath, CreatesEveryMissingFolderWithExactModeDespiteUmask) {
   TempDir dir("path-utils-test");
   UmaskScope mask(027);

@@ -101,19 +101,38 @@ TEST(FormatPlaceholder, LookupExceptionsReachTheCaller) {
 
 }  // namespace
 
-// The shell must hand every text back unchanged, as exactly one argument.
+// The shell must hand every text back unchanged, as exactly one argument,
+// whether quoted always or only when it is not a plain word.
 TEST(QuoteShellWord, ShellSeesOneUnchangedWord) {
-  const std::string texts[] = {"", "plain", "two words", "it's", "''", "$(touch x); `id` \"q\" *", "line\nfeed"};
+  const std::string texts[] = {"",      "plain", "two words", "it's", "''", "$(touch x); `id` \"q\" *", "line\nfeed",
+                               "/a/b_c-1.2+x:y,z=w@v%u"};
   for (const std::string& text : texts) {
-    const std::string command = "set -- " + quoteShellWord(text) + "; printf '%d:%s' \"$#\" \"$1\"";
-    FILE* pipe = popen(("/bin/sh -c " + quoteShellWord(command)).c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string got;
-    char buffer[256];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) got.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(got, "1:" + text) << text;
+    for (const std::string& word : {quoteShellWord(text), shellWord(text)}) {
+      const std::string command = "set -- " + word + "; printf '%d:%s' \"$#\" \"$1\"";
+      FILE* pipe = popen(("/bin/sh -c " + quoteShellWord(command)).c_str(), "r");
+      ASSERT_NE(pipe, nullptr);
+      std::string got;
+      char buffer[256];
+      size_t n;
+      while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) got.append(buffer, n);
+      EXPECT_EQ(pclose(pipe), 0);
+      EXPECT_EQ(got, "1:" + text) << word;
+    }
+  }
+}
+
+TEST(QuoteShellWord, OnlyPlainWordsStandUnquoted) {
+  struct Case {
+    std::string text;
+    bool plain;
+  } cases[] = {
+      {"disk3s1", true}, {"/a/b_c-1.2+x:y,z=w@v%u", true}, {"", false},      {"a b", false},
+      {"~root", false},  {"disk*", false},                  {"$x", false},    {"'a'", false},
+      {"a;b", false},    {"a\nb", false},                   {"-", true},      {std::string("a\0b", 3), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isPlainShellWord(c.text), c.plain) << c.text;
+    EXPECT_EQ(shellWord(c.text), c.plain ? c.text : quoteShellWord(c.text)) << c.text;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "utils/jwt/agent-records.h"
@@ -7,22 +8,19 @@
 
 namespace {
 
-TEST(AgentRecords, ConstantsAndTables) {
-  EXPECT_EQ(VOLUME_NAME_PREFIX, std::string("\\\\?\\Volume{"));
-  EXPECT_EQ(VOLUME_NAME_PREFIX.size(), 11u);
-  EXPECT_EQ(JobStatus::JOB_ERROR, "ERROR");
-  EXPECT_EQ(JobStatus::FORCEDSTOPING, "FORCEDSTOPING");
-  EXPECT_EQ(DeviceWorkload_Status::DELETE_FAILED, "DELETE_FAILED");
-  EXPECT_EQ(UpgradeStatus::HMX_UPDATING, "HMX_UPDATING");
-  EXPECT_EQ(PC_STRING, "PC / Mac");
-  EXPECT_EQ(LocationTypeStrMap.at("AWS_S3"), LocationType::AWS_S3);
-  EXPECT_EQ(static_cast<int>(LocationTypeStrMap.at("DUNHOLLOW_ENTERPRISE_VAULT")), 1);
-  EXPECT_EQ(static_cast<int>(VersionTypeStrMap.at("COPY_TIERING")), 3);
-  EXPECT_EQ(static_cast<int>(StorageTypeStrMap.at("ZRV")), 4);
-  EXPECT_EQ(StorageTypeStrMap.count("s3"), 0u);  // case matters
-  EXPECT_EQ(LocationTypeStrMap.size(), 4u);
-  EXPECT_EQ(VersionTypeStrMap.size(), 4u);
-  EXPECT_EQ(StorageTypeStrMap.size(), 5u);
+// The server's names are read through these tables: each name stands for a
+// type of its own, and only the exact spelling is known.
+TEST(AgentRecords, EachServerNameReadsAsATypeOfItsOwn) {
+  auto distinctTypes = [](const auto& table) {
+    std::set<int> seen;
+    for (const auto& row : table) seen.insert(static_cast<int>(row.second));
+    return seen.size() == table.size();
+  };
+  EXPECT_TRUE(distinctTypes(LocationTypeStrMap));
+  EXPECT_TRUE(distinctTypes(VersionTypeStrMap));
+  EXPECT_TRUE(distinctTypes(StorageTypeStrMap));
+  EXPECT_EQ(StorageTypeStrMap.count("s3"), 0u);
+  EXPECT_EQ(LocationTypeStrMap.count(" AWS_S3"), 0u);
 }
 
 TEST(AgentRecords, DecideBackupType) {

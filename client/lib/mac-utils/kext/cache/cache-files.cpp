@@ -3,9 +3,11 @@
 #include <sys/types.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "log/log.h"
+#include "utility/file-utils.h"
 
 namespace kextcache {
 
@@ -36,6 +38,64 @@ int readIndexFile(const std::string& path, std::string& bytes) {
 
 bool seekTo(FILE* file, uint64_t position) {
   return position <= static_cast<uint64_t>(INT64_MAX) && fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
+}
+
+int readRangeIndex(const std::string& path, const std::function<bool(const CacheInterval&)>& accept) {
+  std::string bytes;
+  if (readIndexFile(path, bytes) != 0) return -1;
+  for (size_t at = 0; at < bytes.size(); at += 16) {
+    if (bytes.size() - at < 16) {
+      LOG_ERROR(kComponent, "openIndexFile: last section size not match\n");
+      return -1;
+    }
+    CacheInterval range;
+    std::memcpy(&range.start, bytes.data() + at, 8);
+    std::memcpy(&range.length, bytes.data() + at + 8, 8);
+    if (!accept(range)) return -1;
+  }
+  return 0;
+}
+
+int writeRangeIndex(const std::string& path, const std::list<CacheInterval>& ranges) {
+  std::string bytes;
+  bytes.reserve(ranges.size() * 16);
+  for (const CacheInterval& range : ranges) {
+    bytes.append(reinterpret_cast<const char*>(&range.start), 8);
+    bytes.append(reinterpret_cast<const char*>(&range.length), 8);
+  }
+  if (replaceFileContents(path, bytes) != 0) {
+    LOG_ERROR(kComponent, "flushIndexFile: fwrite failed, rc = %d, errno = %d\n", -1, errno);
+    return -1;
+  }
+  return 0;
+}
+
+bool writePiece(FILE* file, uint64_t position, const char* data, uint64_t count) {
+  if (!file || !seekTo(file, position)) {
+    LOG_ERROR(kComponent, "fseek to %llu failed", static_cast<unsigned long long>(position));
+    return false;
+  }
+  const size_t written = std::fwrite(data, 1, count, file);
+  if (written != count) {
+    LOG_ERROR(kComponent, "write: fwrite not match %zu %llu, errno = %d\n", written,
+              static_cast<unsigned long long>(count), errno);
+    return false;
+  }
+  return true;
+}
+
+bool readPiece(FILE* file, uint64_t position, char* buffer, uint64_t count, const char* seekCall) {
+  if (!file || !seekTo(file, position)) {
+    LOG_ERROR(kComponent, "%s to %llu failed", seekCall, static_cast<unsigned long long>(position));
+    return false;
+  }
+  const size_t got = std::fread(buffer, 1, count, file);
+  if (got != count) {
+    LOG_ERROR(kComponent, "read: fread not match %zu %llu, errno = %d\n", got, static_cast<unsigned long long>(count),
+              errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kextcache

@@ -144,16 +144,7 @@ int IntervalCache::write(uint64_t offset, uint64_t length, const char* data) {
     const uint64_t end = std::min(interval.offset + interval.length, offset + length);
     if (start >= end) continue;
     const uint64_t position = interval.cache_offset + (start - interval.offset);
-    if (!m_data_file || !seekTo(m_data_file, position)) {
-      LOG_ERROR(kComponent, "fseek to %llu failed", static_cast<unsigned long long>(position));
-      return -1;
-    }
-    const size_t written = std::fwrite(data + (start - offset), 1, end - start, m_data_file);
-    if (written != end - start) {
-      LOG_ERROR(kComponent, "write: fwrite not match %zu %llu, errno = %d\n", written,
-                static_cast<unsigned long long>(end - start), errno);
-      return -1;
-    }
+    if (!kextcache::writePiece(m_data_file, position, data + (start - offset), end - start)) return -1;
     m_stat.write_stat.hit_count++;
     m_stat.write_stat.hit_length += end - start;
   }
@@ -170,16 +161,7 @@ int IntervalCache::readRange(uint64_t offset, uint64_t length, uint64_t maxLengt
   if (holder == m_intervals.end()) return 0;
   const uint64_t count = std::min(maxLength, holder->offset + holder->length - offset);
   const uint64_t position = holder->cache_offset + (offset - holder->offset);
-  if (!m_data_file || !seekTo(m_data_file, position)) {
-    LOG_ERROR(kComponent, "fseek to %llu failed", static_cast<unsigned long long>(position));
-    return -1;
-  }
-  const size_t got = std::fread(buffer, 1, count, m_data_file);
-  if (got != count) {
-    LOG_ERROR(kComponent, "read: fread not match %zu %llu, errno = %d\n", got, static_cast<unsigned long long>(count),
-              errno);
-    return -1;
-  }
+  if (!kextcache::readPiece(m_data_file, position, buffer, count)) return -1;
   outLength = count;
   m_stat.read_stat.hit_count++;
   m_stat.read_stat.hit_length += length;

@@ -24,7 +24,7 @@ struct IntervalInfo {
 // 64-bit little-endian). Created (setIntervals, initDataFile) or resumed
 // (openIndexFile, openDataFile); the data file then stays open for update.
 // Not thread-safe: the owning disk record serialises the calls. Not copyable.
-class IntervalCache : public MacCache {
+class IntervalCache final : public MacCache {
  public:
   IntervalCache(const std::string& indexPath, const std::string& dataPath);
   // Closes the data file; does not write the index.

@@ -18,7 +18,6 @@ using kextcache::seekTo;
 
 namespace {
 constexpr const char* kComponent = "default_component";
-constexpr size_t kRecordBytes = 16;
 constexpr size_t kCheckChunk = 2 * 1024 * 1024;
 
 using FilePtr = std::unique_ptr<FILE, int (*)(FILE*)>;
@@ -82,42 +81,21 @@ int LRUCache::openIndexFile() {
   m_stat.usage = 0;
   m_intervals.clear();
   m_lookup.clear();
-  std::string bytes;
-  if (kextcache::readIndexFile(m_index_path, bytes) != 0) return -1;
-  for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
-    if (bytes.size() - at < kRecordBytes) {
-      LOG_ERROR(kComponent, "openIndexFile: last section size not match\n");
-      return -1;
-    }
-    CacheInterval interval;
-    std::memcpy(&interval.start, bytes.data() + at, 8);
-    std::memcpy(&interval.length, bytes.data() + at + 8, 8);
+  return kextcache::readRangeIndex(m_index_path, [this](const CacheInterval& interval) {
     // Ranges named by a file are checked before any is read or written through.
     if (!onDisk(interval.start, interval.length) || m_lookup.count(interval.start) != 0) {
       LOG_ERROR(kComponent, "openIndexFile: interval %llu %llu is off the disk or listed twice\n",
                 static_cast<unsigned long long>(interval.start), static_cast<unsigned long long>(interval.length));
-      return -1;
+      return false;
     }
     m_intervals.push_back(interval);
     m_lookup[interval.start] = std::prev(m_intervals.end());
     m_stat.usage += static_cast<int64_t>(interval.length);
-  }
-  return 0;
+    return true;
+  });
 }
 
-int LRUCache::flushIndexFile() {
-  std::string bytes;
-  bytes.reserve(m_intervals.size() * kRecordBytes);
-  for (const CacheInterval& interval : m_intervals) {
-    bytes.append(reinterpret_cast<const char*>(&interval.start), 8);
-    bytes.append(reinterpret_cast<const char*>(&interval.length), 8);
-  }
-  if (replaceFileContents(m_index_path, bytes) != 0) {
-    LOG_ERROR(kComponent, "flushIndexFile: fwrite failed, rc = %d, errno = %d\n", -1, errno);
-    return -1;
-  }
-  return 0;
-}
+int LRUCache::flushIndexFile() { return kextcache::writeRangeIndex(m_index_path, m_intervals); }
 
 int LRUCache::listDataFile(std::vector<std::string>& out) {
   if (openIndexFile() != 0) {

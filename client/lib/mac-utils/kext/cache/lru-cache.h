@@ -10,20 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "mac-utils/kext/cache/cache-files.h"
 #include "mac-utils/kext/cache/mac-cache.h"
-
-// One cached range of the disk.
-struct CacheInterval {
-  uint64_t start = 0;
-  uint64_t length = 0;
-};
 
 // Index file: 16-byte records (start, length; unsigned 64-bit little-endian),
 // most recently stored first. Data file of a range: "<folder>/<start>_<length>"
 // holding exactly its bytes. Only update() makes a range most recent; reads
 // and writes do not move it. Not thread-safe: the owning disk record
 // serialises the calls. Not copyable.
-class LRUCache : public MacCache {
+class LRUCache final : public MacCache {
  public:
   static constexpr uint64_t kDefaultMaxUsage = 1024 * 1024;
 

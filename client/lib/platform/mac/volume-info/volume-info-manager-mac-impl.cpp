@@ -186,7 +186,6 @@ int VolumeInfoManagerImpl::fillVolumesToAPFSContainers(DiskLayout& layout) {
     LOG_ERROR(COMPONENT, "Fail to list apfs volume groups.");
     return -1;
   }
-  std::vector<bool> named(layout.apfs_containers.size(), false);
   const PropertyList entries = list["Containers"];
   for (unsigned long i = 0; i < entries.getSize(); ++i) {
     const PropertyList entry = entries[i];
@@ -207,17 +206,9 @@ int VolumeInfoManagerImpl::fillVolumesToAPFSContainers(DiskLayout& layout) {
       LOG_ERROR(COMPONENT, "Fail to insert volumes.");
       return -1;
     }
-    named[index] = true;
   }
-  // A container that the group listing passes over still has its volumes; it
-  // simply has no groups.
-  for (size_t index = 0; index < layout.apfs_containers.size(); ++index) {
-    if (named[index]) continue;
-    if (insertVolumes(std::unordered_set<int>(), layout.apfs_containers[index]) != 0) {
-      LOG_ERROR(COMPONENT, "Fail to insert volumes.");
-      return -1;
-    }
-  }
+  // A container the group listing does not name keeps its empty group and
+  // volume lists.
   return 0;
 }
 

@@ -1,7 +1,9 @@
 // Small helpers shared by the units of the volume information manager.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "log/log.h"
 #include "mac-utils/command-template/command-template.h"
@@ -11,14 +13,12 @@ namespace volume_info_text {
 // The component of every log line of the volume information manager.
 constexpr const char* COMPONENT = "default_component";
 
-// Fills the argument-free template `key` into `command`; false (logged) when
-// the table does not know it, so that its error text is never run.
+// Fills the argument-free template `key` into `command`; false (logged by the
+// table) when it cannot be filled, so that no error text is ever run.
 inline bool filledCommand(const std::string& key, std::string& command) {
-  command = CommandTemplate::getInstance()->getFilledCommand(key);
-  if (command == CommandTemplate::KEY_ERROR) {
-    LOG_ERROR(COMPONENT, "cannot fill command template '%s'", key.c_str());
-    return false;
-  }
+  std::optional<std::string> filled = CommandTemplate::getInstance()->fill(key);
+  if (!filled) return false;
+  command = std::move(*filled);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "cross-utils/lock/lock-base.h"
 #include "cross-utils/lock/lock-guard.h"
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 extern char** environ;
@@ -31,13 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 long long msSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class LockTest : public ::testing::Test {
@@ -193,7 +187,7 @@ TEST_F(LockTest, CreatesTheFileWithMode0600AndNeverChangesIt) {
     LockGuard guard(lock, 100);
     EXPECT_TRUE(guard.isLocked());
   }
-  EXPECT_EQ(readFile(path_), "keep");
+  EXPECT_EQ(readFileBytes(path_), "keep");
 }
 
 TEST_F(LockTest, SecondObjectInTheSameProcessIsExcludedButTheHolderMayRelock) {
@@ -309,7 +303,7 @@ TEST_F(LockTest, RefusesASymbolicLinkInPlaceOfTheLockFile) {
     EXPECT_TRUE(log.contains("cannot open lock file(" + link + "), errno: " + std::to_string(ELOOP))) << c.name;
     EXPECT_EQ(std::filesystem::exists(target), c.targetExists) << c.name;
     if (c.targetExists) {
-      EXPECT_EQ(readFile(target), "victim");
+      EXPECT_EQ(readFileBytes(target), "victim");
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -198,6 +199,15 @@ TEST(CommandTemplate, UnknownKeyGivesTheErrorTextWithoutLogging) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(CommandTemplate, FillGivesNothingWhereTheTextWouldBeTheErrorText) {
+  const CommandTemplate* table = CommandTemplate::getInstance();
+  kit::testing::LogCapture log;
+  EXPECT_EQ(table->fill("no-such-key"), std::nullopt);
+  EXPECT_EQ(log.count("cannot fill command template 'no-such-key'"), 1u);
+  EXPECT_EQ(table->fill("mount-disk", {"disk3; id"}), std::nullopt);
+  EXPECT_EQ(table->fill("mount-disk", {"disk3"}), std::optional<std::string>("diskutil mount disk3"));
+}
+
 TEST(CommandTemplate, SpecialCharactersOfTheTemplatesStay) {
   const std::string add = fill("add-fstab-default-mount-entry", {kUuid});
   EXPECT_EQ(std::count(add.begin(), add.end(), '\n'), 3);
@@ -233,6 +243,11 @@ TEST(CommandTemplate, RefusesArgumentsThatWouldChangeTheCommand) {
       {"hdiutil-detach", {"disk3 -quiet; id"}},
       {"format-disk", {"Name", "disk4 && id"}},
       {"create-image", {"1m;id", "v", "f"}},
+      // An empty text would vanish and shift the tool's words.
+      {"hdiutil-detach", {""}},
+      {"attach-img", {""}},
+      {"create-image", {"", "v", "f"}},
+      {"format-disk", {"Name", ""}},
       // Word lists: bare or single-quoted words only.
       {"partition-disk", {"disk4 GPT; id", ""}},
       {"partition-disk", {"disk4 GPT", "APFS 'Data 100B"}},

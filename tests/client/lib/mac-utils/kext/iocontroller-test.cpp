@@ -26,6 +26,7 @@
 #include "sim-kext/sim-kextd-launcher.h"
 #include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/test-paths.h"
 
 extern char** environ;
 
@@ -303,6 +304,68 @@ TEST_F(IOControllerTest, KernelLogsAndTheirGenerations) {
   Json::Value meta;
   controller().getNewCacheMeta(meta);
   for (int run = 0; run < 7; ++run) EXPECT_GE(meta[std::to_string(run * 65536)].asUInt64(), 1u) << run;
+}
+
+// Cache-backed disks keep what was written to their caches across a restart of
+// the client, whether the disk was flushed or only removed before the close.
+TEST_F(IOControllerTest, CacheBackedDiskRoundTripsAcrossARestart) {
+  corvessa::testing::ScopedTestPaths paths;
+  std::filesystem::copy_file(CORVESSA_SOURCE_DIR "/client/lib/mac-utils/kext/gpt_header",
+                             Paths::getInstance()->getAppFolderPath() + "/gpt_header");
+  const uint64_t size = 256ULL << 20;
+  const std::string flushed = paths.root() + "/flushed", removed = paths.root() + "/removed";
+  const std::vector<char> early(4096, 'e'), small(512, 's');
+  prepareAndInit(false);
+  for (const std::string& folder : {flushed, removed}) {
+    KextDevice* device = controller().addDevice("image", size, folder, false, {}, true);
+    ASSERT_NE(device, nullptr) << folder;
+    const int id = device->getDeviceId();
+    ASSERT_EQ(controller().writeContent(id, 1 << 20, early.size(), early.data()), 0);
+    ASSERT_EQ(controller().writeContent(id, 200 << 20, small.size(), small.data()), 0);
+    std::vector<char> back(512);
+    uint64_t out = 0;
+    ASSERT_EQ(controller().readContent(id, 200 << 20, 512, 512, out, back.data()), 1);
+    EXPECT_EQ(back, small);
+    if (folder == flushed) {
+      ASSERT_EQ(controller().flushDeviceCache(id), 0);
+      EXPECT_FALSE(controller().isTrackedDevice(id));
+      EXPECT_EQ(controller().flushDeviceCache(id), 0);  // untracked: nothing to do
+    } else {
+      ASSERT_EQ(controller().removeDevice(id), 0);
+    }
+  }
+  ASSERT_EQ(controller().close(), 0);
+
+  prepareAndInit(false);
+  for (const std::string& folder : {flushed, removed}) {
+    KextDevice* device = controller().addDevice("image", size, folder, true, {}, true);
+    ASSERT_NE(device, nullptr) << folder;
+    const int id = device->getDeviceId();
+    std::vector<char> back(4096);
+    uint64_t out = 0;
+    ASSERT_EQ(controller().readContent(id, 1 << 20, 4096, 4096, out, back.data()), 1) << folder;
+    EXPECT_EQ(back, early);
+    ASSERT_EQ(controller().readContent(id, 200 << 20, 512, 512, out, back.data()), 1) << folder;
+    EXPECT_EQ(std::vector<char>(back.begin(), back.begin() + 512), small);
+  }
+  std::vector<char> buffer(512);
+  uint64_t out = 0;
+  EXPECT_EQ(controller().readContent(-5, 0, 512, 512, out, buffer.data()), -1);
+  EXPECT_EQ(controller().writeContent(-5, 0, 512, buffer.data()), -1);
+  EXPECT_EQ(controller().checkCache(-5), -1);
+}
+
+TEST_F(IOControllerTest, ACacheBackedDiskThatCannotStartLeavesNothingBehind) {
+  corvessa::testing::ScopedTestPaths paths;  // no disk-start template in the app folder
+  prepareAndInit(false);
+  kit::testing::LogCapture capture;
+  EXPECT_EQ(controller().addDevice("image", 64 << 20, paths.root() + "/disk", false, {}, true), nullptr);
+  EXPECT_TRUE(capture.contains("device init cache failed"));
+  EXPECT_TRUE(disks().empty());
+  EXPECT_EQ(controller().dump(), "");
+  // Nothing resumes from a folder that is not there.
+  EXPECT_EQ(controller().addDevice("image", 64 << 20, paths.root() + "/none", true, {}, true), nullptr);
+  EXPECT_TRUE(capture.contains("device init resume cache version failed"));
 }
 
 TEST_F(IOControllerTest, KextToolsRefuseWhatTheyDoNotKnow) {

@@ -79,7 +79,8 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
 
   const std::string expected = readFile("/etc/ssl/certs/ca-certificates.crt") + readFile(testCa_);
   EXPECT_EQ(readFile(target), expected);
-  EXPECT_FALSE(log.contains("failed to remove old certs.pem"));
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
   EXPECT_THAT(readLines(argsLog_),
               ElementsAre("find-certificate", "-a", "-p", "/System/Library/Keychains/SystemRootCertificates.keychain",
                           "/Library/Keychains/System.keychain", folder_ / "Library/Keychains/login.keychain-db",
@@ -97,15 +98,19 @@ TEST_F(CertificateLoaderTest, WithoutAnEarlierFileNothingIsRemovedOrLogged) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
+// A Mac whose keychains give nothing still starts: a warning, the bundle of an
+// earlier run (if any) kept as it was.
+TEST_F(CertificateLoaderTest, AnExportOfNothingWarnsAndKeepsTheEarlierBundle) {
   struct Case {
     const char* name;
     const char* failMode;  // nullptr: the stand-in works
     bool toolOnPath;
+    bool earlierBundle;
   };
   const std::vector<Case> cases = {
-      {"security finds nothing", "nothing", true},
-      {"security is not installed", nullptr, false},
+      {"security finds nothing", "nothing", true, true},
+      {"security finds nothing, first run", "nothing", true, false},
+      {"security is not installed", nullptr, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,10 +119,17 @@ TEST_F(CertificateLoaderTest, AFailedExportIsReportedAsFailure) {
     else
       unsetenv("CORVESSA_SECURITY_FAIL");
     setenv("PATH", c.toolOnPath ? SECURITY_TOOL_DIR : folder_.path().c_str(), 1);
-    CertificateLoader loader(folder_ / "certs.pem");
+    const std::string target = folder_ / "certs.pem";
+    ::unlink(target.c_str());
+    if (c.earlierBundle) std::ofstream(target) << "earlier bundle\n";
+    CertificateLoader loader(target);
     kit::testing::LogCapture log;
-    EXPECT_EQ(loader.syncNow(), -1);
+    EXPECT_EQ(loader.syncNow(), 0);
     EXPECT_TRUE(log.contains("no certificate exported"));
+    EXPECT_EQ(access(target.c_str(), F_OK) == 0, c.earlierBundle);
+    if (c.earlierBundle) {
+      EXPECT_EQ(readFile(target), "earlier bundle\n");
+    }
   }
 }
 
@@ -131,15 +143,17 @@ TEST_F(CertificateLoaderTest, AMissingLoginKeychainStillExportsTheOthers) {
   EXPECT_TRUE(log.contains("keeping the certificates it exported"));
 }
 
-TEST_F(CertificateLoaderTest, AnOldFileThatCannotBeRemovedIsLoggedAndTheExportFails) {
-  // A directory in the target's place can be neither unlinked nor written.
+TEST_F(CertificateLoaderTest, ABundleThatCannotBeWrittenIsAFailure) {
+  // A folder in the target's place cannot be replaced by the new file.
   const std::string target = folder_ / "certs.pem";
   ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
   std::ofstream(target + "/keep") << "x";
   CertificateLoader loader(target);
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), -1);
-  EXPECT_TRUE(log.contains("failed to remove old certs.pem"));
+  EXPECT_TRUE(log.contains("cannot write " + target));
+  EXPECT_EQ(readFile(target + "/keep"), "x");
+  EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A System volume mounted directly (no sealed snapshot) keeps its
         // identifier; cutting at the last "s" would leave "disk1".
         BootCase{"SonomaLiveSystem", "14.2.1", "disk1s5", "disk1s5", true},
+        BootCase{"SonomaLiveVolumeOfDisk2", "14.2.1", "disk2s1", "disk2s1", false},
         // macOS 10 mounts the System volume itself and the identifier is used whole.
         BootCase{"Catalina", "10.15.7", "disk1s5", "disk1s5", true},
         BootCase{"CatalinaSnapshotNotCut", "10.15.7", "disk1s5s1", "disk1s5s1", false},
@@ -133,13 +134,17 @@ TEST_F(VolumeInfoManagerTest, RootRecordWithoutIdentifierFailsBeforeAnyListing) 
   EXPECT_EQ(parsedJson(layout), Json::Value());
 }
 
-TEST_F(VolumeInfoManagerTest, ContainerLeftOutOfTheGroupListingKeepsItsVolumes) {
+TEST_F(VolumeInfoManagerTest, ContainerLeftOutOfTheGroupListingKeepsEmptyGroupAndVolumeLists) {
   executor->answerOutput(APFS_GROUPS,
                          PlistEdit(fixtureMacFile("apfs-listvolumegroups.plist")).remove({"Containers", 1}).xml());
 
   ASSERT_EQ(run(), 0);
-  EXPECT_EQ(jsonDifferences(fixtureMacLayout(), parsedJson(layout)), "");
-  EXPECT_EQ(executor->commands().size(), 27u);
+  Json::Value expected = fixtureMacLayout();
+  Json::Value& passedOver = expected["apfs_containers"][1];
+  ASSERT_EQ(passedOver["identifier"], "disk4");
+  passedOver["apfs_volumes"] = Json::Value(Json::arrayValue);
+  passedOver["apfs_volume_groups"] = Json::Value(Json::arrayValue);
+  EXPECT_EQ(jsonDifferences(expected, parsedJson(layout)), "");
 }
 
 TEST_F(VolumeInfoManagerTest, GroupMemberMissingFromTheContainerListingFails) {

@@ -1,0 +1,33 @@
+// Test-only remote control of a running program, for whole-program tests under
+// the off-screen platform where nobody can click.
+//
+// When the environment variable QUORKIT_TEST_CONTROL is "1", a message handed
+// to the running instance (QtSingleApplication::sendMessage, so a second start
+// of the program with the message as its argument) that begins with
+// "quorkit-test:" is a command, carried out in the GUI thread and never
+// delivered as messageReceived:
+//   "quorkit-test:grab PATH"    saves a PNG of the main window with every sheet
+//                               and window over it at PATH
+//   "quorkit-test:click TEXT"   clicks the visible button whose text is TEXT,
+//                               preferring the modal sheet that is open
+//   "quorkit-test:close"        closes the main window as its close button does
+//   "quorkit-test:dump PATH"    writes what shows as one JSON object at PATH
+//                               (renamed into place whole): {"windows": [{
+//                               "class", "title", "texts", "buttons"}]}, one
+//                               entry per visible top-level widget, with the
+//                               texts of its visible labels and buttons
+// The main window is the largest visible top-level widget that is no dialog
+// class (sheets are). Unknown commands are ignored.
+#pragma once
+
+#include <QString>
+
+namespace quorkit {
+namespace testing {
+
+// True when control is on and `message` is a command; the command is then
+// queued for the GUI thread.
+bool handleControlMessage(const QString& message);
+
+}  // namespace testing
+}  // namespace quorkit

@@ -1,0 +1,191 @@
+#include "tests/integration/wizard-app/wizard-process.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "json/json-utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBundle = std::string(CORVESSA_BINARY_DIR) + "/corvessa-recovery-bundle";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  return JsonUtils::FromString(text, &value, nullptr) ? value : Json::Value();
+}
+
+int statusOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+void shortWait() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+bool textsHold(const Json::Value& window, const std::string& text) {
+  for (const char* key : {"texts", "buttons"})
+    for (const Json::Value& t : window[key])
+      if (t.asString().find(text) != std::string::npos) return true;
+  return window["title"].asString().find(text) != std::string::npos;
+}
+
+}  // namespace
+
+WizardProcess::WizardProcess() {
+  fs::create_directories(root() + "/tmp");
+  service_.setLogFile(root() + "/requests.log");
+  serviceRunning_ = service_.start(root() + "/tmp/quorvane-corvessa-recoveryd.sock") == 0;
+  env_["QT_QPA_PLATFORM"] = "offscreen";
+  env_["CORVESSA_ROOT"] = root();
+  env_["QUORKIT_SINGLE_APP_ID"] = root() + "/single-instance";
+  env_["QUORKIT_TEST_CONTROL"] = "1";
+  env_["QUORKIT_SHEET_LOG"] = root() + "/sheets.log";
+  env_["QUORKIT_LANGUAGE"] = "enu";
+}
+
+WizardProcess::~WizardProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  stopService();
+}
+
+void WizardProcess::stopService() {
+  if (serviceRunning_) service_.stop();
+  serviceRunning_ = false;
+}
+
+void WizardProcess::setSettings(const Json::Value& settings) {
+  const std::string resources = root() + "/Resources";
+  fs::create_directories(resources);
+  for (const auto& entry : fs::directory_iterator(kBundle + "/Resources"))
+    fs::create_symlink(entry.path(), resources + "/" + entry.path().filename().string());
+  std::ofstream(resources + "/config.json") << settings.toStyledString();
+  env_["CORVESSA_WIZARD_RESOURCES"] = resources;
+}
+
+pid_t WizardProcess::spawn(const std::vector<std::string>& args) {
+  const std::string program = kBundle + "/MacOS/corvessa-recovery";
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+bool WizardProcess::start() {
+  pid_ = spawn({});
+  if (pid_ <= 0) return false;
+  // Second starts only hand over once the first instance listens.
+  const std::string listening = env_["QUORKIT_SINGLE_APP_ID"];
+  for (int i = 0; i < 400; ++i) {
+    if (fs::exists(listening)) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {  // ended already: waitExit tells how
+      pid_ = -1;
+      exitStatus_ = statusOf(status);
+      return true;
+    }
+    shortWait();
+  }
+  return false;
+}
+
+namespace {
+
+int waitFor(pid_t pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return statusOf(status);
+    if (done < 0) return -1;
+    shortWait();
+  }
+  return -1;
+}
+
+}  // namespace
+
+int WizardProcess::waitExit(int seconds) {
+  if (pid_ <= 0) return exitStatus_;
+  const int status = waitFor(pid_, seconds);
+  if (status != -1) pid_ = -1;
+  return status;
+}
+
+int WizardProcess::handOver(const std::string& argument) {
+  const pid_t pid = spawn(argument.empty() ? std::vector<std::string>{} : std::vector<std::string>{argument});
+  if (pid <= 0) return -1;
+  const int status = waitFor(pid, 30);
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  return status;
+}
+
+Json::Value WizardProcess::dump() {
+  const std::string path = root() + "/dump-" + std::to_string(++counter_) + ".json";
+  if (handOver("quorkit-test:dump " + path) != 0) return Json::Value();
+  for (int i = 0; i < 200 && !fs::exists(path); ++i) shortWait();
+  return parse(readFile(path));
+}
+
+Json::Value WizardProcess::waitForWindow(const std::string& className, const std::string& text, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Json::Value shown = dump();
+    for (const Json::Value& window : shown["windows"])
+      if (window["class"].asString() == className && textsHold(window, text)) return window;
+  }
+  return Json::Value();
+}
+
+void WizardProcess::screenshot(const std::string& name) {
+  const char* dir = std::getenv("CORVESSA_SCREENSHOT_DIR");
+  if (!dir || !*dir) return;
+  const std::string path = std::string(dir) + "/" + name + ".png";
+  if (handOver("quorkit-test:grab " + path) != 0) return;
+  for (int i = 0; i < 200 && !fs::exists(path); ++i) shortWait();
+}
+
+std::vector<Json::Value> WizardProcess::sheets() const {
+  std::vector<Json::Value> out;
+  std::istringstream lines(readFile(root() + "/sheets.log"));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) out.push_back(parse(line));
+  return out;
+}
+
+bool WizardProcess::waitForSheet(const std::string& title, int seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const Json::Value& sheet : sheets())
+      if (sheet["title"].asString() == title) return true;
+    shortWait();
+  }
+  return false;
+}
+
+std::string WizardProcess::log() const { return readFile(root() + "/Library/Quorvane/RedizuziRozaduvo/log/ui.log"); }
