@@ -49,6 +49,7 @@
 #include "service-handlers/server-urls.h"
 #include "service-handlers/start-migrate-asst-handler.h"
 #include "service-handlers/start-recovery-handler.h"
+#include "service-handlers/verify-encrypt-password-handler.h"
 #include "stop-request.h"
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
@@ -238,6 +239,7 @@ void RecoveryService::registerHandlers() {
   dispatcher->addHandler("logout", new LogoutHandler());
   dispatcher->addHandler("device_auth", new DeviceAuthHandler());
   dispatcher->addHandler("device_auth_token", new GetAuthTokenHandler());
+  dispatcher->addHandler("verify_encrypt_password", new VerifyEncryptPasswordHandler());
   dispatcher->addHandler("list_device", new ListDeviceHandler());
   dispatcher->addHandler("list_version", new ListVersionHandler());
   dispatcher->addHandler("list_backup_server", new ListBackupServerHandler());

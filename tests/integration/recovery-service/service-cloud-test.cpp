@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -309,6 +311,48 @@ TEST_F(ServiceCloud, DeviceSignInThroughTheBrowserKeepsTheAccessToken) {
   const std::string log = service_.mainLog();
   for (const char* secret : {"ACCESS-TOKEN-42", "ONE-TIME-7"})
     EXPECT_EQ(log.find(secret), std::string::npos) << secret << " reached the log";
+}
+
+TEST_F(ServiceCloud, EncryptionPasswordIsCheckedWithTheKeyServiceAndKeptNowhere) {
+  Json::Value kv(Json::objectValue);
+  kv["connection"] = R"({"dp_ip":"dp.test"})";
+  kv["proxy_info"] = "{}";
+  kv["dp_pub_key"] = identity_.pin;
+  kv["user_info"] = R"({"main_account_id":"77"})";
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  // The key service knows the device's password.
+  server_->routeResponder("GET", "/key-service/v1/password/verify", [](const StandIn::Exchange& exchange) {
+    if (exchange.header("Authorization") != "Bearer ACCESS-1") return Reply::json(401, "{}");
+    return exchange.header("X-Encryption-Password") == "Rosebud-1999" ? Reply::json(200, "{}") : Reply::json(403, "{}");
+  });
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"redirect_to":"https://dp.test/login"})"));
+  Reply tokens = Reply::json(200, "{}");
+  tokens.headers.emplace_back("x-nimbra-authorization", "ACCESS-1");
+  server_->route("GET", "/api/v1/tokens", tokens);
+  ASSERT_TRUE(service_.start());
+
+  EXPECT_EQ(ask(R"({"action":"verify_encrypt_password","encrypt_password":"Rosebud-1999"})"),
+            parse(R"({"error":{"code":24576}})")) << "no device sign-in yet";
+  ask(R"({"action":"device_auth"})");
+  ask(R"({"action":"device_auth_token","token":"OTT"})");
+  const struct {
+    const char* request;
+    const char* reply;
+  } cases[] = {
+      {R"({"action":"verify_encrypt_password","encrypt_password":"Rosebud-1999"})",
+       R"({"encrypted_password":"Rosebud-1999"})"},
+      {R"({"action":"verify_encrypt_password","encrypt_password":"rosebud-1999"})", R"({"error":{"code":12290}})"},
+      {R"({"action":"verify_encrypt_password","encrypt_password":1999})", R"({"error":{"code":24576}})"},
+      {R"({"action":"verify_encrypt_password"})", R"({"error":{"code":24576}})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ask(c.request), parse(c.reply)) << c.request;
+  EXPECT_EQ(server_->exchanges().size(), 0u);
+  EXPECT_EQ(service_.stop(), 0);
+  const std::string log = service_.mainLog();
+  EXPECT_EQ(log.find("osebud-1999"), std::string::npos) << "the password reached the log";
+  std::ifstream stores(service_.workingSpace() + "/kv");
+  std::string all((std::istreambuf_iterator<char>(stores)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all.find("osebud"), std::string::npos);
 }
 
 TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound) {
