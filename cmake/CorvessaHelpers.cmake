@@ -10,13 +10,15 @@ function(corvessa_add_component_dirs)
   endforeach()
 endfunction()
 
-# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>] [AUTOMOC])
+# corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>]
+#               [DEPENDS <programs...>] [AUTOMOC])
 # One GoogleTest program; its cases are registered with CTest when the tests run,
-# each with a time-out so that nothing waits for ever. Every test program is run
-# under ThreadSanitizer too, except those labelled no-tsan (tests of Qt widget code:
-# Qt itself is not built for it), which a ThreadSanitizer build leaves out.
+# each with a time-out so that nothing waits for ever. DEPENDS names programs the
+# test starts, built before it. Every test program is run under ThreadSanitizer
+# too, except those labelled no-tsan (tests of Qt widget code: Qt itself is not
+# built for it), which a ThreadSanitizer build leaves out.
 function(corvessa_test)
-  cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
     return()
   endif()
@@ -24,6 +26,9 @@ function(corvessa_test)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   if(T_AUTOMOC)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
   endif()

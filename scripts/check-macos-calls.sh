@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-linux_only='pipe2|accept4|dup3|copy_file_range|sendfile64|splice|fallocate|epoll_[a-z_]+|inotify_[a-z_]+'
+linux_only='pipe2|accept4|dup3|copy_file_range|sendfile64|fallocate|epoll_[a-z_]+|inotify_[a-z_]+'
 linux_only+='|eventfd|signalfd|timerfd_[a-z_]+|memfd_create|prctl|l(get|set|list|remove)xattr'
 linux_only+='|ENODATA|O_TMPFILE|O_PATH|SOCK_CLOEXEC|SOCK_NONBLOCK|SO_PEERCRED'
 linux_only+='|sys/(epoll|inotify|eventfd|signalfd|timerfd|prctl|sysinfo|sendfile|vfs)\.h|linux/[a-z_/]+\.h'

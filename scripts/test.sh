@@ -25,6 +25,10 @@ scripts/check-macos-calls.sh
 [ $setup -eq 1 ] && scripts/setup-debian.sh
 
 jobs=$(nproc)
+# Most tests spend their time waiting on child processes, sockets and short
+# time limits rather than computing, so more of them run at once than there are
+# cores (on 2 cores the tests take about a quarter less time).
+test_jobs=$((jobs * 3))
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
@@ -32,15 +36,17 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 configure() {  # <build dir> <sanitizers> [cmake options...]
   local dir=$1 sanitize=$2
   shift 2
+  # Line tables only (-g1): sanitizer reports keep their file:line stacks, and
+  # the build is about a fifth faster than with full debug information.
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVESSA_SANITIZE="$sanitize" \
-        -DCMAKE_CXX_FLAGS=-Werror "$@"
+        -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@"
 }
 
 if [ $asan -eq 1 ]; then
   echo "=== build and test: address,undefined ==="
   configure build/asan address,undefined
   cmake --build build/asan -j "$jobs"
-  ctest --test-dir build/asan -j "$jobs" --output-on-failure
+  ctest --test-dir build/asan -j "$test_jobs" --output-on-failure
 fi
 
 if [ $fuzz -eq 1 ]; then
@@ -58,5 +64,5 @@ if [ $tsan -eq 1 ]; then
   if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
     runner=(setarch "$(uname -m)" -R)
   fi
-  "${runner[@]}" ctest --test-dir build/tsan -LE no-tsan -j "$jobs" --output-on-failure
+  "${runner[@]}" ctest --test-dir build/tsan -LE no-tsan -j "$test_jobs" --output-on-failure
 fi

@@ -42,7 +42,7 @@ bool answerRequest(RecoveryService& service, const std::string& received, std::s
   return true;
 }
 
-void serveConnection(RecoveryService& service, int fd) {
+void serveConnection(RecoveryService& service, int fd, int writeDeadlineMs) {
   std::string received;
   if (DomainIpc::IpcClient::recv(fd, received) < 0) {
     LOG_ERROR(COMPONENT, "Failed to recv request");
@@ -51,7 +51,7 @@ void serveConnection(RecoveryService& service, int fd) {
   std::string reply;
   if (!answerRequest(service, received, reply)) return;
   // A peer that does not take its reply in time is dropped, so the next one is served.
-  if (DomainIpc::IpcClient::send(fd, reply, DomainIpc::IpcClient::kServiceWriteDeadlineMs) < 0)
+  if (DomainIpc::IpcClient::send(fd, reply, writeDeadlineMs) < 0)
     LOG_ERROR(COMPONENT, "Failed to send response of %zu bytes, connection dropped", reply.size());
 }
 

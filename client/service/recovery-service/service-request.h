@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ipc/ipc-client.h"
+
 class RecoveryService;
 
 namespace Recovery {
@@ -17,9 +19,10 @@ bool answerRequest(RecoveryService& service, const std::string& received, std::s
 
 // Serves one accepted connection: reads the request frame (bounded in time
 // and size), answers it with answerRequest and sends the reply frame (bounded
-// in time: a peer that does not read it is dropped). Every failure is logged
-// (never with the reply's text, which may hold a token) and ends the exchange;
-// the caller closes `fd`.
-void serveConnection(RecoveryService& service, int fd);
+// in time: a peer that has not taken it within `writeDeadlineMs` is dropped).
+// Every failure is logged (never with the reply's text, which may hold a
+// token) and ends the exchange; the caller closes `fd`.
+void serveConnection(RecoveryService& service, int fd,
+                     int writeDeadlineMs = DomainIpc::IpcClient::kServiceWriteDeadlineMs);
 
 }  // namespace Recovery

@@ -106,7 +106,9 @@ void maybeThrow(Stage stage, uint64_t piecesSoFar) {
   {
     std::lock_guard<std::mutex> lock(k.mutex);
     auto& queue = k.faults[stage];
-    if (queue.empty() || piecesSoFar < static_cast<uint64_t>(queue.front().afterPieces)) return;
+    if (queue.empty()) return;
+    // Only a restore call delivers pieces; the other stages strike at once.
+    if (stage == Stage::Restore && piecesSoFar < static_cast<uint64_t>(queue.front().afterPieces)) return;
     fault = queue.front().fault;
     if (--queue.front().times <= 0) queue.pop_front();
   }

@@ -12,19 +12,13 @@
 #include <thread>
 
 #include "json/json-utils.h"
+#include "tests/support/file-bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kBundle = std::string(CORVESSA_BINARY_DIR) + "/corvessa-recovery-bundle";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Json::Value parse(const std::string& text) {
   Json::Value value;
@@ -149,7 +143,7 @@ Json::Value WizardProcess::dump() {
   const std::string path = root() + "/dump-" + std::to_string(++counter_) + ".json";
   if (handOver("quorkit-test:dump " + path) != 0) return Json::Value();
   for (int i = 0; i < 200 && !fs::exists(path); ++i) shortWait();
-  return parse(readFile(path));
+  return parse(readFileBytes(path));
 }
 
 Json::Value WizardProcess::waitForWindow(const std::string& className, const std::string& text, int seconds) {
@@ -172,7 +166,7 @@ void WizardProcess::screenshot(const std::string& name) {
 
 std::vector<Json::Value> WizardProcess::sheets() const {
   std::vector<Json::Value> out;
-  std::istringstream lines(readFile(root() + "/sheets.log"));
+  std::istringstream lines(readFileBytes(root() + "/sheets.log"));
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) out.push_back(parse(line));
   return out;
@@ -188,4 +182,4 @@ bool WizardProcess::waitForSheet(const std::string& title, int seconds) const {
   return false;
 }
 
-std::string WizardProcess::log() const { return readFile(root() + "/Library/Quorvane/RedizuziRozaduvo/log/ui.log"); }
+std::string WizardProcess::log() const { return readFileBytes(root() + "/Library/Quorvane/RedizuziRozaduvo/log/ui.log"); }

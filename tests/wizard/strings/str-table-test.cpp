@@ -72,6 +72,30 @@ TEST_F(StrTableTest, EveryTranslationFileTranslatesEverySourceText) {
   }
 }
 
+// A text left in English is a text a user of that language cannot read. Names
+// stay as they are everywhere; beyond them a language may keep only the few
+// words it shares with English ("Status", "Volume", "Data" ...).
+TEST_F(StrTableTest, TranslationsLeaveOnlyNamesAndAFewSharedWordsInEnglish) {
+  const QSet<QString> names = {"Corvessa Cloud", "Corvessa Vault", "Corvessa Manager", "Corvessa Recovery",
+                               "Corvessa Recovery Tool", "Recovery Tool", "Nimbra Object Storage", "Amazon S3",
+                               "PC/Mac", "MD RAID", "OK", ":"};
+  constexpr int kSharedWordsAtMost = 15;
+  for (const char* language : kLanguages) {
+    if (QLatin1String(language) == QLatin1String("enu")) continue;
+    SCOPED_TRACE(language);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/%1.qm").arg(QLatin1String(language))));
+    QStringList untranslated;
+    for (int id = 0; id < StrTable::kCount; ++id) {
+      const QString source = QString::fromUtf8(StrTable::stab[id]);
+      if (!names.contains(source) && translator.translate("global", StrTable::stab[id]) == source &&
+          !untranslated.contains(source))
+        untranslated.append(source);
+    }
+    EXPECT_LE(untranslated.size(), kSharedWordsAtMost) << untranslated.join(QLatin1String(" | ")).toStdString();
+  }
+}
+
 TEST_F(StrTableTest, LoadStrFollowsTheInstalledTranslator) {
   EXPECT_EQ(StrTable::LoadStr(299), QStringLiteral("Cancel"));
   auto ger = std::make_unique<QTranslator>();

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Corvessa 恢复工具可帮助您使用 Apple 迁移助理还原已备份的文稿、App、用户帐户和设置。开始之前，请阅读&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;开始之前&lt;/a&gt;。</translation>
+        <translation>Corvessa 恢复工具可帮助您使用 Apple 迁移助理还原已备份的文稿、App、用户帐户和设置。开始之前，请阅读&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;开始前须知&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Trying to resume...</source>
-        <translation>正在尝试恢复...</translation>
+        <translation>正在尝试继续...</translation>
     </message>
     <message>
         <source>Entire device restore</source>

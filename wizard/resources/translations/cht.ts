@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Corvessa 復原工具可協助您使用 Apple 移轉輔助程式還原已備份的文件、App、使用者帳號和設定。開始之前，請閱讀&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;開始之前&lt;/a&gt;。</translation>
+        <translation>Corvessa 復原工具可協助您使用 Apple 移轉輔助程式還原已備份的文件、App、使用者帳號和設定。開始之前，請閱讀&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;開始前須知&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

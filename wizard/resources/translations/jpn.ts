@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Corvessa リカバリツールを使うと、Apple の移行アシスタントを使用して、バックアップした書類、App、ユーザーアカウント、設定を復元できます。始める前に、&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;はじめにお読みください&lt;/a&gt;をお読みください。</translation>
+        <translation>Corvessa リカバリツールを使うと、Apple の移行アシスタントを使用して、バックアップした書類、App、ユーザーアカウント、設定を復元できます。始める前に、&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;ご利用の前に&lt;/a&gt;をお読みください。</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my device to its pre-restoration state.</source>
-        <translation>今復元処理をキャンセルすると、デバイスを復元前の状態に戻せなくなることを理解しています。</translation>
+        <translation>ここで復元処理をキャンセルすると、デバイスを復元前の状態に戻せなくなることを理解しています。</translation>
     </message>
     <message>
         <source>I understand that if I cancel the restoration process now, I cannot return my Mac to its pre-restoration state.</source>
-        <translation>今復元処理をキャンセルすると、Mac を復元前の状態に戻せなくなることを理解しています。</translation>
+        <translation>ここで復元処理をキャンセルすると、Mac を復元前の状態に戻せなくなることを理解しています。</translation>
     </message>
     <message>
         <source>Are you sure you want to shut down this device?</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Corvessa 복구 도구를 사용하면 Apple 마이그레이션 지원을 통해 백업된 문서, 앱, 사용자 계정 및 설정을 복원할 수 있습니다. 시작하기 전에 &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;시작하기 전에&lt;/a&gt;를 읽어 보십시오.</translation>
+        <translation>Corvessa 복구 도구를 사용하면 Apple 마이그레이션 지원을 통해 백업된 문서, 앱, 사용자 계정 및 설정을 복원할 수 있습니다. 시작하기 전에 &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;시작 전 확인 사항&lt;/a&gt;을 읽어 보십시오.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Средство восстановления Corvessa помогает восстановить документы, приложения, учетные записи пользователей и настройки из резервной копии с помощью Ассистента миграции Apple. Перед началом работы прочитайте раздел &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Перед началом работы&lt;/a&gt;.</translation>
+        <translation>Средство восстановления Corvessa помогает восстановить документы, приложения, учетные записи пользователей и настройки из резервной копии с помощью Ассистента миграции Apple. Перед началом работы прочитайте раздел &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Что нужно знать перед началом&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

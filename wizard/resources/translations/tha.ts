@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>เครื่องมือกู้คืนระบบ Corvessa ช่วยให้คุณกู้คืนเอกสาร แอป บัญชีผู้ใช้ และการตั้งค่าที่สำรองไว้โดยใช้ผู้ช่วยการโอนย้ายของ Apple ก่อนเริ่มต้น โปรดอ่าน&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;ก่อนเริ่มต้นใช้งาน&lt;/a&gt;</translation>
+        <translation>เครื่องมือกู้คืนระบบ Corvessa ช่วยให้คุณกู้คืนเอกสาร แอป บัญชีผู้ใช้ และการตั้งค่าที่สำรองไว้โดยใช้ผู้ช่วยการโอนย้ายของ Apple ก่อนเริ่มต้น โปรดอ่าน&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;สิ่งที่ควรทราบก่อนเริ่มต้น&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Corvessa Recovery Tool helps you restore your backed up documents, apps, user accounts, and settings using Apple Migration Assistant. Before you start, read &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Before You Start&lt;/a&gt;.</source>
-        <translation>Corvessa Kurtarma Aracı, yedeklenen belgelerinizi, uygulamalarınızı, kullanıcı hesaplarınızı ve ayarlarınızı Apple Geçiş Yardımcısı&apos;nı kullanarak geri yüklemenize yardımcı olur. Başlamadan önce &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Başlamadan Önce&lt;/a&gt; bölümünü okuyun.</translation>
+        <translation>Corvessa Kurtarma Aracı, yedeklenen belgelerinizi, uygulamalarınızı, kullanıcı hesaplarınızı ve ayarlarınızı Apple Geçiş Yardımcısı&apos;nı kullanarak geri yüklemenize yardımcı olur. Başlamadan önce &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/before-you-start&quot;&gt;Başlamadan Önce Bilinmesi Gerekenler&lt;/a&gt; bölümünü okuyun.</translation>
     </message>
     <message>
         <source>The system does not contain the GRUB for this platform. Refer to &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/grub&quot;&gt;this article&lt;/a&gt; for more information.</source>

@@ -33,3 +33,4 @@ int zshMain(const Args& args);
 int fdesetupMain(const Args& args);
 int csrutilMain(const Args& args);
 int dseditgroupMain(const Args& args);
+int mdutilMain(const Args& args);

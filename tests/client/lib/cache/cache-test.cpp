@@ -16,16 +16,10 @@
 #include "cache/memory-store.h"
 #include "json/json-utils.h"
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 mode_t modeOf(const std::string& path) {
   struct stat st;
@@ -72,7 +66,7 @@ TEST_F(FileStoreTest, FreshWorkingSpace) {
 
   ASSERT_EQ(store.set("id", "token"), 0);
   Json::Value onDisk;
-  ASSERT_TRUE(JsonUtils::FromString(readAll(kv_), &onDisk, nullptr));
+  ASSERT_TRUE(JsonUtils::FromString(readFileBytes(kv_), &onDisk, nullptr));
   EXPECT_EQ(onDisk, JsonUtils::FromString(R"({"id":"token"})"));
   EXPECT_EQ(modeOf(kv_), 0600u);
   EXPECT_FALSE(exists(kv_ + ".tmp"));
@@ -105,7 +99,7 @@ TEST_F(FileStoreTest, ClearedKeyStaysAsEmptyText) {
   std::string value = "x";
   EXPECT_EQ(store.get("cms_address", value), 0);
   EXPECT_EQ(value, "");
-  EXPECT_TRUE(JsonUtils::FromString(readAll(kv_)).isMember("cms_address"));
+  EXPECT_TRUE(JsonUtils::FromString(readFileBytes(kv_)).isMember("cms_address"));
 }
 
 TEST_F(FileStoreTest, UnusableFileIsLoggedAndOverwrittenWhole) {
@@ -130,7 +124,7 @@ TEST_F(FileStoreTest, UnusableFileIsLoggedAndOverwrittenWhole) {
     std::string value;
     EXPECT_EQ(store.get("id", value), -1) << c.name;
     ASSERT_EQ(store.set("native_login", "1"), 0) << c.name;
-    EXPECT_EQ(JsonUtils::FromString(readAll(kv_)), JsonUtils::FromString(R"({"native_login":"1"})")) << c.name;
+    EXPECT_EQ(JsonUtils::FromString(readFileBytes(kv_)), JsonUtils::FromString(R"({"native_login":"1"})")) << c.name;
   }
 }
 
@@ -200,7 +194,7 @@ TEST_F(FileStoreTest, StaleTempFileFromInterruptedWriteIsIgnored) {
   EXPECT_EQ(value, "whole");
   ASSERT_EQ(store.set("jwt_token", "j"), 0);
   EXPECT_FALSE(exists(kv_ + ".tmp"));
-  EXPECT_EQ(JsonUtils::FromString(readAll(kv_)), JsonUtils::FromString(R"({"id":"whole","jwt_token":"j"})"));
+  EXPECT_EQ(JsonUtils::FromString(readFileBytes(kv_)), JsonUtils::FromString(R"({"id":"whole","jwt_token":"j"})"));
 }
 
 // Whoever can write the folder may swap the temporary name for a link at any
@@ -232,7 +226,7 @@ TEST_F(FileStoreTest, LinkPlantedAtTheTemporaryNameIsNeverFollowed) {
   }
   done = true;
   planter.join();
-  EXPECT_EQ(readAll(outside), "untouched");
+  EXPECT_EQ(readFileBytes(outside), "untouched");
 }
 
 class KVServiceTest : public ::testing::Test {
@@ -287,7 +281,7 @@ TEST_F(KVServiceTest, ConcurrentSetsAllLand) {
   for (std::thread& th : threads) th.join();
   for (int f : failures) EXPECT_EQ(f, 0);
 
-  Json::Value onDisk = JsonUtils::FromString(readAll(path));
+  Json::Value onDisk = JsonUtils::FromString(readFileBytes(path));
   ASSERT_TRUE(onDisk.isObject());
   EXPECT_EQ(onDisk.size(), static_cast<Json::ArrayIndex>(kThreads * kKeys));
   for (int t = 0; t < kThreads; ++t)

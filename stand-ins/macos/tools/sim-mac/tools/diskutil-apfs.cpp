@@ -1,8 +1,12 @@
 #include "tools/diskutil-apfs.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <random>
 
 #include "tools/diskutil-records.h"
+#include "tools/volume-folders.h"
 
 namespace diskutil {
 
@@ -86,6 +90,52 @@ int listing(World& world, const Args& args, Json::Value (*entry)(World&, const J
   return printPlist(out);
 }
 
+std::string newUuid() {
+  std::random_device random;
+  const char* const hex = "0123456789ABCDEF";
+  std::string uuid;
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) uuid += '-';
+    uuid += hex[random() % 16];
+  }
+  return uuid;
+}
+
+// "apfs addVolume <container> APFS <name>": a new, empty volume on the next
+// free slice, mounted the way macOS mounts a new volume.
+int addVolume(World& world, const Args& args) {
+  if (args.size() != 3 || args[1] != "APFS")
+    return refuse(kTool, "usage: diskutil apfs addVolume <container> APFS <name>");
+  if (!world.lock()) return 70;
+  Json::Value* c = world.container(args[0]);
+  if (!c) return refuse(kTool, "Could not find disk: " + args[0]);
+  const std::string prefix = args[0] + "s";
+  int slice = 0;
+  for (const Json::Value& v : (*c)["volumes"]) {
+    const std::string id = v["id"].asString();
+    if (id.compare(0, prefix.size(), prefix) == 0) slice = std::max(slice, std::atoi(id.c_str() + prefix.size()));
+  }
+  Json::Value volume(Json::objectValue);
+  volume["id"] = prefix + std::to_string(slice + 1);
+  volume["uuid"] = newUuid();
+  volume["name"] = args[2];
+  volume["roles"] = Json::Value(Json::arrayValue);
+  volume["in_use"] = 20480;
+  std::string mountError;
+  const bool mounted = volumes::mount(world, volume, mountError);
+  (*c)["volumes"].append(volume);
+  if (!world.save()) return 70;
+  const std::string id = volume["id"].asString();
+  std::cout << "Started APFS operation on " << args[0] << "\nCreating APFS Volume\nCreated new APFS Volume " << id
+            << "\n";
+  if (mounted)
+    std::cout << "Mounting APFS Volume\n";
+  else
+    std::cerr << "diskutil: " << mountError << "\n";
+  std::cout << "Disk from APFS operation: " << id << "\nFinished APFS operation on " << args[0] << "\n";
+  return 0;
+}
+
 int deleteVolume(World& world, const Args& args) {
   if (args.size() != 1) return refuse(kTool, "usage: diskutil apfs deleteVolume <volume>");
   if (!world.lock()) return 70;
@@ -94,6 +144,7 @@ int deleteVolume(World& world, const Args& args) {
     for (Json::ArrayIndex i = 0; i < volumes.size(); ++i) {
       const std::string id = volumes[i]["id"].asString();
       if (id != args[0] && volumes[i]["uuid"].asString() != args[0]) continue;
+      volumes::unmount(world, volumes[i]);
       Json::Value removed;
       volumes.removeIndex(i, &removed);
       for (Json::Value& group : c["groups"]) {
@@ -117,6 +168,7 @@ int apfsMain(World& world, const Args& args) {
   const Args rest(args.begin() + 1, args.end());
   if (args[0] == "list") return listing(world, rest, containerEntry);
   if (args[0] == "listvolumegroups") return listing(world, rest, groupsEntry);
+  if (args[0] == "addVolume") return addVolume(world, rest);
   if (args[0] == "deleteVolume") return deleteVolume(world, rest);
   return refuse(kTool, "the APFS verb \"" + args[0] + "\" is not simulated");
 }

@@ -6,8 +6,8 @@
 namespace diskutil {
 
 // "apfs list -plist [<container>]", "apfs listvolumegroups -plist
-// [<container>]" and "apfs deleteVolume <volume | uuid>"; `args` starts after
-// "apfs".
+// [<container>]", "apfs addVolume <container> APFS <name>" and
+// "apfs deleteVolume <volume | uuid>"; `args` starts after "apfs".
 int apfsMain(World& world, const Args& args);
 
 }  // namespace diskutil

@@ -1,4 +1,4 @@
-// diskutil: "list", "info" and the "apfs" verbs the system runs, as property
+// diskutil: "list", "info", "mount" and the "apfs" verbs the system runs, as property
 // lists over the world's disks and containers.
 #include <algorithm>
 #include <iostream>
@@ -6,6 +6,7 @@
 #include "tool.h"
 #include "tools/diskutil-apfs.h"
 #include "tools/diskutil-records.h"
+#include "tools/volume-folders.h"
 
 namespace {
 
@@ -126,6 +127,22 @@ int info(World& world, const Args& args) {
   return printPlist(record);
 }
 
+// "diskutil mount [readonly] <volume>".
+int mount(World& world, const Args& args) {
+  const bool readOnly = !args.empty() && args[0] == "readonly";
+  if (args.size() != (readOnly ? 2u : 1u)) return refuse(kTool, "usage: diskutil mount [readonly] <volume>");
+  const std::string id = args.back();
+  if (!world.lock()) return 70;
+  Json::Value* v = world.volume(id);
+  if (!v) return refuse(kTool, "Unable to find disk for " + id);
+  std::string error;
+  if (!volumes::mount(world, *v, error)) return refuse(kTool, error);
+  if (readOnly) (*v)["read_only"] = true;
+  if (!world.save()) return 70;
+  std::cout << "Volume " << (*v)["name"].asString() << " on " << id << " mounted\n";
+  return 0;
+}
+
 }  // namespace
 
 int diskutilMain(const Args& args) {
@@ -136,5 +153,6 @@ int diskutilMain(const Args& args) {
   if (args[0] == "list") return list(world, rest);
   if (args[0] == "info") return info(world, rest);
   if (args[0] == "apfs") return diskutil::apfsMain(world, rest);
+  if (args[0] == "mount") return mount(world, rest);
   return refuse(kTool, "the verb \"" + args[0] + "\" is not simulated");
 }

@@ -42,7 +42,7 @@ TEST(Runner, NonPositiveSleepsReturnAtOnce) {
   EXPECT_LT(msSince(start), 500);
 }
 
-TEST(Runner, StopFromAnotherThreadEndsASleepAfterTheCurrentStep) {
+TEST(Runner, StopFromAnotherThreadEndsASleepAtOnce) {
   IdleRunner runner;
   std::thread stopper([&runner] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

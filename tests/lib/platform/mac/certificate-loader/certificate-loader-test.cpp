@@ -11,18 +11,12 @@
 #include <sstream>
 
 #include "kit/test-hooks.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -77,8 +71,8 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
   kit::testing::LogCapture log;
   ASSERT_EQ(loader.syncNow(), 0);
 
-  const std::string expected = readFile("/etc/ssl/certs/ca-certificates.crt") + readFile(testCa_);
-  EXPECT_EQ(readFile(target), expected);
+  const std::string expected = readFileBytes("/etc/ssl/certs/ca-certificates.crt") + readFileBytes(testCa_);
+  EXPECT_EQ(readFileBytes(target), expected);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
   EXPECT_THAT(readLines(argsLog_),
@@ -88,7 +82,7 @@ TEST_F(CertificateLoaderTest, WritesTheSystemBundleAndTheTestCertificateAnew) {
 
   // Each run starts from scratch rather than appending.
   ASSERT_EQ(loader.syncNow(), 0);
-  EXPECT_EQ(readFile(target), expected);
+  EXPECT_EQ(readFileBytes(target), expected);
 }
 
 TEST_F(CertificateLoaderTest, WithoutAnEarlierFileNothingIsRemovedOrLogged) {
@@ -128,7 +122,7 @@ TEST_F(CertificateLoaderTest, AnExportOfNothingWarnsAndKeepsTheEarlierBundle) {
     EXPECT_TRUE(log.contains("no certificate exported"));
     EXPECT_EQ(access(target.c_str(), F_OK) == 0, c.earlierBundle);
     if (c.earlierBundle) {
-      EXPECT_EQ(readFile(target), "earlier bundle\n");
+      EXPECT_EQ(readFileBytes(target), "earlier bundle\n");
     }
   }
 }
@@ -139,7 +133,7 @@ TEST_F(CertificateLoaderTest, AMissingLoginKeychainStillExportsTheOthers) {
   CertificateLoader loader(target);
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), 0);
-  EXPECT_NE(readFile(target).find("TESTCA"), std::string::npos);
+  EXPECT_NE(readFileBytes(target).find("TESTCA"), std::string::npos);
   EXPECT_TRUE(log.contains("keeping the certificates it exported"));
 }
 
@@ -152,7 +146,7 @@ TEST_F(CertificateLoaderTest, ABundleThatCannotBeWrittenIsAFailure) {
   kit::testing::LogCapture log;
   EXPECT_EQ(loader.syncNow(), -1);
   EXPECT_TRUE(log.contains("cannot write " + target));
-  EXPECT_EQ(readFile(target + "/keep"), "x");
+  EXPECT_EQ(readFileBytes(target + "/keep"), "x");
   EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
 }
 

@@ -1,0 +1,177 @@
+#include "helper/stream-helper.h"
+
+#include <cstdlib>
+
+#include "connection/connection-manager.h"
+#include "dedup-agent/restore/block-reader.h"
+#include "log/log.h"
+#include "protocol/api-service/nimbra-api-service.h"
+#include "protocol/exception/exception-kind.h"
+#include "protocol/exception/nimbra-recovery-exception.h"
+#include "quorvex/dedup-exception.h"
+#include "quorvex/exception.h"
+#include "quorvex/server-exception.h"
+
+namespace {
+
+constexpr const char* kComponent = "default_component";
+namespace Restore = DedupAgent::Restore;
+namespace DedupEngine = quorvex::exception::DedupEngine;
+
+// Block size of the used-block map and the bytes of image one bitmap byte covers.
+constexpr uint64_t kBitmapBlock = 4096;
+constexpr uint64_t kBytesPerBitmapByte = kBitmapBlock * 8;
+
+}  // namespace
+
+StreamHelper::StreamHelper(const std::string& taskId, const std::string& keyName, const std::string& token,
+                           const std::string& password)
+    : Helper::Stream(taskId, keyName, token, password) {
+  options_.threadNum.first = 8;
+}
+
+// The restorer goes before the library stream it reads from.
+StreamHelper::~StreamHelper() { restorer_.reset(); }
+
+void StreamHelper::create(const std::string& certificate, const std::string& connectionId) {
+  if (stream_) return;
+  ConnectionInfo connection;
+  ProxyInfo proxy;
+  ConnectionManager::getInstance().getConnectionInfo(connection, proxy);
+  const std::optional<std::string> proxyUrl = proxy.toProxyString();
+
+  const char* override = std::getenv("DEDUP_SERVER_ADDRESS");
+  const std::string address = override ? override : Nimbra::APIService::getInstance().getBaseUrl();
+  const quorvex::AuthInfo credentials =
+      quorvex::AuthInfo::createApplianceAgentAuthInfo("0", token, certificate, "", address, proxyUrl);
+  if (!connectionId.empty()) LOG_INFO(kComponent, "connection_id: %s\n", connectionId.c_str());
+
+  Restore::DecryptParams decrypt;
+  decrypt.first = password;
+  stream_ = Restore::StreamAction::create(credentials, decrypt, connectionId);
+  Restore::StreamAction::init(stream_);
+}
+
+bool StreamHelper::waitStream(int waitTime, int tries) {
+  if (!stream_) return false;
+  for (;;) {
+    if (interruptCondition && interruptCondition()) {
+      LOG_INFO(kComponent, "Stop restore procedure because service stopped or recovery cancel");
+      throw Nimbra::Recovery::StopConditionMet("stop condition meet while wait stream");
+    }
+    if (tries == 0) return false;
+    try {
+      if (Restore::StreamAction::waitInit(stream_, static_cast<uint64_t>(waitTime))) return true;
+    } catch (const quorvex::exception::Exception& e) {
+      if (!Nimbra::isAnyExceptionKind<DedupEngine::ServerBusy, DedupEngine::ServerBusyWrite,
+                                      DedupEngine::ServerBusyRollback, DedupEngine::ServerBusyUpgrade,
+                                      DedupEngine::NeedRollback>(e))
+        throw;
+      // The server will take the stream once it is less busy: not a try.
+      LOG_ERROR(kComponent, "Failed to wait stream init: %s", e.what());
+      continue;
+    }
+    if (tries > 0) --tries;
+  }
+}
+
+void StreamHelper::open(const std::string& imagePath) {
+  LOG_INFO(kComponent, "Create new file path %s", imagePath.c_str());
+  path = imagePath;
+}
+
+std::unique_ptr<Restore::Restorer> StreamHelper::makeRestorer(uint64_t offset, uint64_t length) {
+  return std::make_unique<Restore::Restorer>(stream_, quorvex::Path(path), offset, length, writeCallback,
+                                             timeoutCallback, &options_);
+}
+
+void StreamHelper::read(uint64_t offset, uint64_t length) {
+  restorer_ = makeRestorer(offset, length);
+  restorer_->restore();
+}
+
+uint64_t StreamHelper::getDataSize(uint64_t offset, uint64_t length) {
+  try {
+    restorer_ = makeRestorer(offset, length);
+    return restorer_->getDataSize();
+  } catch (const std::exception& e) {
+    LOG_ERROR(kComponent, "Get data size in range [%llu, %llu] threw exception: %s",
+              static_cast<unsigned long long>(offset), static_cast<unsigned long long>(length), e.what());
+    return 0;
+  }
+}
+
+void StreamHelper::keepAlive() {
+  try {
+    Restore::StreamAction::keepAlive(stream_);
+  } catch (const std::exception& e) {
+    LOG_ERROR(kComponent, "Keep alive threw exception: %s", e.what());
+  }
+}
+
+quorvex::AuthInfo StreamHelper::getAuthInfo() { return Restore::StreamAction::getAuthInfo(stream_); }
+
+void StreamHelper::close() {
+  restorer_.reset();
+  stream_.reset();
+  path.clear();
+}
+
+bool StreamHelper::isOpen() const { return !path.empty(); }
+
+namespace Helper {
+
+Stream* createStream(const std::string& taskId, const std::string& keyName, const std::string& token,
+                     const std::string& password) {
+  return new StreamHelper(taskId, keyName, token, password);
+}
+
+int getImageUsedBitmap(uint64_t size, const std::string& imagePath, const std::shared_ptr<Stream>& stream,
+                       BitmapInfo& bitmap, Recovery::ClientError& error) {
+  const uint64_t bytes = size / kBytesPerBitmapByte + (size % kBytesPerBitmapByte != 0 ? 1 : 0);
+  bitmap = BitmapInfo(bytes, kBitmapBlock);
+  try {
+    Restore::BlockReader reader(stream->getAuthInfo(), quorvex::Path(imagePath), 10000);
+    uint64_t offset = 0;
+    for (;;) {
+      auto [ranges, next] = reader.read(offset);
+      if (ranges.empty()) {
+        LOG_INFO(kComponent, "EOF, no data/zero at the end");
+        break;
+      }
+      LOG_INFO(kComponent, "Get block range [%llu, %llu)", static_cast<unsigned long long>(offset),
+               static_cast<unsigned long long>(size));
+      for (const auto& range : ranges) {
+        LOG_DEBUG(kComponent, "block: [offset: %llu, len: %llu, isZero: %d]",
+                  static_cast<unsigned long long>(range.offset), static_cast<unsigned long long>(range.length),
+                  range.isZero ? 1 : 0);
+        if (!range.isZero) bitmap.markUsed(range.offset, range.endOff() - range.offset);
+      }
+      if (next >= size) {
+        LOG_INFO(kComponent, "read blocks done");
+        break;
+      }
+      offset = next;
+    }
+  } catch (const quorvex::exception::SslVerifyFailed& e) {
+    LOG_ERROR(kComponent, "SSL verify failed, certificate may expired: %s", e.what());
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::SslVerifyFailed;
+    return -1;
+  } catch (const quorvex::exception::server::GrpcDataLoss& e) {
+    LOG_ERROR(kComponent, "grpc data loss, dedup connect failed: %s\n", e.what());
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::GrpcDataLoss;
+    return -1;
+  } catch (const quorvex::exception::Exception& e) {
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  } catch (const std::exception&) {
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace Helper
