@@ -7,7 +7,6 @@
 
 #include "common/custom-sheet.h"
 #include "common/display-helpers.h"
-#include "quorkit/dpi-info.h"
 #include "quorkit/quor-mask.h"
 #include "quorkit/style-manager.h"
 #include "strings/str-table.h"
@@ -22,12 +21,10 @@ QString member(const Json::Value& certificate, const char* name) {
   return value.isString() ? QString::fromStdString(value.asString()) : QString();
 }
 
-int scaled(int value) { return static_cast<int>(value * DPIinfo::getDPI()); }
-
 QLabel* addLabel(QVBoxLayout* box, const QString& text, const char* style, int height, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet(getStyleSheet(QLatin1String(style)));
-  label->setFixedHeight(scaled(height));
+  label->setFixedHeight(dpiScaled(height));
   box->addWidget(label);
   return label;
 }
@@ -38,10 +35,10 @@ CustomSheet* buildCertificateInfoSheet(const Json::Value& certificate, QWidget* 
   auto sheet = std::make_unique<CustomSheet>(QuorMessageSheet::Confirm, StrTable::LoadStr(208),
                                              MsgBoxCustomBtnText{StrTable::LoadStr(308), StrTable::LoadStr(299)},
                                              parent);
-  sheet->setSpacing(0, 0, 0, scaled(30));
-  sheet->setWidth(scaled(480));
-  sheet->setLayoutMargins(scaled(24), scaled(28), scaled(24), scaled(14));
-  sheet->setButtonBoxSpacing(scaled(12));
+  sheet->setSpacing(0, 0, 0, dpiScaled(30));
+  sheet->setWidth(dpiScaled(480));
+  sheet->setLayoutMargins(dpiScaled(24), dpiScaled(28), dpiScaled(24), dpiScaled(14));
+  sheet->setButtonBoxSpacing(dpiScaled(12));
 
   QVBoxLayout* layout = sheet->getLayout();
   if (!layout) return sheet.release();  // shown as built: title and buttons alone
@@ -58,9 +55,9 @@ CustomSheet* buildCertificateInfoSheet(const Json::Value& certificate, QWidget* 
     delete plain;
   }
   QWidget* owner = sheet.get();
-  titleBox->addSpacing(scaled(6));
+  titleBox->addSpacing(dpiScaled(6));
   addLabel(titleBox, StrTable::LoadStr(206), "text_15px_grey_tier1", 32, owner);
-  titleBox->addSpacing(scaled(6));
+  titleBox->addSpacing(dpiScaled(6));
   addLabel(titleBox, StrTable::LoadStr(207), "text_15px_grey_tier1_700", 32, owner);
   const QString bullet = QStringLiteral("• ");
   addLabel(titleBox, bullet + StrTable::LoadStr(205).arg(member(certificate, "subject")),

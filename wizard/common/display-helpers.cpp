@@ -39,6 +39,8 @@ void bytesToHumanReadable(unsigned long long bytes, QString& out, bool decimal) 
 
 void bytesToHumanReadable1000(unsigned long long bytes, QString& out) { bytesToHumanReadable(bytes, out, true); }
 
+int dpiScaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
+
 QPixmap scaledPixmap(const QPixmap& pixmap, int size) { return scaledPixmap(pixmap, size, size); }
 
 QPixmap scaledPixmap(const QPixmap& pixmap, int width, int height) {

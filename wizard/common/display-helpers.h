@@ -22,6 +22,10 @@ void bytesToHumanReadable(unsigned long long bytes, QString& out, bool decimal);
 // The decimal form: 1234567 gives "1.235 MB".
 void bytesToHumanReadable1000(unsigned long long bytes, QString& out);
 
+// A length of the layouts: `px` device-independent pixels times the kit's DPI
+// factor, truncated. Thread-safe.
+int dpiScaled(int px);
+
 // `pixmap` scaled smoothly, keeping its aspect ratio, into a box of `size`
 // (or `width` by `height`) times the kit's DPI factor and device pixel ratio.
 QPixmap scaledPixmap(const QPixmap& pixmap, int size);

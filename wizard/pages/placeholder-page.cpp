@@ -3,30 +3,24 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "quorkit/dpi-info.h"
+#include "common/display-helpers.h"
 #include "quorkit/quor-widgets.h"
 #include "strings/str-table.h"
 
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
-
 PlaceholderPage::PlaceholderPage(bool withBack, QWidget* parent) : QWidget(parent) {
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
   auto* footbar = new QuorFootbar(this);
-  footbar->setFixedSize(scaled(900), scaled(60));
-  footbar->setMargins(scaled(24), scaled(14), scaled(24), scaled(14));
-  footbar->setSpacing(scaled(12));
+  footbar->setFixedSize(dpiScaled(900), dpiScaled(60));
+  footbar->setMargins(dpiScaled(24), dpiScaled(14), dpiScaled(24), dpiScaled(14));
+  footbar->setSpacing(dpiScaled(12));
   if (withBack) {
     auto* back = new QuorButton(StrTable::LoadStr(0), 1, footbar);
-    back->setFixedSize(scaled(100), scaled(32));
+    back->setFixedSize(dpiScaled(100), dpiScaled(32));
     connect(back, &QPushButton::clicked, this, &PlaceholderPage::sigChangeToPreviousPage);
     footbar->pushRightWidget(back);
   }
   next_ = new QuorButton(StrTable::LoadStr(305), 0, footbar);
-  next_->setFixedSize(scaled(100), scaled(32));
+  next_->setFixedSize(dpiScaled(100), dpiScaled(32));
   connect(next_, &QPushButton::clicked, this, &PlaceholderPage::sigChangeToNextPage);
   footbar->pushRightWidget(next_);
   footbar->init();

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/display-helpers.h"
 #include "error-message/error-message.h"
 #include "hub/global-connecter.h"
 #include "pages/quor-graphics-proxy-widget.h"
-#include "quorkit/dpi-info.h"
 #include "quorkit/image-manager.h"
 #include "quorkit/quor-mask.h"
 #include "quorkit/quor-message-sheet.h"
@@ -19,12 +19,6 @@
 #include "quorkit/style-manager.h"
 #include "strings/str-table.h"
 #include "utility/wizard-utility.h"
-
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
 
 WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
   intro_ = new QLabel(StrTable::LoadStr(199), this);
@@ -34,14 +28,14 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
   intro_->setWordWrap(true);
   intro_->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
   intro_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
-  intro_->setFixedWidth(scaled(780));
+  intro_->setFixedWidth(dpiScaled(780));
 
   management_ = new QuorRadioButton(QString(), this);
   cloud_ = new QuorRadioButton(QString(), this);
   group_ = new QButtonGroup(this);
   for (QuorRadioButton* card : {management_, cloud_}) {
     card->setStyleSheet(getStyleSheet(QStringLiteral("ovx_radio_button")));
-    card->setFixedSize(scaled(780), scaled(136));
+    card->setFixedSize(dpiScaled(780), dpiScaled(136));
     group_->addButton(card);
   }
   setRadioButtonLayout(management_, StrTable::LoadStr(179), StrTable::LoadStr(176), QStringLiteral("pmx"));
@@ -50,31 +44,31 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
 
   start_ = new QuorButton(StrTable::LoadStr(301), 0, this);
   start_->setFocusPolicy(Qt::StrongFocus);
-  start_->setFixedSize(scaled(100), scaled(32));
+  start_->setFixedSize(dpiScaled(100), dpiScaled(32));
   connect(start_, &QPushButton::clicked, this, &WelcomePage::slotAuthBtnClicked);
   auto* footbar = new QuorFootbar(this);
-  footbar->setMargins(scaled(24), scaled(14), scaled(24), scaled(14));
-  footbar->setFixedSize(scaled(900), scaled(60));
+  footbar->setMargins(dpiScaled(24), dpiScaled(14), dpiScaled(24), dpiScaled(14));
+  footbar->setFixedSize(dpiScaled(900), dpiScaled(60));
   footbar->pushRightWidget(start_);
   footbar->init();
 
   auto* cards = new QVBoxLayout;
-  cards->setContentsMargins(scaled(55), 0, scaled(55), 0);
+  cards->setContentsMargins(dpiScaled(55), 0, dpiScaled(55), 0);
   cards->addWidget(management_, 0, Qt::AlignHCenter);
-  cards->addSpacing(scaled(12));
+  cards->addSpacing(dpiScaled(12));
   cards->addWidget(cloud_, 0, Qt::AlignHCenter);
 
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignTop);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addSpacing(scaled(16));
+  layout->addSpacing(dpiScaled(16));
   layout->addWidget(intro_, 0, Qt::AlignHCenter);
-  layout->addSpacing(scaled(16));
+  layout->addSpacing(dpiScaled(16));
   layout->addLayout(cards);
   layout->addStretch(1);
   layout->addWidget(footbar);
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
 
   GlobalConnecter* hub = GlobalConnecter::getInstance();
   connect(this, &WelcomePage::sigGetAuthURL, hub, &GlobalConnecter::sigGetAuthURL);
@@ -88,24 +82,24 @@ WelcomePage::~WelcomePage() = default;
 void WelcomePage::setRadioButtonLayout(QuorRadioButton* button, const QString& title, const QString& description,
                                        const QString& imageName) {
   auto* row = new QHBoxLayout(button);
-  row->setContentsMargins(scaled(32), scaled(32), scaled(32), scaled(32));
-  row->setSpacing(scaled(32));
+  row->setContentsMargins(dpiScaled(32), dpiScaled(32), dpiScaled(32), dpiScaled(32));
+  row->setSpacing(dpiScaled(32));
   auto* image = new QLabel(button);
   image->setPixmap(getGlobalImage(imageName, 0));
   image->setAlignment(Qt::AlignCenter);
   image->setStyleSheet(getStyleSheet(QStringLiteral("img_radio_button")));
-  image->setFixedSize(scaled(72), scaled(72));
+  image->setFixedSize(dpiScaled(72), dpiScaled(72));
   row->addWidget(image);
 
   auto* texts = new QVBoxLayout;
-  texts->setContentsMargins(0, scaled(9), 0, scaled(9));
-  texts->setSpacing(scaled(6));
+  texts->setContentsMargins(0, dpiScaled(9), 0, dpiScaled(9));
+  texts->setSpacing(dpiScaled(6));
   auto* titleLabel = new QLabel(title, button);
   titleLabel->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1_700")));
-  titleLabel->setFixedWidth(scaled(612));
+  titleLabel->setFixedWidth(dpiScaled(612));
   auto* descriptionLabel = new QLabel(description, button);
   descriptionLabel->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
-  descriptionLabel->setFixedWidth(scaled(612));
+  descriptionLabel->setFixedWidth(dpiScaled(612));
   texts->addWidget(titleLabel, 0, Qt::AlignLeft);
   texts->addWidget(descriptionLabel, 0, Qt::AlignLeft);
   row->addLayout(texts);
@@ -121,7 +115,7 @@ QGraphicsView* WelcomePage::createGraphicsView(QuorRadioButton* button) {
   view->setFrameShape(QFrame::NoFrame);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setFixedSize(scaled(790), scaled(146));
+  view->setFixedSize(dpiScaled(790), dpiScaled(146));
   return view;
 }
 
@@ -152,10 +146,10 @@ void WelcomePage::startAuthing() {
     if (QPushButton* cancel = sheet_->button(QMessageBox::Cancel)) {
       cancel->setStyleSheet(getStyleSheet(QStringLiteral("component.cancel_button")));
       cancel->setText(StrTable::LoadStr(299));
-      cancel->setFixedSize(scaled(100), scaled(32));
+      cancel->setFixedSize(dpiScaled(100), dpiScaled(32));
     }
     sheet_->setSpacing(10, 0, 0, 30);
-    sheet_->setWidth(scaled(480));
+    sheet_->setWidth(dpiScaled(480));
     sheet_->setLayoutMargins(24, 24, 24, 14);
   }
   QuorMask::createMask(sheet_, sheet_->parentWidget(), QColor(0, 0, 0, 153));

@@ -15,12 +15,6 @@
 #include "quorkit/style-manager.h"
 #include "strings/str-table.h"
 
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
-
 QString privilegeLinkColour() { return QStringLiteral("#01845D"); }
 QString privilegeNoteColour() { return QStringLiteral("#1967D4"); }
 
@@ -56,13 +50,13 @@ void PrivilegeWidget::slotShowSetupIncompleteMsg() {
   if (!answered_) return;
   if (!incompleteSheet_) {
     incompleteSheet_ = new QuorMessageSheet(QuorMessageSheet::Information, this, true);
-    incompleteSheet_->setFixedSize(scaled(480), scaled(184));
+    incompleteSheet_->setFixedSize(dpiScaled(480), dpiScaled(184));
     incompleteSheet_->setText(StrTable::LoadStr(287), getStyleSheet(QStringLiteral("text_17px_grey_tier1")));
     incompleteSheet_->setInformativeText(StrTable::LoadStr(192), getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
     if (QPushButton* ok = incompleteSheet_->button(QMessageBox::Ok)) {
       ok->setStyleSheet(getStyleSheet(QStringLiteral("nimbra_button_2")));
       ok->setText(StrTable::LoadStr(306));
-      ok->setFixedSize(scaled(100), scaled(32));
+      ok->setFixedSize(dpiScaled(100), dpiScaled(32));
     }
     if (QLayout* layout = incompleteSheet_->layout()) layout->setContentsMargins(12, 12, 12, 6);
   }
@@ -72,7 +66,7 @@ void PrivilegeWidget::slotShowSetupIncompleteMsg() {
 
 QHBoxLayout* PrivilegeWidget::createButtonLayout() {
   auto* row = new QHBoxLayout;
-  row->setContentsMargins(scaled(24), scaled(14), scaled(24), scaled(14));
+  row->setContentsMargins(dpiScaled(24), dpiScaled(14), dpiScaled(24), dpiScaled(14));
   row->addStretch(1);
   auto* next = new QuorButton(StrTable::LoadStr(390), 0, this);
   connect(next, &QPushButton::clicked, this, &PrivilegeWidget::slotCheckComplete);
@@ -85,11 +79,11 @@ QHBoxLayout* PrivilegeWidget::createButtonLayout() {
 
 QHBoxLayout* PrivilegeWidget::createStepLayout(int number, QLabel* text) {
   auto* row = new QHBoxLayout;
-  row->setSpacing(scaled(12));
+  row->setSpacing(dpiScaled(12));
   row->setContentsMargins(0, 0, 0, 0);
   row->setAlignment(Qt::AlignTop);
   auto* badge = new QLabel(QString::number(number), this);
-  badge->setFixedSize(scaled(32), scaled(32));
+  badge->setFixedSize(dpiScaled(32), dpiScaled(32));
   badge->setStyleSheet(getStyleSheet(QStringLiteral("privilege_wizard_step_text")));
   badge->setAlignment(Qt::AlignCenter);
   row->addWidget(badge, 0, Qt::AlignTop);
@@ -112,8 +106,8 @@ QWidget* PrivilegeWidget::createContent(int titleId, QVBoxLayout** layout) {
   auto* content = new QWidget;
   content->setStyleSheet(QStringLiteral("background-color: transparent"));
   auto* column = new QVBoxLayout(content);
-  column->setSpacing(scaled(12));
-  column->setContentsMargins(scaled(48), scaled(36), scaled(48), scaled(12));
+  column->setSpacing(dpiScaled(12));
+  column->setContentsMargins(dpiScaled(48), dpiScaled(36), dpiScaled(48), dpiScaled(12));
   column->setAlignment(Qt::AlignTop);
   auto* title = new QuorLabel(StrTable::LoadStr(titleId), content);
   title->setStyleSheet(getStyleSheet(QStringLiteral("text_18px_grey_tier1_900")));
@@ -127,20 +121,20 @@ QLabel* PrivilegeWidget::createDescription(const QString& text, int width) {
   label->setTextFormat(Qt::RichText);
   label->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
   label->setWordWrap(true);
-  if (width > 0) label->setFixedWidth(scaled(width));
+  if (width > 0) label->setFixedWidth(dpiScaled(width));
   return label;
 }
 
 QHBoxLayout* PrivilegeWidget::createPictureRow(const QString& image, QVBoxLayout** steps) {
   auto* row = new QHBoxLayout;
-  row->setSpacing(scaled(36));
-  row->setContentsMargins(0, scaled(12), 0, 0);
+  row->setSpacing(dpiScaled(36));
+  row->setContentsMargins(0, dpiScaled(12), 0, 0);
   auto* picture = new QLabel;
-  picture->setFixedSize(scaled(345), scaled(300));
+  picture->setFixedSize(dpiScaled(345), dpiScaled(300));
   picture->setPixmap(scaledPixmap(getGlobalImage(image, 0), 345, 300));
   row->addWidget(picture, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout;
-  column->setSpacing(scaled(18));
+  column->setSpacing(dpiScaled(18));
   column->setContentsMargins(0, 0, 0, 0);
   column->setAlignment(Qt::AlignTop);
   row->addLayout(column);

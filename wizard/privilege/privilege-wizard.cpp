@@ -7,12 +7,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "common/display-helpers.h"
 #include "hub/global-connecter.h"
 #include "log/log.h"
 #include "privilege/full-disk-access-widget.h"
 #include "privilege/kernel-extension-widget.h"
 #include "privilege/secure-level-widget.h"
-#include "quorkit/dpi-info.h"
 #include "quorkit/quor-message-sheet.h"
 #include "settings/wizard-settings.h"
 #include "strings/str-table.h"
@@ -24,8 +24,6 @@ constexpr const char* COMPONENT = "wizard_debug";
 // The Apple event that shuts the Mac down, sent to the login window.
 constexpr const char* kShutdownScript = "tell application \"loginwindow\" to \xC2\xAB" "event aevtrsdn\xC2\xBB";
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 }  // namespace
 
 PrivilegeWizard::PrivilegeWizard(QWidget* parent) : QStackedWidget(parent) {
@@ -35,7 +33,7 @@ PrivilegeWizard::PrivilegeWizard(QWidget* parent) : QStackedWidget(parent) {
   background.setColor(QPalette::All, backgroundRole(), QColor(QStringLiteral("white")));
   setPalette(background);
   setAutoFillBackground(true);
-  setFixedSize(scaled(900), scaled(580));
+  setFixedSize(dpiScaled(900), dpiScaled(580));
   GlobalConnecter* hub = GlobalConnecter::getInstance();
   connect(this, &PrivilegeWizard::sigQueryService, hub, &GlobalConnecter::sigQueryService);
   connect(hub, &GlobalConnecter::sigQueryServiceDone, this, &PrivilegeWizard::slotQueryServiceDone);

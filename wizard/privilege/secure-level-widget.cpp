@@ -6,16 +6,9 @@
 #include <QVBoxLayout>
 
 #include "common/display-helpers.h"
-#include "quorkit/dpi-info.h"
 #include "quorkit/image-manager.h"
 #include "quorkit/style-manager.h"
 #include "strings/str-table.h"
-
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
 
 SecureLevelWidget::SecureLevelWidget(QWidget* parent) : PrivilegeWidget(parent) {
   setSubAction("get_secure_level_status");
@@ -40,13 +33,13 @@ QWidget* SecureLevelWidget::createScrollContent() {
 
   // Step 1: the instructions, the code that opens them on a phone, the note.
   auto* first = new QVBoxLayout;
-  first->setSpacing(scaled(6));
+  first->setSpacing(dpiScaled(6));
   first->setContentsMargins(0, 0, 0, 0);
   QLabel* link = createDescription(StrTable::LoadStr(33).arg(privilegeLinkColour(), QStringLiteral("underline")));
   link->setOpenExternalLinks(true);
   first->addWidget(link);
   auto* code = new QLabel;
-  code->setFixedSize(scaled(60), scaled(60));
+  code->setFixedSize(dpiScaled(60), dpiScaled(60));
   code->setPixmap(scaledPixmap(getGlobalImage(QStringLiteral("KB_QR_code"), 0), 60));
   first->addWidget(code);
   first->addWidget(createNote(StrTable::LoadStr(283).arg(privilegeNoteColour())));
@@ -56,7 +49,7 @@ QWidget* SecureLevelWidget::createScrollContent() {
 
   // Step 2: shut down into recovery mode.
   auto* second = new QVBoxLayout;
-  second->setSpacing(scaled(6));
+  second->setSpacing(dpiScaled(6));
   second->setContentsMargins(0, 0, 0, 0);
   second->addWidget(createDescription(StrTable::LoadStr(284)));
   auto* buttonRow = new QHBoxLayout;

@@ -18,13 +18,11 @@
 
 namespace {
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 QLabel* centredLabel(const QString& text, const char* style, int height, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet(getStyleSheet(QLatin1String(style)));
   label->setAlignment(Qt::AlignCenter);
-  label->setFixedHeight(scaled(height));
+  label->setFixedHeight(dpiScaled(height));
   return label;
 }
 
@@ -47,21 +45,21 @@ AboutWindowContainer::AboutWindowContainer(QWidget* parent) : QWidget(parent) {
   auto* image = new QLabel(this);
   image->setPixmap(scaledPixmap(getGlobalImage(QStringLiteral("app_img"), 0), 64));
   image->setAlignment(Qt::AlignCenter);
-  image->setFixedSize(scaled(64), scaled(64));
+  image->setFixedSize(dpiScaled(64), dpiScaled(64));
 
   QLabel* name = centredLabel(QStringLiteral("Corvessa"), "about_app_name", 28, this);
   QLabel* shortName = centredLabel(StrTable::LoadStr(171), "about_app_name_short", 24, this);
   QLabel* version = centredLabel(versionText(), "about_version", 20, this);
 
   auto* linkRow = new QHBoxLayout;
-  linkRow->setSpacing(scaled(20));
+  linkRow->setSpacing(dpiScaled(20));
   linkRow->addStretch(1);
   const std::pair<int, QString> legal[] = {{100, WizardSettings::termsOfServiceUrl()},
                                            {31, WizardSettings::privacyStatementUrl()}};
   for (const auto& [textId, address] : legal) {
     auto* link = new LinkLabel(StrTable::LoadStr(textId), this);
     link->setStyleSheet(getStyleSheet(QStringLiteral("about_link_label")));
-    link->setFixedHeight(scaled(20));
+    link->setFixedHeight(dpiScaled(20));
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
@@ -77,19 +75,19 @@ AboutWindowContainer::AboutWindowContainer(QWidget* parent) : QWidget(parent) {
                                 this);
 
   auto* upper = new QVBoxLayout;
-  upper->setContentsMargins(scaled(36), 0, scaled(36), 0);
+  upper->setContentsMargins(dpiScaled(36), 0, dpiScaled(36), 0);
   upper->setSpacing(0);
   upper->addWidget(image, 0, Qt::AlignHCenter);
-  upper->addSpacing(scaled(8));
+  upper->addSpacing(dpiScaled(8));
   upper->addWidget(name);
   upper->addWidget(shortName);
   upper->addWidget(version);
 
   auto* lower = new QVBoxLayout;
-  lower->setContentsMargins(scaled(36), 0, scaled(36), 0);
+  lower->setContentsMargins(dpiScaled(36), 0, dpiScaled(36), 0);
   lower->setSpacing(0);
   lower->addLayout(linkRow);
-  lower->addSpacing(scaled(6));
+  lower->addSpacing(dpiScaled(6));
   lower->addWidget(notice);
 
   auto* line = new QFrame(this);
@@ -98,11 +96,11 @@ AboutWindowContainer::AboutWindowContainer(QWidget* parent) : QWidget(parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(0);
-  layout->setContentsMargins(scaled(24), scaled(24), scaled(24), scaled(36));
+  layout->setContentsMargins(dpiScaled(24), dpiScaled(24), dpiScaled(24), dpiScaled(36));
   layout->addLayout(upper);
-  layout->addSpacing(scaled(6));
+  layout->addSpacing(dpiScaled(6));
   layout->addWidget(line);
-  layout->addSpacing(scaled(16));
+  layout->addSpacing(dpiScaled(16));
   layout->addLayout(lower);
 }
 

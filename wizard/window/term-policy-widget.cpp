@@ -4,22 +4,16 @@
 #include <QHBoxLayout>
 #include <QUrl>
 
-#include "quorkit/dpi-info.h"
+#include "common/display-helpers.h"
 #include "quorkit/link-label.h"
 #include "quorkit/style-manager.h"
 #include "settings/wizard-settings.h"
 #include "strings/str-table.h"
 
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
-
 TermPolicyWidget::TermPolicyWidget(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
-  layout->setSpacing(scaled(4));
-  layout->setContentsMargins(scaled(8), scaled(12), scaled(8), scaled(16));
+  layout->setSpacing(dpiScaled(4));
+  layout->setContentsMargins(dpiScaled(8), dpiScaled(12), dpiScaled(8), dpiScaled(16));
   terms_ = new LinkLabel(StrTable::LoadStr(100), this);
   terms_->setHyperLink(WizardSettings::termsOfServiceUrl());
   privacy_ = new LinkLabel(StrTable::LoadStr(31), this);

@@ -3,25 +3,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "quorkit/dpi-info.h"
+#include "common/display-helpers.h"
 #include "quorkit/style-manager.h"
-
-namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
-}  // namespace
 
 UserInfoWidget::UserInfoWidget(bool withoutEmail, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(scaled(30), scaled(16), scaled(30), scaled(12));
-  layout->setSpacing(scaled(12));
+  layout->setContentsMargins(dpiScaled(30), dpiScaled(16), dpiScaled(30), dpiScaled(12));
+  layout->setSpacing(dpiScaled(12));
   const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
   initial_ = new QLabel(this);
   initial_->setStyleSheet(getStyleSheet(QStringLiteral("user_icon_big")));
   initial_->setAlignment(Qt::AlignCenter);
-  initial_->setFixedSize(scaled(60), scaled(60));
+  initial_->setFixedSize(dpiScaled(60), dpiScaled(60));
   layout->addWidget(initial_, 0, centre);
 
   name_ = new QLabel(this);

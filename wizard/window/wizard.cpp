@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "common/display-helpers.h"
 #include "hub/global-connecter.h"
 #include "log/log.h"
 #include "pages/device-version-page.h"
@@ -40,8 +41,6 @@ namespace {
 
 constexpr const char* COMPONENT = "wizard_debug";
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 WizardPage* asPage(QWidget* widget) { return dynamic_cast<WizardPage*>(widget); }
 
 // Takes every item out of `layout`, front to back: widgets are hidden, nested
@@ -66,6 +65,8 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent) {
 }
 
 Wizard::~Wizard() {
+  // A title row never laid (no first page was shown) belongs to no layout.
+  if (titleRow_ && !titleRow_->parent()) delete titleRow_;
   delete about_;
   delete welcome_;
   delete menuBar_;
@@ -73,16 +74,16 @@ Wizard::~Wizard() {
 
 void Wizard::initializeUI() {
   about_ = new AboutWindowContainer;
-  about_->setFixedSize(scaled(480), scaled(273));
+  about_->setFixedSize(dpiScaled(480), dpiScaled(273));
   about_->hide();
 
   setObjectName(QStringLiteral("WIZARD"));
-  setFixedSize(scaled(900), scaled(551));
+  setFixedSize(dpiScaled(900), dpiScaled(551));
   setStyleSheet(DPIinfo::getScaledStyleSheet(QStringLiteral("QWidget#WIZARD { background-color: white; }")));
 
   title_ = new QLabel(this);
   title_->setStyleSheet(getStyleSheet(QStringLiteral("wizard_title_label")));
-  title_->setFixedSize(scaled(748), scaled(24));
+  title_->setFixedSize(dpiScaled(748), dpiScaled(24));
 
   // Without a parent the bar is the application's menu bar at the top of the
   // screen, as Mac programs have it; the About action goes to the application
@@ -95,16 +96,16 @@ void Wizard::initializeUI() {
 
   userButton_ = new QuorIconButton(this);
   userButton_->setText(QStringLiteral("U"));
-  userButton_->setFixedSize(scaled(24), scaled(24));
+  userButton_->setFixedSize(dpiScaled(24), dpiScaled(24));
   userButton_->setStyleSheet(getStyleSheet(QStringLiteral("user_icon")));
   userButton_->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(userButton_);
   menu->setObjectName(QStringLiteral("SettingMenu"));
   menu->setStyleSheet(getStyleSheet(QStringLiteral("component.menu_custom_item_height")).arg(QStringLiteral("48px")) +
                       getStyleSheet(QStringLiteral("menu_with_border")));
-  menu->setMinimumWidth(scaled(300));
+  menu->setMinimumWidth(dpiScaled(300));
   userInfo_ = new UserInfoWidget(true);
-  userInfo_->setFixedWidth(scaled(300));
+  userInfo_->setFixedWidth(dpiScaled(300));
   auto* userAction = new QWidgetAction(menu);
   userAction->setDefaultWidget(userInfo_);
   menu->addAction(userAction);
@@ -126,7 +127,7 @@ void Wizard::initializeUI() {
                             new RecoveryProgressPage,
                             new MigrateTutorialPage};
   stack_ = new QStackedWidget(this);
-  stack_->setFixedSize(scaled(900), scaled(471));
+  stack_->setFixedSize(dpiScaled(900), dpiScaled(471));
   for (QWidget* page : pages) stack_->addWidget(page);
   stack_->setCurrentIndex(kPmxLoginPageId);
 
@@ -163,7 +164,7 @@ void Wizard::initUserTitleLayout() {
   titleRow_ = new QHBoxLayout;
   titleRow_->setAlignment(Qt::AlignLeft);
   titleRow_->setSpacing(0);
-  titleRow_->setContentsMargins(scaled(60), 0, scaled(60), 0);
+  titleRow_->setContentsMargins(dpiScaled(60), 0, dpiScaled(60), 0);
   title_->setVisible(true);
   userButton_->setVisible(true);
   titleRow_->addWidget(title_);
@@ -184,7 +185,7 @@ void Wizard::updateWizardUI() {
   }
   titleRow_ = nullptr;
   emptyLayout(mainLayout_);
-  mainLayout_->setSpacing(scaled(36));
+  mainLayout_->setSpacing(dpiScaled(36));
   initUserTitleLayout();
   mainLayout_->addLayout(titleRow_);
   mainLayout_->addWidget(stack_);

@@ -32,6 +32,7 @@ QWidget* mainWindow() {
 
 void grab(const QString& path) {
   QWidget* base = mainWindow();
+  if (!base) base = QApplication::activeModalWidget();  // a sheet with no window under it
   if (!base) return;
   QPixmap shot = base->grab();
   QPainter painter(&shot);

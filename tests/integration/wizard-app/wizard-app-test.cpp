@@ -91,7 +91,6 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
   Json::Value settings;
   settings["shutdown_program"] = recorder;
   wizard.setSettings(settings);
-  wizard.setEnv("QUORKIT_SHEET_ANSWER", "ok");
   wizard.service().setScript(
       script("14.2.1", R"({"fda_status":false})", R"({"arch":"arm"})", R"({"prepare_complete":true})"));
   ASSERT_TRUE(wizard.start());
@@ -103,7 +102,9 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
 
   // "Continue" while access is still missing: the sheet.
   EXPECT_EQ(wizard.handOver("quorkit-test:click Continue"), 0);
-  EXPECT_TRUE(wizard.waitForSheet("Corvessa agent is not activated"));
+  ASSERT_TRUE(wizard.waitForSheet("Corvessa agent is not activated"));
+  wizard.screenshot("permission-setup-incomplete-sheet");
+  EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
 
   // "Continue" once access was granted: on to the next check that fails.
   wizard.service().setScript(
@@ -143,9 +144,11 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   Json::Value settings;
   settings["service_retry_interval_ms"] = "5";
   wizard.setSettings(settings);
-  wizard.setEnv("QUORKIT_SHEET_ANSWER", "ok");
   ASSERT_TRUE(wizard.start());
-  EXPECT_EQ(wizard.waitExit(90), 0);
+  ASSERT_TRUE(wizard.waitForSheet(kProduct, 60));
+  wizard.screenshot("wizard-service-unreachable");
+  EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
+  EXPECT_EQ(wizard.waitExit(30), 0);
 
   const std::vector<Json::Value> sheets = wizard.sheets();
   ASSERT_EQ(sheets.size(), 1u);

@@ -7,7 +7,8 @@
 // "quorkit-test:" is a command, carried out in the GUI thread and never
 // delivered as messageReceived:
 //   "quorkit-test:grab PATH"    saves a PNG of the main window with every sheet
-//                               and window over it at PATH
+//                               and window over it at PATH (the open sheet
+//                               alone when no main window shows)
 //   "quorkit-test:click TEXT"   clicks the visible button whose text is TEXT,
 //                               preferring the modal sheet that is open
 //   "quorkit-test:close"        closes the main window as its close button does
