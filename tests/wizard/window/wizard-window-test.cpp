@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -228,6 +233,30 @@ TEST_F(WizardWindowTest, BrowserSignInPageStartsTheBrowserSignInOnlyForTheCloud)
   welcome.slotAuthDone(1, Json::Value());
   EXPECT_EQ(next.count(), 2);
   EXPECT_TRUE(welcome.validatePage());
+}
+
+TEST_F(WizardWindowTest, ChoiceCardsDropAShadowWhileThePointerIsOverThem) {
+  WelcomePage welcome;
+  auto* card = new QuorRadioButton;
+  std::unique_ptr<QGraphicsView> view(welcome.createGraphicsView(card));
+  ASSERT_EQ(view->scene()->items().size(), 1);
+  auto* proxy = static_cast<QGraphicsProxyWidget*>(view->scene()->items().first());
+  struct Case {
+    bool checked;
+    QColor colour;
+  };
+  for (const Case& c : {Case{false, QColor(0, 0, 0)}, Case{true, QColor(0x18, 0x7A, 0xF2)}}) {
+    card->setChecked(c.checked);
+    QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+    view->scene()->sendEvent(proxy, &enter);
+    auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(proxy->graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->color().rgb(), c.colour.rgb()) << c.checked;
+    EXPECT_NEAR(shadow->color().alphaF(), 0.16, 0.01);
+    QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+    view->scene()->sendEvent(proxy, &leave);
+    EXPECT_EQ(proxy->graphicsEffect(), nullptr);
+  }
 }
 
 }  // namespace

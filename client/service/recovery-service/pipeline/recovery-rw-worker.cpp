@@ -77,7 +77,7 @@ int RecoveryRwWorker::sendReply(int deviceId, const char* reply, uint64_t length
 
 void RecoveryRwWorker::run() {
   LOG_INFO(kComponent, "RecoveryRwWorker: start to run\n");
-  resultCode_ = stage_code::kGeneralError;
+  uint64_t resultCode = stage_code::kGeneralError;
   bool cancel = false;
   bool normalEnd = false;
   templateSize_ = templateSizeOf(context_);
@@ -105,7 +105,7 @@ void RecoveryRwWorker::run() {
     for (MergedRequest& request : batch->mergedRequests) {
       const uint64_t code = serve(request, cancel);
       if (code != stage_code::kSuccess) {
-        resultCode_ = code;
+        resultCode = code;
         failed = true;
         break;
       }
@@ -114,11 +114,12 @@ void RecoveryRwWorker::run() {
     if (!failed) handoverObject(batch);
   }
   if (!failed) {
-    resultCode_ = stage_code::kSuccess;
+    resultCode = stage_code::kSuccess;
     normalEnd = true;
   }
+  resultCode_ = resultCode;
   if (!normalEnd) {
-    reportStageFailure(context_, resultCode_, cancel);
+    reportStageFailure(context_, resultCode, cancel);
     if (stream_) stream_->close();
   }
   prefetch_.stop();

@@ -4,6 +4,7 @@
 // failure of the data path into the restore's result.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,8 +57,8 @@ class RecoveryRwWorker : public PipelineWorker {
   // The image's prefetch runner, for set-up before run() starts it.
   PrefetchRunner& prefetchRunner() { return prefetch_; }
 
-  // The result code of the last run(): 1 until a request failed.
-  uint64_t resultCode() const { return resultCode_; }
+  // The result code of the last run(): 1 until a request failed. Any thread.
+  uint64_t resultCode() const { return resultCode_.load(); }
 
  private:
   // Serves one merged request; 1 on success, else the failure's code (with
@@ -81,5 +82,5 @@ class RecoveryRwWorker : public PipelineWorker {
   std::shared_ptr<CmdRunner> commands_;
   uint64_t templateSize_ = 0;
   std::string imagePath_;
-  uint64_t resultCode_ = 1;
+  std::atomic<uint64_t> resultCode_{1};
 };

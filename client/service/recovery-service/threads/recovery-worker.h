@@ -2,11 +2,21 @@
 // order they were queued; "start_recovery" queues the restore job on it.
 #pragma once
 
+#include <json/json.h>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+class CmdRunner;
+class MappingInfo;
+class PipelineManager;
+class RecoveryCmdRunner;
+class RecoveryContext;
 
 // Thread-safe. Non-copyable. The process-wide instance lives until the process
 // ends; its destructor stops and joins the thread like join().
@@ -39,6 +49,33 @@ class RecoveryWorker {
   // state. Until the restore engine is built it only stores the result
   // {"restore_status": "error", "error": {"code": 0x6000}}.
   void restore();
+
+  // ---- One image and the progress documents (the job's thread) ------------
+
+  // Waits for the image's pipeline `pipeline` (started, its restore started
+  // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges
+  // the progress every 10th poll, then, unless the pipeline has finished,
+  // aborts it on a stage's "error"/"cancel", a recovery cancel, the service
+  // abort or a result of the runner. Returns the last of those results: 0
+  // nothing to report, 1 stopped, 2 done, 3 failed.
+  static int pollImage(PipelineManager& pipeline, const std::shared_ptr<RecoveryContext>& context,
+                       RecoveryCmdRunner& runner, const std::function<void(unsigned int)>& pause,
+                       unsigned int pollMs = 500);
+  // Copies "progress" (by "identifier"), "total_progress" and
+  // "total_need_transferd" of the runner's `current` document into the kept
+  // one; a document of the wrong form is logged and changes nothing.
+  static void mergeRestoreProgress(const Json::Value& current);
+  // Records `status` for the image of `context`: "cancel" on every volume
+  // without a status; otherwise on the group's System and Data volumes, or
+  // the single volume.
+  static void updateRestoreVolumeStatus(const std::shared_ptr<RecoveryContext>& context, const std::string& status);
+  // The restore result with "restore_status" derived from the volume and
+  // delete statuses, unless a status was stored already.
+  static Json::Value outputRestoreStatus();
+  // Deletes the plan's volumes to delete through `runner`, recording each
+  // one's delete status; -1 at the first failure or refused identifier.
+  static int deleteUserSelectedVolume(const MappingInfo& plan, CmdRunner& runner);
+  static int deleteUserSelectedVolume(const MappingInfo& plan);
 
  private:
   void loop();

@@ -352,8 +352,8 @@ TEST_F(RwWorkerTest, FailuresEndTheStageWithTheirCodeAndStatus) {
     hooks::setStalled(true);
     c.arrange();
     start({BatchBuilder{}.read(kDevice, 4096, 4096)});
-    // A failed stage sets the status before it ends.
-    ASSERT_TRUE(waitFor([&] { return !context_->getStatus().empty() && worker_->isThreadDone(); }));
+    // A failed stage closes the shared stream last.
+    ASSERT_TRUE(waitFor([&] { return stream_->closes() == 1; }));
     EXPECT_EQ(worker_->resultCode(), c.code);
     EXPECT_EQ(context_->getStatus(), c.status);
     const std::vector<Json::Value> reported = results();
@@ -364,7 +364,6 @@ TEST_F(RwWorkerTest, FailuresEndTheStageWithTheirCodeAndStatus) {
       EXPECT_EQ(reported[0]["error"]["code"].asUInt64(), c.code);
       EXPECT_EQ(reported[0]["restore_status"].asString(), "error");
     }
-    EXPECT_EQ(stream_->closes(), 1) << "a failure closes the shared stream";
     EXPECT_TRUE(replies().empty());
     stop();
     worker_.reset();
@@ -397,7 +396,7 @@ TEST_F(RwWorkerTest, AVolumeThatCannotBeMountedIsNotLeftAndReadsGoToTheServer) {
 TEST_F(RwWorkerTest, AWriteRequestEndsTheStageWithAGeneralError) {
   hooks::setStalled(true);
   start({BatchBuilder{}.write(kDevice, 0, "data")});
-  ASSERT_TRUE(waitFor([&] { return !context_->getStatus().empty() && worker_->isThreadDone(); }));
+  ASSERT_TRUE(waitFor([&] { return stream_->closes() == 1; }));
   EXPECT_EQ(worker_->resultCode(), stage_code::kGeneralError);
   EXPECT_EQ(context_->getStatus(), "error");
 }

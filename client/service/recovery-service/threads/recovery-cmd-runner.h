@@ -1,0 +1,171 @@
+// Restores the images of one restore job, one at a time, each on an image
+// thread of its own: a write-protected virtual disk for the image, the disk
+// macOS presents for it, the APFS container inside, then asr onto the local
+// target (or, for the boot volume group, the hand-over to Migration
+// Assistant), and last the removal of the virtual disk. Keeps the per-volume
+// progress and builds the progress document "get_status" reports.
+#pragma once
+
+#include <json/json.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "context/recovery-context.h"
+#include "disk-layout/apfs-volume-group.h"
+#include "disk-layout/apfs-volume.h"
+#include "disk-layout/mapping-info.h"
+#include "executor/executor.h"
+#include "mac-utils/asr-cmd-runner/asr-cmd-runner.h"
+#include "mac-utils/asr-cmd-runner/volume-data.h"
+#include "mac-utils/cmd-runner/cmd-runner.h"
+#include "threads/source-volume-info.h"
+
+class KextDevice;
+
+// Threads: the restore job's thread calls every public operation but the
+// image steps; `go` and the steps (getSourceDiskVolumeInfo … the teardowns)
+// run on the image thread. `init`, `close`, `restoreImage`, `getRestoreStatus`
+// and `waitRestoreImage` (for its whole wait) hold the runner's mutex, which
+// the image thread never takes. The progress operations take no lock: they
+// touch state only the job's thread uses. The owner destroys the runner only
+// after `waitRestoreImage` has returned. Not copyable.
+class RecoveryCmdRunner {
+ public:
+  // Makes the executor of a runner of its own, whose abort flag is clear, for
+  // the steps that must still run while the image is aborted.
+  using ExecutorFactory = std::function<std::shared_ptr<Executor>()>;
+  // Pauses the image thread for the given milliseconds.
+  using PauseFunction = std::function<void(unsigned int milliseconds)>;
+
+  // Name of the volume the asr step creates when the target replaces nothing.
+  static const char* const kTempVolumeName;  // "Quor_corvessa_temp_volume"
+  static const char* const kMigrationAssistantPath;
+  static const char* const kMigrationDaemonPath;
+
+  RecoveryCmdRunner();
+  // As above with the image's commands run through `executor`, the
+  // teardown's own runners over `freshExecutor()` and every wait through
+  // `pause`; empty functions keep the defaults (new Executors, real sleeps).
+  RecoveryCmdRunner(std::shared_ptr<Executor> executor, ExecutorFactory freshExecutor, PauseFunction pause);
+  ~RecoveryCmdRunner();
+  RecoveryCmdRunner(const RecoveryCmdRunner&) = delete;
+  RecoveryCmdRunner& operator=(const RecoveryCmdRunner&) = delete;
+
+  // Builds one asr runner per image key of the plan ("asr_vgs",
+  // "asr_volumes", and "system_vg" when restored) and a progress record per
+  // volume, then opens the kernel extension controller. 0, or -1 when the
+  // controller cannot be opened (the records stay).
+  int init(const MappingInfo& plan);
+  // Closes the kernel extension controller; 0 or -1.
+  int close();
+
+  // The current image's context; call before restoreImage.
+  void setContext(std::shared_ptr<RecoveryContext> context);
+  // Clears the abort flags and starts `go` for the context's image on a new
+  // thread.
+  void restoreImage();
+  // 0 while the image runs (or when its result was already taken), else once:
+  // 1 aborted, 2 done, 3 error.
+  int getRestoreStatus();
+  // Raises the abort flags and returns when the image thread has ended.
+  void waitRestoreImage();
+  bool isAbort() const { return m_abort; }
+
+  // The restore progress document: "platform", "individual_progress" (one
+  // entry per volume with "need_transferd"), "total_progress" (never
+  // decreases), "total_need_transferd".
+  Json::Value getRestoreProgress();
+  // Sets the progress of every known volume of the group (or the volume) to 100.
+  void setImageProgressAsComplete(const APFSVolumeGroup& group);
+  void setImageProgressAsComplete(const APFSVolume& volume);
+  // Every volume of the group (or the volume) needs `bytes` to transfer.
+  void setImageNeedTransferSize(const APFSVolumeGroup& group, uint64_t bytes);
+  void setImageNeedTransferSize(const APFSVolume& volume, uint64_t bytes);
+
+  // ---- The image thread's steps ------------------------------------------
+
+  // Restores one image: 0, or -1 after the failure teardown (a malformed
+  // image name returns -1 before anything is added). Never throws: an
+  // unexpected exception is a failure that still tears the image down.
+  int go(const std::string& imageName, uint64_t containerSize);
+  // Adds the image's write-protected virtual disk; 0 or -1.
+  int addDevice(const std::string& imageName, uint64_t containerSize);
+  // Reads the container's volumes and the snapshots of the System, Data and
+  // role-less ones into `map`; 0 or -1.
+  int getSourceDiskVolumeInfo(SourceVolumeMap& map);
+  // Picks the source and snapshot, picks or creates the target and runs asr;
+  // 0 or -1.
+  int asr(const SourceVolumeMap& map);
+  // Mounts the container's System and Data volumes; 0 or -1.
+  int mountSourceContainerVolumes();
+  // Tells the wizard the volumes are mounted and waits for the user to reach
+  // Migration Assistant: true, or false on abort.
+  bool waitUIReadyMigrate();
+  // Follows Migration Assistant and its daemon until they end: -1 always
+  // (the abort flag raised when they ended).
+  int monitorMigrationAssistant();
+  // Teardown after success: unmount, detach, then remove the virtual disk.
+  // 0, or -1 when the extension kept the disk (the names stay for a retry).
+  int removeDevice();
+  // Teardown after a failure: the disk first goes dummy, then unmount and
+  // detach with a runner that is not aborted, then removal. 0 or -1.
+  int abortDevice(bool bootVolumeGroup);
+  // Deletes every volume named kTempVolumeName in the target container; a
+  // failed deletion is logged and the others are still tried.
+  void removeQuorTempVolumeIfExist();
+  // Deletes the Spotlight index of every mountable volume but Recovery, VM
+  // and Preboot, and turns indexing off. 0.
+  int disableSourceVolumeSpotlight(const SourceVolumeMap& map);
+
+  // The disks of the current image (for tests and logs).
+  std::string kextDisk() const { return m_kext_disk; }
+  std::string imageDisk() const { return m_image_disk; }
+  std::string containerDisk() const { return m_container_disk; }
+  KextDevice* device() const { return m_device; }
+
+ private:
+  // The steps of go between the name check and the teardown.
+  int runImage(const std::string& imageName, uint64_t containerSize, bool bootVolumeGroup);
+  // The Migration Assistant hand-over of the boot volume group.
+  int handOverToMigration();
+  // Logs and answers true when the image is aborted.
+  bool abortedNow();
+  // The asr runner of the current image's key, or null.
+  ASRCmdRunner* currentAsrRunner();
+  // Lists the APFS container m_container_disk; 0 or -1 (logged).
+  int listSourceContainer(PropertyList& volumes);
+  std::shared_ptr<Executor> freshExecutor() const;
+  void pause(unsigned int milliseconds) const;
+  // Unmounts the container, detaches the attached image and unmounts the
+  // presented disk through `runner`, logging each failure and going on.
+  void releaseDisks(CmdRunner& runner, const char* firstLine);
+  // Removes the disk `id` from the extension and forgets the image's disks;
+  // -1 (they stay, for a retry) when the extension keeps it.
+  int removeFromExtension(int id);
+  void clearDevice();
+
+  std::atomic<bool> m_abort{false};
+  std::mutex m_mutex;
+  std::future<int> m_future;
+  CmdRunner m_cmd_runner;
+  std::shared_ptr<RecoveryContext> m_context;
+  std::map<std::string, std::unique_ptr<ASRCmdRunner>> m_asr_runners;
+  std::unordered_map<std::string, VolumeData> m_volume_progress;
+  std::unordered_map<std::string, uint64_t> m_need_transfer;
+  double m_total_progress = 0;
+  KextDevice* m_device = nullptr;
+  std::string m_container_disk;
+  std::string m_kext_disk;
+  std::string m_image_disk;
+
+  ExecutorFactory m_fresh_executor;
+  PauseFunction m_pause;
+};

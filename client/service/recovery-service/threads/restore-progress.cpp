@@ -1,0 +1,86 @@
+#include "threads/restore-progress.h"
+
+#include "json/json-utils.h"
+#include "log/log.h"
+#include "utils/jwt/agent-records.h"
+
+namespace {
+
+const char* const kComponent = "default_component";
+
+// Set bits per byte value.
+struct BitCounts {
+  unsigned char of[256];
+  BitCounts() {
+    for (int value = 0; value < 256; ++value) {
+      int bits = 0;
+      for (int v = value; v != 0; v >>= 1) bits += v & 1;
+      of[value] = static_cast<unsigned char>(bits);
+    }
+  }
+};
+
+Json::Value deleteEntry(const APFSVolume& volume) {
+  Json::Value entry(Json::objectValue);
+  entry["alias_name"] = volume.alias_name;
+  entry["identifier"] = volume.identifier;
+  entry["mount_path"] = volume.mount_path;
+  entry["status"] = "";
+  return entry;
+}
+
+}  // namespace
+
+Json::Value RestoreProgressDecorator::operator()(const Json::Value& progress, const MappingInfo& plan) const {
+  if (!progress.isObject() || !progress.isMember("individual_progress")) return Json::Value();
+  const Json::Value& items = progress["individual_progress"];
+  if (!items.isArray()) return Json::Value();
+  for (const Json::Value& item : items) {
+    if (!item.isObject()) {
+      LOG_WARN(kComponent, "Progress format is wrong, %s", JsonUtils::ToString(progress).c_str());
+      return Json::Value();
+    }
+  }
+  Json::Value result = progress;
+  for (Json::Value& item : result["individual_progress"]) {
+    item.removeMember("status");
+    item["status"] = "";
+  }
+  Json::Value deletes(Json::arrayValue);
+  for (const APFSVolumeGroup& group : plan.remove_vgs) {
+    for (const APFSVolume& volume : group.apfs_volumes) deletes.append(deleteEntry(volume));
+  }
+  for (const APFSVolume& volume : plan.remove_volumes) deletes.append(deleteEntry(volume));
+  result["delete_volume_status"] = deletes;
+  return result;
+}
+
+Json::Value fillRestoreScopeName(const MappingInfo& plan) {
+  Json::Value scopes(Json::arrayValue);
+  for (const auto& entry : plan.asr_vgs) {
+    Json::Value scope(Json::objectValue);
+    scope["scope_name"] = entry.first.getSystemAliasName();
+    scopes.append(scope);
+  }
+  for (const auto& entry : plan.asr_volumes) {
+    Json::Value scope(Json::objectValue);
+    scope["scope_name"] = entry.first.alias_name;
+    scopes.append(scope);
+  }
+  return scopes;
+}
+
+std::string containerIdOfImage(const std::string& imageName) {
+  const std::string base = parseMacUuidAndSequence(imageName).first;
+  return base.substr(0, base.find('_'));
+}
+
+uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize) {
+  static const BitCounts counts;
+  const uint64_t bytesPerBit = templateSize <= 0x26640000000ULL ? 4096 : 16384;
+  if (!bitmap.data) return 0;
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(bitmap.data.get());
+  uint64_t set = 0;
+  for (uint64_t i = 0; i < bitmap.byteLength; ++i) set += counts.of[bytes[i]];
+  return set * bytesPerBit;
+}

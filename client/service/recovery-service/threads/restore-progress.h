@@ -1,0 +1,34 @@
+// The restore job's progress and scope documents derived from the restore plan,
+// and the bytes an image must transfer.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+
+#include "disk-layout/mapping-info.h"
+#include "utility/bitmap.h"
+
+// Turns the image restore runner's first progress document into the one the
+// job keeps: every "individual_progress" entry gets an empty "status", and
+// "delete_volume_status" lists the plan's volumes to delete ("remove_vgs"
+// volumes first, then "remove_volumes") with an empty "status". Null when the
+// document is not an object, has no "individual_progress", or holds an entry
+// that is not an object (logged). Stateless; any thread.
+struct RestoreProgressDecorator {
+  Json::Value operator()(const Json::Value& progress, const MappingInfo& plan) const;
+};
+
+// [{"scope_name": alias}] for each "asr_vgs" group (its System volume's alias
+// name, empty when none) and then each "asr_volumes" volume.
+Json::Value fillRestoreScopeName(const MappingInfo& plan);
+
+// The backed-up container id of an image name: its uuid part up to the first
+// "_" (all of it without one); empty for a name that is not an image name.
+std::string containerIdOfImage(const std::string& imageName);
+
+// Image bytes a used-block bitmap stands for: its set bits times 4096 for a
+// template size up to 0x26640000000 bytes, else times 16384 (the bitmap's
+// blocks stay 4096 bytes; larger images count coarser).
+uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize);

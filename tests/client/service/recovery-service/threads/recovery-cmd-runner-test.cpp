@@ -1,0 +1,436 @@
+// The image restore runner: its steps against scripted diskutil answers, its
+// teardowns against the simulated kernel extension in this process, and its
+// progress document.
+#include "threads/recovery-cmd-runner.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/test-hooks.h"
+#include "mac-utils/kext/iocontroller.h"
+#include "mac-utils/kext/kext-records.h"
+#include "macos-system/test-hooks.h"
+#include "recovery-data-manager.h"
+#include "sim-kext/sim-kext.h"
+#include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
+#include "tests/support/fake-tools.h"
+#include "tests/support/scripted-executor.h"
+#include "tests/support/temp-dir.h"
+#include "tests/support/test-paths.h"
+
+namespace {
+
+using kit::testing::LogCapture;
+
+std::string plist(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "</plist>\n";
+}
+
+std::string info(const std::string& mountPoint) {
+  return plist("<dict><key>MountPoint</key><string>" + mountPoint + "</string></dict>\n");
+}
+
+struct SourceVolume {
+  std::string id;
+  std::string role;  // diskutil role name, empty for none
+};
+
+// "diskutil apfs list -plist" of one container.
+std::string apfsList(const std::vector<SourceVolume>& volumes) {
+  std::string items;
+  for (const SourceVolume& v : volumes) {
+    items += "<dict><key>DeviceIdentifier</key><string>" + v.id + "</string><key>Roles</key><array>";
+    if (!v.role.empty()) items += "<string>" + v.role + "</string>";
+    items += "</array></dict>";
+  }
+  return plist("<dict><key>Containers</key><array><dict><key>Volumes</key><array>" + items +
+               "</array></dict></array></dict>\n");
+}
+
+// "diskutil list -plist" of one container: (identifier, volume name).
+std::string containerList(const std::vector<std::pair<std::string, std::string>>& volumes) {
+  std::string items;
+  for (const auto& v : volumes) {
+    items += "<dict><key>DeviceIdentifier</key><string>" + v.first + "</string><key>VolumeName</key><string>" +
+             v.second + "</string></dict>";
+  }
+  return plist("<dict><key>AllDisksAndPartitions</key><array><dict><key>APFSVolumes</key><array>" + items +
+               "</array></dict></array></dict>\n");
+}
+
+APFSVolume volume(const std::string& uuid, int role, int slice, const std::string& snapshot = "") {
+  APFSVolume v;
+  v.uuid = uuid;
+  v.role = role;
+  v.target_partition_number = slice;
+  v.identifier = "disk9s" + std::to_string(slice);
+  v.alias_name = "Vol " + uuid;
+  v.image_name = "C1_" + uuid + "_{1}.img";
+  v.snapshot_id = snapshot;
+  return v;
+}
+
+APFSVolumeGroup group(const std::string& snapshot, std::vector<APFSVolume> volumes) {
+  APFSVolumeGroup g;
+  g.uuid = "G1";
+  g.snapshot_id = snapshot;
+  g.image_name = "C1_G1_{1}.img";
+  g.apfs_volumes = std::move(volumes);
+  return g;
+}
+
+SourceVolumeInfo source(const std::string& id, int role, std::vector<std::string> snapshots) {
+  SourceVolumeInfo info;
+  info.identifier = id;
+  info.role = role;
+  info.snapshot_list = std::move(snapshots);
+  return info;
+}
+
+class RecoveryCmdRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"FAKE_ASR_OUTPUT", "FAKE_ASR_EXIT", "FAKE_ASR_SLEEP", "FAKE_LOG_OUTPUT"})
+      ::unsetenv(name);
+    macos_system::testing::reset();
+    RecoveryDataManager::getInstance()->clear();
+    context_ = std::make_shared<RecoveryContext>();
+    context_->setTargetContainerIdentifier("disk2");
+    executor_ = std::make_shared<ScriptedExecutor>();
+    // Teardown runners answer from the same script, with an abort flag of their own.
+    runner_ = std::make_unique<RecoveryCmdRunner>(
+        executor_, [this] { return executor_->sibling(); }, [](unsigned int) {});
+  }
+  void TearDown() override {
+    runner_.reset();
+    IOController::getInstance().close();
+  }
+
+  // A plan of `g` or `v`, given to the runner, and the context of that image.
+  void plan(const APFSVolumeGroup* g, const APFSVolume* v) {
+    MappingInfo mapping;
+    if (g) {
+      mapping.asr_vgs.emplace(*g, TargetInfo());
+      context_->setImageName(g->image_name);
+      context_->setToBeRestoreVolume({true, g->toJson()});
+    }
+    if (v) {
+      mapping.asr_volumes.emplace(*v, TargetInfo());
+      context_->setImageName(v->image_name);
+      context_->setToBeRestoreVolume({false, v->toJson()});
+    }
+    runner_->init(mapping);
+    runner_->setContext(context_);
+  }
+
+  void asrScript(const std::string& output, int exitCode) {
+    ::setenv("FAKE_ASR_OUTPUT", asrTools_.file("asr-out", output).c_str(), 1);
+    ::setenv("FAKE_ASR_EXIT", std::to_string(exitCode).c_str(), 1);
+  }
+
+  // Loads the simulated extension in this process and opens the controller.
+  void openKext() {
+    simkext::SimKext::instance().applyKnob("reset");
+    ASSERT_EQ(simkext::SimKext::instance().loadBundle(kext::kBundleIdV2), 0);
+    tools_.add("kextstat", std::string("echo '  1 0 0 0 0 ") + kext::kBundleIdV2 + " (2.0)'");
+    ASSERT_EQ(IOController::getInstance().prepareKext(kext::kBundleIdV2, paths_.root() + "/none.kext"), 0);
+    ASSERT_EQ(IOController::getInstance().init(paths_.root(), false), 0);
+  }
+  size_t kextDisks() { return simkext::SimKext::instance().devices().size(); }
+
+  corvessa::testing::ScopedTestPaths paths_;
+  asrtest::FakeTools asrTools_;
+  FakeTools tools_;
+  std::shared_ptr<RecoveryContext> context_;
+  std::shared_ptr<ScriptedExecutor> executor_;
+  std::unique_ptr<RecoveryCmdRunner> runner_;
+};
+
+// Every way the asr step refuses before running anything.
+TEST_F(RecoveryCmdRunnerTest, AsrStepRefusals) {
+  struct Case {
+    const char* name;
+    bool isGroup;
+    std::string snapshot;
+    std::string container;
+    std::pair<bool, std::string> replaced;
+    SourceVolumeMap map;
+    std::string message;
+  };
+  const SourceVolumeMap system = {{1, source("disk5s1", 1, {"snapA"})}, {2, source("disk5s2", 64, {})}};
+  const std::vector<Case> cases = {
+      {"empty map", true, "snapA", "disk2", {false, ""}, {}, "No available volume can restore"},
+      {"group snapshot missing", true, "snapB", "disk2", {false, ""}, system, "Snapshot id 'snapB' not found"},
+      {"group without System", true, "snapA", "disk2", {false, ""}, {{2, source("disk5s2", 64, {})}},
+       "Source volume with partition number '1' doesn't exist"},
+      {"hostile container", true, "snapA", "disk2' ; reboot '", {false, ""}, system,
+       "container identifier 'disk2' ; reboot '' refused"},
+      {"hostile replaced volume", true, "snapA", "disk2", {true, "/Volumes/Macintosh HD"}, system,
+       "volume identifier '/Volumes/Macintosh HD' refused"},
+      {"hostile snapshot", true, "a'b", "disk2", {false, ""},
+       {{1, source("disk5s1", 1, {"a'b"})}, {2, source("disk5s2", 64, {})}},
+       "snapshot 'a'b' refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const APFSVolumeGroup g = group(c.snapshot, {volume("S", 1, 1), volume("D", 64, 2)});
+    plan(&g, nullptr);
+    context_->setTargetContainerIdentifier(c.container);
+    context_->setReplacedVolumeInfo(c.replaced);
+    LogCapture log;
+    EXPECT_EQ(runner_->asr(c.map), -1);
+    EXPECT_TRUE(log.contains(c.message)) << c.message;
+    EXPECT_TRUE(executor_->commands().empty());
+    runner_.reset();
+  }
+}
+
+TEST_F(RecoveryCmdRunnerTest, GroupWithoutSystemVolumeFails) {
+  const APFSVolumeGroup g = group("snapA", {volume("D", 64, 2), volume("P", 16, 3)});
+  plan(&g, nullptr);
+  LogCapture log;
+  EXPECT_EQ(runner_->asr({{2, source("disk5s2", 64, {})}}), -1);
+  EXPECT_TRUE(log.contains("Volume group cannot find system volume"));
+}
+
+// A single volume whose snapshot is gone is restored live into a new
+// temporary volume, which is mounted afterwards.
+TEST_F(RecoveryCmdRunnerTest, VolumeWithoutItsSnapshotRestoresLive) {
+  const APFSVolume v = volume("V", 0, 3, "gone");
+  plan(nullptr, &v);
+  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+  executor_->expect("diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'", 0,
+                    "Created new APFS Volume disk2s7\nDisk from APFS operation: disk2s7\n")
+      .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"));
+  LogCapture log;
+  EXPECT_EQ(runner_->asr({{3, source("disk5s3", 0, {"other"})}}), 0);
+  EXPECT_TRUE(log.contains("Snapshot id 'gone' not found, using live restore"));
+  EXPECT_TRUE(log.contains("asr restore --source '/dev/disk5s3' --target '/dev/disk2s7'")) << "no snapshot named";
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+}
+
+TEST_F(RecoveryCmdRunnerTest, ReplaceTargetCreatesNoVolumeAndAsrFailureFails) {
+  const APFSVolumeGroup g = group("snapA", {volume("S", 1, 1), volume("D", 64, 2)});
+  plan(&g, nullptr);
+  context_->setReplacedVolumeInfo({true, "disk2s4"});
+  asrScript("XSTA\nerror 49157\n", 1);
+  ::setenv("FAKE_LOG_OUTPUT", asrTools_.file("log-out", "").c_str(), 1);
+  LogCapture log;
+  EXPECT_EQ(runner_->asr({{1, source("disk5s1", 1, {"snapA"})}, {2, source("disk5s2", 64, {})}}), -1);
+  EXPECT_TRUE(log.contains("Do asr to failed, source 'disk5s1', target 'disk2s4'"));
+  EXPECT_TRUE(executor_->commands().empty());
+}
+
+// Snapshots are read for System, Data and role-less volumes only, up to five
+// times when none show.
+TEST_F(RecoveryCmdRunnerTest, SourceVolumesAndTheirSnapshots) {
+  TempDir system("sys");
+  TempDir data("data");
+  macos_system::testing::setSnapshots(system.path(), {"snapA"});
+  const APFSVolumeGroup g = group("snapA", {volume("S", 1, 1), volume("D", 64, 2)});
+  plan(&g, nullptr);
+  // The container disk comes from go; the listing names it.
+  executor_->expect("diskutil apfs list -plist ''", 0,
+                    apfsList({{"disk5s1", "System"}, {"disk5s2", "Data"}, {"disk5s3", "Preboot"}}))
+      .expect("diskutil info -plist 'disk5s1'", 0, info(system.path()))
+      .expectRepeated(5, "diskutil info -plist 'disk5s2'", 0, info(data.path()));
+  SourceVolumeMap map;
+  LogCapture log;
+  ASSERT_EQ(runner_->getSourceDiskVolumeInfo(map), 0);
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  ASSERT_EQ(map.size(), 3u);
+  EXPECT_EQ(map[1].snapshot_list, std::vector<std::string>{"snapA"});
+  EXPECT_TRUE(map[2].snapshot_list.empty());
+  EXPECT_EQ(map[3].role, 16);
+  EXPECT_EQ(log.count("get empty snapshot in"), 5u);
+}
+
+// Every temporary volume goes, also after one refuses.
+TEST_F(RecoveryCmdRunnerTest, TemporaryVolumesAreAllDeleted) {
+  const APFSVolume v = volume("V", 0, 3);
+  plan(nullptr, &v);
+  executor_->setAbort(true);  // the image was aborted: the cleanup runs anyway
+  executor_
+      ->expect("diskutil list -plist 'disk2'", 0,
+               containerList({{"disk2s5", "Quor_corvessa_temp_volume"},
+                              {"disk2s6", "Kept"},
+                              {"disk2s7", "Quor_corvessa_temp_volume"}}))
+      .expect("diskutil apfs deleteVolume 'disk2s5'", 1)
+      .expect("diskutil apfs deleteVolume 'disk2s7'", 0);
+  LogCapture log;
+  runner_->removeQuorTempVolumeIfExist();
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_TRUE(log.contains("Delete temp volume 'disk2s5' failed"));
+}
+
+TEST_F(RecoveryCmdRunnerTest, MalformedImageNameAddsNothing) {
+  for (const char* name : {"C1.img", "C1_V1", "../C1_V1.img", "C1_V1.img\n"}) {
+    SCOPED_TRACE(name);
+    context_->setImageName(name);
+    runner_->setContext(context_);
+    EXPECT_EQ(runner_->go(name, 1ull << 30), -1);
+    EXPECT_TRUE(executor_->commands().empty());
+  }
+}
+
+// A failure after the virtual disk was added removes it and the temporary
+// volume; a failed add leaves nothing to remove but still cleans the target.
+TEST_F(RecoveryCmdRunnerTest, FailuresLeaveNoVirtualDiskOrTemporaryVolume) {
+  openKext();
+  const APFSVolume v = volume("V", 0, 3);
+  plan(nullptr, &v);
+  const std::string cleanupList = containerList({{"disk2s5", "Quor_corvessa_temp_volume"}});
+
+  // The presented disk never shows.
+  executor_->expect("diskutil list -plist", 1)
+      .expect("diskutil list -plist 'disk2'", 0, cleanupList)
+      .expect("diskutil apfs deleteVolume 'disk2s5'", 0);
+  LogCapture log;
+  EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), -1);
+  EXPECT_TRUE(log.contains("Get disk name from media name"));
+  EXPECT_EQ(kextDisks(), 0u);
+  EXPECT_EQ(runner_->device(), nullptr);
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+
+  // The extension refuses the disk.
+  ASSERT_EQ(simkext::SimKext::instance().applyKnob("fail-selector 5 -536870212"), 0);
+  executor_->expect("diskutil list -plist 'disk2'", 0, cleanupList).expect("diskutil apfs deleteVolume 'disk2s5'", 0);
+  EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), -1);
+  EXPECT_TRUE(log.contains("Function addDevice with kext failed"));
+  EXPECT_TRUE(log.contains("Device already remove"));
+  EXPECT_EQ(kextDisks(), 0u);
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+}
+
+// The whole image: the presented disk found by its media name, the container
+// inside, the source volume, asr into a new volume, then the teardown that
+// unmounts and removes the virtual disk.
+TEST_F(RecoveryCmdRunnerTest, ApfsOnlyImageRestoresAndRemovesItsDisk) {
+  openKext();
+  TempDir mount("src");
+  macos_system::testing::setSnapshots(mount.path(), {"snapV"});
+  const APFSVolume v = volume("V", 0, 1, "snapV");
+  plan(nullptr, &v);
+  context_->setRestoreImageType(true);
+  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+  const std::string apfs = plist(
+      "<dict><key>Containers</key><array><dict><key>ContainerReference</key><string>disk10</string>"
+      "<key>PhysicalStores</key><array><dict><key>DeviceIdentifier</key><string>disk9</string></dict></array>"
+      "</dict></array></dict>\n");
+  // The disk's media name is known once the disk was added, which happens
+  // before the first listing.
+  executor_
+      ->expect("diskutil list -plist", 0,
+               plist("<dict><key>WholeDisks</key><array><string>disk9</string></array></dict>\n"))
+      .then([&] {
+        const std::string media = simkext::SimKext::instance().devices().at(0).mediaName();
+        executor_
+            ->expect("diskutil info -plist 'disk9'", 0,
+                     plist("<dict><key>MediaName</key><string>" + media + "</string></dict>\n"))
+            .expect("diskutil apfs list -plist", 0, apfs)
+            .expect("diskutil apfs list -plist 'disk10'", 0, apfsList({{"disk10s1", ""}}))
+            .expect("diskutil info -plist 'disk10s1'", 0, info(mount.path()))
+            .expect("diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'", 0,
+                    "Disk from APFS operation: disk2s7\n")
+            .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
+            .expect("diskutil unmountDisk 'disk10'", 0)
+            .expect("diskutil unmountDisk 'disk9'", 0);
+      });
+  LogCapture log;
+  EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), 0);
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_TRUE(log.contains("--toSnapshot 'snapV'"));
+  EXPECT_EQ(kextDisks(), 0u);
+  EXPECT_EQ(runner_->device(), nullptr);
+  EXPECT_TRUE(runner_->kextDisk().empty());
+}
+
+TEST_F(RecoveryCmdRunnerTest, StatusIsTakenOnceAndWaitReturnsAfterIt) {
+  const APFSVolume v = volume("V", 0, 3);
+  plan(nullptr, &v);
+  context_->setImageName("bad-name");
+  LogCapture log;
+  EXPECT_EQ(runner_->getRestoreStatus(), 0);
+  runner_->restoreImage();
+  int status = 0;
+  while ((status = runner_->getRestoreStatus()) == 0) std::this_thread::yield();
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(runner_->getRestoreStatus(), 0);
+  EXPECT_TRUE(log.contains("Future is invalid"));
+  runner_->waitRestoreImage();
+  EXPECT_TRUE(runner_->isAbort());
+}
+
+TEST_F(RecoveryCmdRunnerTest, ProgressDocument) {
+  const APFSVolumeGroup g = group("snapA", {volume("S", 1, 1), volume("D", 64, 2)});
+  const APFSVolume v = volume("V", 0, 3);
+  MappingInfo mapping;
+  mapping.asr_vgs.emplace(g, TargetInfo());
+  mapping.asr_volumes.emplace(v, TargetInfo());
+  runner_->init(mapping);
+
+  Json::Value empty = RecoveryCmdRunner().getRestoreProgress();
+  EXPECT_EQ(empty["platform"].asString(), "macOS");
+  EXPECT_EQ(empty["individual_progress"].size(), 0u);
+  EXPECT_EQ(empty["total_progress"].asDouble(), 0.0);
+
+  runner_->setImageNeedTransferSize(g, 4096);
+  runner_->setImageProgressAsComplete(v);
+  Json::Value doc = runner_->getRestoreProgress();
+  ASSERT_EQ(doc["individual_progress"].size(), 3u);
+  for (const Json::Value& item : doc["individual_progress"]) {
+    const bool inGroup = item["uuid"].asString() != "V";
+    EXPECT_EQ(item["need_transferd"].asUInt64(), inGroup ? 4096u : 0u);
+    EXPECT_EQ(item["progress"].asDouble(), inGroup ? 0.0 : 100.0);
+  }
+  EXPECT_EQ(doc["total_need_transferd"].asUInt64(), 8192u);
+  EXPECT_NEAR(doc["total_progress"].asDouble(), 100.0 / 3, 1e-9);
+}
+
+// The watch follows Migration Assistant and its daemon as real processes: it
+// sees each start and end, and the image then reports aborted.
+TEST_F(RecoveryCmdRunnerTest, MigrationAssistantWatchSeesStartAndEnd) {
+  RecoveryCmdRunner runner;  // real commands, real pauses
+  TempDir dir("ma");
+  const std::string stop = dir / "stop";
+  // A stand-in process whose command line is the program's path, alive until
+  // the file `stop` appears.
+  auto start = [&](const char* path) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/bash", "bash", "-c", ("exec -a \"$0\" bash -c 'while [ ! -e " + stop + " ]; do sleep 0.1; done'").c_str(),
+            path, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  };
+  auto end = [&](pid_t pid) {
+    std::ofstream(stop.c_str()) << "";
+    waitpid(pid, nullptr, 0);
+    ::unlink(stop.c_str());
+  };
+  int result = 0;
+  std::thread watcher([&] { result = runner.monitorMigrationAssistant(); });
+  pid_t assistant = start(RecoveryCmdRunner::kMigrationAssistantPath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  pid_t daemon = start(RecoveryCmdRunner::kMigrationDaemonPath);
+  end(assistant);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  end(daemon);
+  watcher.join();
+  EXPECT_EQ(result, -1);
+  EXPECT_TRUE(runner.isAbort());
+}
+
+}  // namespace
