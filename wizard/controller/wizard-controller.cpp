@@ -364,8 +364,10 @@ void WizardController::slotStartMigrateAsst() {
   } else if (!(reply.isObject() && reply["ready"].isBool() && reply["ready"].asBool())) {
     code = Recovery::RetryLater;
   } else if (CmdRunner().openMigrationAssistant() < 0) {
+    // Not a wait for the service: asking again would fail the same way, so the
+    // page shows it instead of retrying behind its mask.
     LOG_ERROR(COMPONENT, "open migration assistant failed");
-    code = Recovery::RetryLater;
+    code = Recovery::GeneralError;
   }
   emit sigStartMigrateAsstDone(code);
 }

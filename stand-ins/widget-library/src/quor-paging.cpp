@@ -29,7 +29,8 @@ QuorPagingBar::QuorPagingBar(QuorPagingModel* model, QWidget* parent)
       footer_(new QLabel(this)),
       pages_(new QLabel(this)),
       previous_(new QPushButton(QStringLiteral("‹"), this)),
-      next_(new QPushButton(QStringLiteral("›"), this)) {
+      next_(new QPushButton(QStringLiteral("›"), this)),
+      refresh_(new QPushButton(QStringLiteral("⟳"), this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(footer_);
@@ -37,9 +38,14 @@ QuorPagingBar::QuorPagingBar(QuorPagingModel* model, QWidget* parent)
   layout->addWidget(previous_);
   layout->addWidget(pages_);
   layout->addWidget(next_);
+  layout->addWidget(refresh_);
   connect(previous_, &QPushButton::clicked, this, [this] { model_->setNowPage(model_->nowPage() - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { model_->setNowPage(model_->nowPage() + 1); });
-  connect(model_, &QuorPagingModel::pageChanged, this, [this] { refresh(); });
+  connect(refresh_, &QPushButton::clicked, this, &QuorPagingBar::sigRefresh);
+  connect(model_, &QuorPagingModel::pageChanged, this, [this](int page) {
+    refresh();
+    emit sigPageChanged(page);
+  });
   refresh();
 }
 

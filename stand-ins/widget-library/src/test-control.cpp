@@ -5,7 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -48,11 +52,15 @@ void grab(const QString& path) {
   QFile::rename(part, path);
 }
 
-void click(const QString& text) {
+QList<QWidget*> searchRoots() {
   QList<QWidget*> roots;
   if (QWidget* modal = QApplication::activeModalWidget()) roots << modal;
   roots << QApplication::topLevelWidgets();
-  for (QWidget* root : roots) {
+  return roots;
+}
+
+void click(const QString& text) {
+  for (QWidget* root : searchRoots()) {
     if (!root->isVisible()) continue;
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
       if (button->isVisible() && button->text() == text) {
@@ -63,19 +71,85 @@ void click(const QString& text) {
   }
 }
 
+void type(const QString& argument) {
+  const QString name = argument.section(' ', 0, 0);
+  const QString text = argument.section(' ', 1);
+  for (QWidget* root : searchRoots()) {
+    if (!root->isVisible()) continue;
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>(name)) {
+      if (edit->isVisible()) {
+        edit->setText(text);
+        return;
+      }
+    }
+  }
+}
+
+void press(const QString& text) {
+  for (QWidget* root : searchRoots()) {
+    if (!root->isVisible()) continue;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text() != text) continue;
+      const QPointF local(label->width() / 2.0, label->height() / 2.0);
+      const QPointF global = label->mapToGlobal(local);
+      QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(label, &down);
+      QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(label, &up);
+      return;
+    }
+  }
+}
+
+void key(const QString& name) {
+  const int code = name == QLatin1String("Return")  ? Qt::Key_Return
+                   : name == QLatin1String("Enter") ? Qt::Key_Enter
+                   : name == QLatin1String("Escape") ? Qt::Key_Escape
+                                                     : 0;
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : mainWindow();
+  if (!code || !target) return;
+  QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+}
+
+void itemTooltips(const QAbstractItemModel* model, const QModelIndex& parent, QJsonArray& out) {
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    for (int column = 0; column < model->columnCount(parent); ++column) {
+      const QModelIndex index = model->index(row, column, parent);
+      const QString tip = model->data(index, Qt::ToolTipRole).toString();
+      if (!tip.isEmpty()) out.append(tip);
+      if (column == 0) itemTooltips(model, index, out);
+    }
+  }
+}
+
 void dump(const QString& path) {
   QJsonArray windows;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || qobject_cast<QMenu*>(w)) continue;
-    QJsonArray texts, buttons;
-    for (QLabel* label : w->findChildren<QLabel*>())
-      if (label->isVisible() && !label->text().isEmpty()) texts.append(label->text());
-    for (QAbstractButton* button : w->findChildren<QAbstractButton*>())
-      if (button->isVisible() && !button->text().isEmpty()) buttons.append(button->text());
+    QJsonArray texts, buttons, checked, disabled, tooltips;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      texts.append(label->text());
+      if (!label->isEnabled()) disabled.append(label->text());
+    }
+    for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible() || button->text().isEmpty()) continue;
+      buttons.append(button->text());
+      if (button->isChecked()) checked.append(button->text());
+      if (!button->isEnabled()) disabled.append(button->text());
+    }
+    for (QWidget* child : w->findChildren<QWidget*>())
+      if (child->isVisible() && !child->toolTip().isEmpty()) tooltips.append(child->toolTip());
+    for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
+      if (view->isVisible() && view->model()) itemTooltips(view->model(), QModelIndex(), tooltips);
     windows.append(QJsonObject{{QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                                {QStringLiteral("title"), w->windowTitle()},
                                {QStringLiteral("texts"), texts},
-                               {QStringLiteral("buttons"), buttons}});
+                               {QStringLiteral("buttons"), buttons},
+                               {QStringLiteral("checked"), checked},
+                               {QStringLiteral("disabled"), disabled},
+                               {QStringLiteral("tooltips"), tooltips}});
   }
   QFile file(path + QStringLiteral(".part"));
   if (!file.open(QIODevice::WriteOnly)) return;
@@ -101,6 +175,12 @@ bool handleControlMessage(const QString& message) {
       click(argument);
     } else if (verb == QLatin1String("dump")) {
       dump(argument);
+    } else if (verb == QLatin1String("type")) {
+      type(argument);
+    } else if (verb == QLatin1String("press")) {
+      press(argument);
+    } else if (verb == QLatin1String("key")) {
+      key(argument);
     } else if (verb == QLatin1String("close")) {
       if (QWidget* w = mainWindow()) w->close();
     }

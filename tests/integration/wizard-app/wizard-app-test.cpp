@@ -34,7 +34,8 @@ Json::Value allPass() {
 
 std::vector<std::string> subActions(standins::ScriptedRecoveryService& service) {
   std::vector<std::string> out;
-  for (const Json::Value& request : service.requests()) out.push_back(request["sub_action"].asString());
+  for (const Json::Value& request : service.requests())
+    if (request["action"].asString() == "get_privilege_status") out.push_back(request["sub_action"].asString());
   return out;
 }
 

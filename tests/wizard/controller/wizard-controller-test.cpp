@@ -316,12 +316,14 @@ const SlotCase kSlotCases[] = {
 INSTANTIATE_TEST_SUITE_P(Slots, WizardControllerSlotTest, ::testing::ValuesIn(kSlotCases),
                          [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
-TEST_F(WizardControllerTest, MigrationAssistantThatWillNotOpenIsRetried) {
+// Only "not ready" means try again: a Migration Assistant that will not open
+// is a failure the page shows, not a wait without end.
+TEST_F(WizardControllerTest, MigrationAssistantThatWillNotOpenIsAFailureNotAWait) {
   std::ofstream(dir_.path() + "/open.exit") << "1\n";
   service_.setScript(parse(R"({"start_migration_assistant": [{"reply": {"ready": true}}]})"));
   controller_->slotStartMigrateAsst();
   ASSERT_EQ(answers_.size(), 1u);
-  EXPECT_EQ(answers_[0].code, 0x10u);
+  EXPECT_EQ(answers_[0].code, 0x6000u);
 }
 
 TEST_F(WizardControllerTest, WithoutAServiceEverySlotReportsItCannotReachIt) {

@@ -52,6 +52,12 @@ class QuorPagingBar : public QWidget {
   void setFooterInfo(const PagingFooterInfo& info);
   QuorPagingModel* model() const { return model_; }
 
+ signals:
+  // The user asked to reload the items.
+  void sigRefresh();
+  // The model moved to `page`.
+  void sigPageChanged(int page);
+
  private:
   void refresh();
   QuorPagingModel* model_;
@@ -59,5 +65,6 @@ class QuorPagingBar : public QWidget {
   QLabel* pages_;
   QPushButton* previous_;
   QPushButton* next_;
+  QPushButton* refresh_;
   PagingFooterInfo info_;
 };

@@ -12,11 +12,23 @@
 //   "quorkit-test:click TEXT"   clicks the visible button whose text is TEXT,
 //                               preferring the modal sheet that is open
 //   "quorkit-test:close"        closes the main window as its close button does
+//   "quorkit-test:type NAME TEXT"
+//                               sets the text of the visible line edit whose
+//                               object name is NAME (TEXT may hold blanks)
+//   "quorkit-test:press TEXT"   presses and releases the left mouse button in
+//                               the middle of the visible label whose text is
+//                               TEXT, preferring the modal sheet that is open
+//   "quorkit-test:key KEY"      sends the key Return, Enter or Escape to the
+//                               widget with focus (else the main window)
 //   "quorkit-test:dump PATH"    writes what shows as one JSON object at PATH
 //                               (renamed into place whole): {"windows": [{
-//                               "class", "title", "texts", "buttons"}]}, one
+//                               "class", "title", "texts", "buttons",
+//                               "checked", "disabled", "tooltips"}]}, one
 //                               entry per visible top-level widget, with the
-//                               texts of its visible labels and buttons
+//                               texts of its visible labels and buttons, those
+//                               of its checked buttons, those of its disabled
+//                               labels and buttons, and the tooltips of its
+//                               visible widgets and of its item views' items
 // The main window is the largest visible top-level widget that is no dialog
 // class (sheets are). Unknown commands are ignored.
 #pragma once

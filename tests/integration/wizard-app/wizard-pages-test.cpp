@@ -1,0 +1,347 @@
+// The real corvessa-recovery program through its pages against the
+// recovery-service stand-in: sign-in, device list, version list with the
+// volume choices of a one-container Mac, and the Migration Assistant page.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "json/json-utils.h"
+#include "tests/support/fixtures.h"
+#include "tests/integration/wizard-app/wizard-process.h"
+
+namespace {
+
+const char* const kProduct = "Corvessa Recovery Tool";
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  EXPECT_TRUE(JsonUtils::FromString(text, &value, nullptr)) << text;
+  return value;
+}
+
+Json::Value fixture(const std::string& name) { return parse(readFixture("wizard/" + name)); }
+
+// All permission checks pass; every further action answers from `answers`.
+Json::Value script(const Json::Value& answers) {
+  Json::Value s = parse(R"({
+    "get_privilege_status/get_os_version": [{"reply": {"os_version": "14.2.1"}}],
+    "get_privilege_status/get_full_disk_access_status": [{"reply": {"fda_status": true}}],
+    "get_privilege_status/get_secure_level_status": [{"reply": {"arch": "intel", "3rd_party_kext_status": true}}],
+    "get_privilege_status/get_kext_status": [{"reply": {"prepare_complete": true, "bundle_loaded": true}}],
+    "restore_cancel": [{"reply": {}}],
+    "list_backup_server": [{"reply": {"backup_servers": []}}]})");
+  for (const std::string& name : answers.getMemberNames()) s[name] = answers[name];
+  return s;
+}
+
+Json::Value reply(const Json::Value& body) {
+  Json::Value answer(Json::arrayValue);
+  answer.append(Json::Value(Json::objectValue));
+  answer[0]["reply"] = body;
+  return answer;
+}
+
+Json::Value workload(const std::string& name, const std::string& time) {
+  Json::Value w;
+  w["status"]["hostName"] = name;
+  w["status"]["configPc"]["privateIp"] = "10.0.0.7";
+  if (!time.empty()) w["status"]["lastSuccessBackupTime"] = time;
+  w["spec"]["workloadType"] = "PC";
+  return w;
+}
+
+// A backup server's version record whose embedded texts hold `spec` (none
+// when null) and the meta record.
+Json::Value version(const std::string& id, const std::string& startTime, const Json::Value& spec,
+                    const std::string& serverType = "DP") {
+  Json::Value meta;
+  meta["target_version"]["version_uuid"] = id;
+  meta["target_version"]["time_start"] = Json::UInt64(std::stoull(startTime));
+  meta["target_device"]["config_device_uuid"] = "dev-1";
+  meta["target_objects"][0]["object_uuid"] = "tenant/" + id + "/image";
+  Json::Value v;
+  v["id"] = id;
+  v["spec"]["type"] = "full";
+  v["status"]["additionalMeta"] = JsonUtils::ToString(meta);
+  v["status"]["startTime"] = startTime;
+  v["locations"][0]["namespace"] = "ns-1";
+  v["locations"][0]["backupServerInfo"]["type"] = serverType;
+  v["locations"][0]["backupServerInfo"]["hostName"] = "backup-1.example";
+  if (!spec.isNull()) v["deviceSpecJsonStr"] = JsonUtils::ToString(spec);
+  return v;
+}
+
+// A backed-up one-container Mac: the boot group (system 12 GB, data `dataGB`)
+// and Projects (50 GB), from a Mac named by `osName`.
+Json::Value deviceSpec(const std::string& osName, int dataGB) {
+  Json::Value spec = fixture("two-container-version.json");
+  Json::Value& device = spec["device_spec"];
+  device["os_name"] = osName;
+  Json::Value& container = device["disk_layout"]["apfs_containers"][0];
+  container["apfs_volume_groups"][0]["apfs_volumes"][1]["used_size"] = Json::Value(static_cast<Json::UInt64>(dataGB) * Json::UInt64(1000000000));
+  Json::Value volumes(Json::arrayValue);
+  volumes.append(container["apfs_volumes"][0]);
+  container["apfs_volumes"] = volumes;
+  spec.removeMember("version_uuid");
+  return spec;
+}
+
+std::vector<std::string> texts(const Json::Value& shown, const char* key = "texts") {
+  std::vector<std::string> out;
+  for (const Json::Value& window : shown["windows"])
+    for (const Json::Value& t : window[key]) out.push_back(t.asString());
+  return out;
+}
+
+bool holds(const std::vector<std::string>& list, const std::string& part) {
+  return std::any_of(list.begin(), list.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+long indexOf(const std::vector<std::string>& list, const std::string& text) {
+  const auto at = std::find(list.begin(), list.end(), text);
+  return at == list.end() ? -1 : static_cast<long>(at - list.begin());
+}
+
+// Polls until some shown text holds `part`.
+bool waitForText(WizardProcess& wizard, const std::string& part, const char* key = "texts") {
+  for (int i = 0; i < 200; ++i)
+    if (holds(texts(wizard.dump(), key), part)) return true;
+  return false;
+}
+
+std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& service, const std::string& action) {
+  std::vector<Json::Value> out;
+  for (const Json::Value& request : service.requests())
+    if (request["action"].asString() == action) out.push_back(request);
+  return out;
+}
+
+void control(WizardProcess& wizard, const std::string& command) {
+  ASSERT_EQ(wizard.handOver("quorkit-test:" + command), 0) << command;
+}
+
+TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevices) {
+  WizardProcess wizard;
+  Json::Value devices(Json::arrayValue);
+  for (int i = 3; i <= 252; ++i) devices.append(workload("mac" + std::to_string(i), i == 7 ? "" : "1765800000"));
+  Json::Value answers;
+  answers["get_user_info"] = reply(parse(R"({"error": {"code": 7}})"));
+  answers["pmx_login"] = parse(R"([
+    {"reply": {"error": {"code": 12293, "certificate": {"subject": "CN=console.corvessa.test",
+               "issuer": "CN=Corvessa Test CA", "expire_date": "Jan  5 12:00:00 2027 GMT"}}}},
+    {"reply": {"user_name": "ann"}}])");
+  Json::Value list;
+  list["workloads"] = devices;
+  answers["list_device"] = reply(list);
+  wizard.service().setScript(script(answers));
+  ASSERT_TRUE(wizard.start());
+  ASSERT_FALSE(wizard.waitForWindow("Wizard", "Sign in to Corvessa Manager to proceed.").isNull()) << wizard.log();
+
+  // Empty fields send nothing.
+  control(wizard, "click Next");
+  control(wizard, "type address 192.168.7.20");
+  control(wizard, "type account ann");
+  control(wizard, "type password pass word");
+  wizard.screenshot("page-sign-in");
+  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
+
+  // The untrusted certificate is asked about; proceeding resends without the check.
+  control(wizard, "key Return");
+  ASSERT_TRUE(waitForText(wizard, "CN=Corvessa Test CA")) << wizard.log();
+  wizard.screenshot("page-sign-in-certificate");
+  control(wizard, "click Proceed Anyway");
+  ASSERT_TRUE(waitForText(wizard, "250 Items")) << wizard.log();
+  const std::vector<Json::Value> logins = requestsOf(wizard.service(), "pmx_login");
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_FALSE(logins[0]["ssl_allow_untrust"].asBool());
+  EXPECT_TRUE(logins[1]["ssl_allow_untrust"].asBool());
+  EXPECT_EQ(logins[1]["cms_address"].asString(), "192.168.7.20");
+  EXPECT_EQ(logins[1]["user"].asString(), "ann");
+  EXPECT_EQ(logins[1]["pwd"].asString(), "pass word");
+  wizard.screenshot("page-device-list");
+
+  // Numeric order of names, both ways; a device without backups is disabled.
+  Json::Value shown = wizard.dump();
+  std::vector<std::string> rows = texts(shown);
+  ASSERT_NE(indexOf(rows, "mac3"), -1) << "page 1: mac3 to mac102";
+  EXPECT_LT(indexOf(rows, "mac3"), indexOf(rows, "mac4"));
+  EXPECT_LT(indexOf(rows, "mac9"), indexOf(rows, "mac10"));
+  EXPECT_LT(indexOf(rows, "mac99"), indexOf(rows, "mac100"));
+  EXPECT_EQ(indexOf(rows, "mac103"), -1);
+  EXPECT_TRUE(holds(texts(shown, "tooltips"), "There are no backup versions available on this device."));
+  control(wizard, "press Source Workload Name");
+  rows = texts(wizard.dump());
+  ASSERT_NE(indexOf(rows, "mac252"), -1);
+  EXPECT_LT(indexOf(rows, "mac252"), indexOf(rows, "mac251"));
+  EXPECT_EQ(indexOf(rows, "mac99"), -1);
+
+  // Three pages of 100, 100 and 50.
+  control(wizard, "click ›");
+  control(wizard, "click ›");
+  rows = texts(wizard.dump());
+  EXPECT_TRUE(holds(rows, "3 / 3"));
+  EXPECT_NE(indexOf(rows, "mac52"), -1) << "page 3 of the descending order: mac52 to mac3";
+  EXPECT_EQ(indexOf(rows, "mac53"), -1);
+
+  // A reload with one device.
+  list["workloads"] = Json::Value(Json::arrayValue);
+  list["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(list);
+  wizard.service().setScript(script(answers));
+  control(wizard, "click ⟳");
+  ASSERT_TRUE(waitForText(wizard, "1 Item"));
+  EXPECT_FALSE(holds(texts(wizard.dump()), "1 Items"));
+}
+
+// The text shown right after `label`.
+std::string textAfter(WizardProcess& wizard, const std::string& label) {
+  const std::vector<std::string> shown = texts(wizard.dump());
+  const long at = indexOf(shown, label);
+  return at < 0 || at + 1 >= static_cast<long>(shown.size()) ? std::string() : shown[static_cast<size_t>(at) + 1];
+}
+
+bool sheetHolds(const WizardProcess& wizard, const std::string& part) {
+  for (const Json::Value& sheet : wizard.sheets())
+    if ((sheet["title"].asString() + sheet["text"].asString()).find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
+  for (int i = 0; i < 400; ++i) {
+    if (sheetHolds(wizard, part)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHandOver) {
+  WizardProcess wizard;
+  wizard.setEnv("TZ", "UTC");
+  // Migration Assistant opens with "open": a stand-in exiting with the code in "open.exit".
+  const std::string bin = wizard.root() + "/bin";
+  ::mkdir(bin.c_str(), 0755);
+  std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
+  ::chmod((bin + "/open").c_str(), 0755);
+  std::ofstream(wizard.root() + "/open.exit") << "1\n";
+  wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
+
+  Json::Value answers;
+  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
+  Json::Value list;
+  list["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(list);
+  Json::Value versions;
+  Json::Value& v = versions["versions"];
+  v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-arm", "1765600000", deviceSpec("13.4.1-x64-arm", 108)));
+  v.append(version("v-new", "1765500000", deviceSpec("15.1-x64-intel", 108)));
+  v.append(version("v-big", "1765400000", deviceSpec("14.1-x64-intel", 900)));
+  v.append(version("v-dup1", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-dup2", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-nas", "1765200000", deviceSpec("14.1-x64-intel", 108), "NAS"));
+  Json::Value noSpec = version("v-nospec", "1765100000", Json::Value());
+  noSpec["namespaceSpecError"]["ns-1"]["errorCode"] = 2001;
+  v.append(noSpec);
+  Json::Value malformed = version("v-bad", "1762000000", Json::Value());
+  malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
+  v.append(malformed);
+  versions["total"] = 9;
+  answers["list_version"] = reply(versions);
+  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
+  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
+  wizard.service().setScript(script(answers));
+  ASSERT_TRUE(wizard.start());
+
+  // Already signed in: no form; the restore is cancelled and the devices follow.
+  ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
+  EXPECT_EQ(requestsOf(wizard.service(), "restore_cancel").size(), 1u);
+  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
+  control(wizard, "press studio-mac");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
+  wizard.screenshot("page-versions");
+
+  // Months newest first, equal times told apart, unchoosable versions greyed with their reasons.
+  Json::Value shown = wizard.dump();
+  const std::vector<std::string> rows = texts(shown);
+  EXPECT_LT(indexOf(rows, "2025/12 (8)"), indexOf(rows, "2025/11 (1)"));
+  EXPECT_NE(indexOf(rows, "12/09 17:06:40"), -1);
+  EXPECT_NE(indexOf(rows, "12/09 17:06:40 (1)"), -1);
+  const std::vector<std::string> tips = texts(shown, "tooltips");
+  EXPECT_TRUE(holds(tips, "This backup version can only be restored via the Dunhollow for Business Recovery Wizard."));
+  EXPECT_TRUE(holds(tips, "Error on server [backup-1.example]: Couldn't connect to the backup server."));
+  EXPECT_TRUE(holds(tips, "Invalid backup version format."));
+
+  // The newest version is shown and planned: the boot group replaces the
+  // local one and Projects its namesake.
+  EXPECT_TRUE(holds(rows, "Container 3"));
+  EXPECT_TRUE(holds(rows, "Capacity: 994 GB"));
+  // 150 GB used locally; the boot group (120 GB) replaces the local one with
+  // its roled volumes (88 GB), Projects (50 GB) its namesake (40 GB).
+  const std::string used = "Used space on target device:";
+  EXPECT_EQ(textAfter(wizard, used), "192 GB");
+  EXPECT_TRUE(holds(texts(wizard.dump()), "500 GB"));
+  control(wizard, "click Projects (50 GB)");
+  EXPECT_EQ(textAfter(wizard, used), "182 GB");
+  control(wizard, "click Projects (50 GB)");
+  EXPECT_EQ(textAfter(wizard, used), "192 GB");
+  // The option changes the plan; the line follows with the next change.
+  control(wizard, "click Create a new volume if the volume already exists on the restore destination");
+  EXPECT_EQ(textAfter(wizard, used), "192 GB");
+
+  // Another version is planned anew, still with new volumes as the box says:
+  // Projects comes in whole beside the local one.
+  control(wizard, "press 12/13 04:26:40");
+  shown = wizard.dump();
+  EXPECT_EQ(textAfter(wizard, used), "232 GB");
+  EXPECT_TRUE(holds(texts(shown, "checked"), "Create a new volume"));
+
+  // The refusals: architecture, OS version, space.
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForSheetText(wizard, "Apple silicon system backup to an Intel-based computer"));
+  wizard.screenshot("page-versions-refused-architecture");
+  control(wizard, "click OK");
+  control(wizard, "press 12/12 00:40:00");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForSheetText(wizard, "from a newer system backup to an older system"));
+  control(wizard, "click OK");
+  control(wizard, "press 12/10 20:53:20");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForSheetText(wizard, "Not Enough Space"));
+  wizard.screenshot("page-versions-not-enough-space");
+  control(wizard, "click OK");
+
+  // On through the summary and progress to Migration Assistant.
+  control(wizard, "press 12/14 08:13:20");
+  control(wizard, "click Next");
+  control(wizard, "click Next");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Follow these steps:")) << wizard.log();
+  EXPECT_TRUE(holds(texts(wizard.dump()), "Macintosh HD(120 GB)"));
+  wizard.screenshot("page-migration-assistant");
+
+  // Migration Assistant that will not open is told at once, not retried.
+  control(wizard, "click Restore Now");
+  ASSERT_TRUE(waitForSheetText(wizard, "An unknown internal error occurred."));
+  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 1u);
+  control(wizard, "click OK");
+
+  // Not ready, not ready, ready: the wizard opens it and ends with 0.
+  std::ofstream(wizard.root() + "/open.exit") << "0\n";
+  answers["start_migration_assistant"] =
+      parse(R"([{"reply": {"ready": false}}, {"reply": {"ready": false}}, {"reply": {"ready": true}}])");
+  wizard.service().setScript(script(answers));
+  wizard.service().clearRequests();
+  control(wizard, "click Restore Now");
+  EXPECT_EQ(wizard.waitExit(60), 0);
+  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 3u);
+}
+
+}  // namespace
