@@ -58,6 +58,7 @@ void MigrateTutorialPage::initializeFootBar() {
   restoreNowButton_ = new QuorButton(StrTable::LoadStr(398), 0, this);
   restoreNowButton_->setFocusPolicy(Qt::StrongFocus);
   restoreNowButton_->setFixedHeight(scaled(32));
+  restoreNowButton_->setMinimumWidth(scaled(120));  // room for the longest translation of its text
   footbar_ = new QuorFootbar(this);
   footbar_->pushRightWidget(restoreNowButton_);
   footbar_->init();

@@ -45,7 +45,8 @@ const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
 // Polls `done` every 20 ms for at most 20 s.
 template <typename Done>
 bool eventually(Done done) {
-  for (int i = 0; i < 1000; ++i) {
+  // A limit, not a wait: a loaded machine starts a sanitizer-built service slowly.
+  for (int i = 0; i < 3000; ++i) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
