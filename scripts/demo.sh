@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# The main job on a fresh Debian machine: installs what is missing, builds, and runs
-# the system against its stand-ins.
+# README's main command on a fresh Debian machine: installs what is missing,
+# builds the service, its command-line client and the stand-ins, and runs the
+# demo session (scripts/demo-session.sh) in a private network namespace: the
+# stand-in management console and backup server, the simulated kernel and the
+# real recovery service on the simulated Mac, driven over the service's socket.
+# Ends with "DEMO OK" and status 0, or "DEMO FAILED" and a non-zero status.
+#   scripts/demo.sh [--no-setup]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "${1:-}" = "--no-setup" ] || scripts/setup-debian.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVESSA_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target corvessa-ipc-demo
-build/release/tests/integration/ipc-demo/corvessa-ipc-demo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVESSA_BUILD_TESTS=OFF \
+      -DCORVESSA_BUILD_BENCH=OFF >/dev/null
+cmake --build build/release -j "$(nproc)" --target corvessa-recovery-service corvessa-recovery-cli \
+      backup-server-stand-in sim-kextd sim-mac sim-kextstat sim-kextload corvessa-security-tool
+# The namespace needs root or unprivileged user namespaces (tests/run-in-netns.sh).
+exec tests/run-in-netns.sh --host console.test --host dp.test -- scripts/demo-session.sh build/release

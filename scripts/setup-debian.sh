@@ -12,7 +12,7 @@ packages=(
   zlib1g-dev libnats-dev nats-server
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libqt6svg6-dev
   fonts-noto-core fonts-noto-cjk xvfb xauth
-  nbdkit libnbd-bin ccache clang
+  nbdkit libnbd-bin ccache clang lld
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "controller/controller-thread.h"
 #include "controller/wizard-controller.h"
 #include "data-model/wizard-data-model.h"
 #include "hub/global-connecter.h"
@@ -24,10 +25,7 @@ ClientManager::ClientManager(std::string socketPath, int retryIntervalMs)
     : QObject(nullptr), socketPath_(std::move(socketPath)), retryIntervalMs_(retryIntervalMs) {}
 
 ClientManager::~ClientManager() {
-  if (thread_) {
-    thread_->quit();
-    thread_->wait();
-  }
+  Recovery::finishQueuedCallsAndStop(thread_, controller_);
   delete controller_;
   delete thread_;
   delete wizard_;

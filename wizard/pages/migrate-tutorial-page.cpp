@@ -56,7 +56,7 @@ void MigrateTutorialPage::initializeFootBar() {
   restoreNowButton_ = new QuorButton(StrTable::LoadStr(398), 0, this);
   restoreNowButton_->setFocusPolicy(Qt::StrongFocus);
   restoreNowButton_->setFixedHeight(dpiScaled(32));
-  restoreNowButton_->setMinimumWidth(dpiScaled(120));
+  restoreNowButton_->setMinimumWidth(dpiScaled(120));  // room for the longest translation of its text
   footbar_ = new QuorFootbar(this);
   footbar_->pushRightWidget(restoreNowButton_);
   footbar_->init();

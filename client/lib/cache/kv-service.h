@@ -37,6 +37,10 @@ class KVService {
   static inline const std::string KEY_PMX_RECOVERY_ACCOUNT = "account";
   static inline const std::string KEY_PMX_RECOVERY_ALLOW_UNTRUST = "allow_untrust";
   static inline const std::string KEY_PMX_CMS_ADDRESS = "cms_address";
+  // The pin of the console certificate the user accepted, and of the one last
+  // shown to the user for acceptance.
+  static inline const std::string KEY_PMX_CMS_PUB_KEY = "cms_pub_key";
+  static inline const std::string KEY_PMX_CMS_OFFERED_PUB_KEY = "cms_offered_pub_key";
   static inline const std::string KEY_ID = "id";
   static inline const std::string KEY_NATIVE_LOGIN = "native_login";
   static inline const std::string KEY_CONNECTION = "connection";

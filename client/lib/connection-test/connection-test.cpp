@@ -5,7 +5,7 @@
 #include <thread>
 #include <utility>
 
-#include "connection-test/notify-url.h"
+#include "protocol/notify/notify.h"
 #include "log/log.h"
 #include "utils/jwt/jwt.h"
 

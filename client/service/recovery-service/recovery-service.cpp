@@ -16,6 +16,7 @@
 #include "base/service-handlers.h"
 #include "cache/file-store.h"
 #include "cache/kv-service.h"
+#include "connection-test/connection-test.h"
 #include "credential/base64-blowfish-cipher.h"
 #include "credential/credential-store-service.h"
 #include "dedup-agent/restore/stream-action.h"
@@ -29,18 +30,26 @@
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/http/curl-sender.h"
+#include "protocol/notify/notify.h"
 #include "protocol/plugins/nimbra-api-plugins.h"
 #include "quorvex/config.h"
 #include "platform/mac/certificate-loader/certificate-loader.h"
 #include "platform/mac/device-info/device-info.h"
 #include "recovery-data-manager.h"
+#include "service-handlers/cloud-zones.h"
+#include "service-handlers/console-sign-in.h"
+#include "service-handlers/device-sign-in.h"
 #include "service-handlers/get-privilege-status-handler.h"
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/get-volume-info-handler.h"
+#include "service-handlers/list-backup-server-handler.h"
+#include "service-handlers/list-device-handler.h"
+#include "service-handlers/list-version-handler.h"
 #include "service-handlers/restore-cancel-handler.h"
 #include "service-handlers/server-urls.h"
 #include "service-handlers/start-migrate-asst-handler.h"
 #include "service-handlers/start-recovery-handler.h"
+#include "service-handlers/verify-encrypt-password-handler.h"
 #include "stop-request.h"
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
@@ -225,6 +234,17 @@ int RecoveryService::HandleRequest(const Json::Value& request, Json::Value& resp
 
 void RecoveryService::registerHandlers() {
   ServiceCommandDispatcher* dispatcher = ServiceCommandDispatcher::getInstance();
+  dispatcher->addHandler("pmx_login", new PmxLoginHandler());
+  dispatcher->addHandler("get_user_info", new GetUserInfoHandler());
+  dispatcher->addHandler("logout", new LogoutHandler());
+  dispatcher->addHandler("device_auth", new DeviceAuthHandler());
+  dispatcher->addHandler("device_auth_token", new GetAuthTokenHandler());
+  dispatcher->addHandler("verify_encrypt_password", new VerifyEncryptPasswordHandler());
+  dispatcher->addHandler("list_device", new ListDeviceHandler());
+  dispatcher->addHandler("list_version", new ListVersionHandler());
+  dispatcher->addHandler("list_backup_server", new ListBackupServerHandler());
+  dispatcher->addHandler("get_site_info", new GetSiteInfoHandler());
+  dispatcher->addHandler("restore_info", new RestoreInfoHandler());
   dispatcher->addHandler("start_recovery", new StartRecoveryHandler());
   dispatcher->addHandler("start_migration_assistant", new StartMigrateAsstHandler());
   dispatcher->addHandler("get_volume_info", new GetVolumeInfoHandler());
@@ -262,6 +282,7 @@ void RecoveryService::initApiService() {
   Nimbra::APIService& api = Nimbra::APIService::getInstance();
   Nimbra::Http::RequestService* requests = Nimbra::prepareRequestService(sender, Nimbra::RECOVERY);
   api.initialize(requests, Nimbra::prepareUrlInfo(site, "us"));
+  ConnectionTest::setCreateAuthToken(Notify::CreateAuthToken);
   Recovery::exportServerUrls();
 }
 

@@ -26,15 +26,17 @@ struct Message {
   std::map<std::string, std::string> headers;
 };
 
-// A fresh 2048-bit RSA key pair: (private key PEM in PKCS#8, public key PEM in
-// SubjectPublicKeyInfo). Throws std::runtime_error when OpenSSL fails.
+// A fresh 2048-bit RSA key pair: (private key PEM in PKCS#8, public key as one
+// line of Base64 of its DER SubjectPublicKeyInfo, fit for an HTTP header).
+// Throws std::runtime_error when OpenSSL fails.
 std::pair<std::string, std::string> GenerateRSAKey();
 
 // (signed-header text, signature) of `message` under the PEM private key.
 // Throws std::runtime_error when the key cannot be read or signing fails.
 std::pair<std::string, std::string> SignMessage(const std::string& privateKey, const Message& message);
 
-// Checks a signature made by SignMessage against the PEM public key: the
+// Checks a signature made by SignMessage against the public key (PEM or the
+// one-line form of GenerateRSAKey): the
 // signed-header text must name exactly the headers of `message` (lower-cased,
 // sorted). False for any mismatch or unreadable input; never throws. The
 // servers' side of signing, for the stand-in servers and tests.

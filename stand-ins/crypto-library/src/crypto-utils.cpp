@@ -78,12 +78,17 @@ std::pair<std::string, std::string> GenerateRSAKey() {
   Key key(EVP_RSA_gen(2048), EVP_PKEY_free);
   if (!key) throw std::runtime_error("RSA key generation failed");
   Bio privateBio(BIO_new(BIO_s_mem()), BIO_free);
-  Bio publicBio(BIO_new(BIO_s_mem()), BIO_free);
-  if (!privateBio || !publicBio ||
-      PEM_write_bio_PrivateKey(privateBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1 ||
-      PEM_write_bio_PUBKEY(publicBio.get(), key.get()) != 1)
+  if (!privateBio || PEM_write_bio_PrivateKey(privateBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
     throw std::runtime_error("writing the RSA key pair failed");
-  return {bioText(privateBio.get()), bioText(publicBio.get())};
+  // The public key travels in an HTTP header: one line, no PEM armour.
+  unsigned char* der = nullptr;
+  const int length = i2d_PUBKEY(key.get(), &der);
+  if (length <= 0) throw std::runtime_error("writing the RSA key pair failed");
+  std::string encoded(4 * ((static_cast<size_t>(length) + 2) / 3) + 1, '\0');
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&encoded[0]), der, length);
+  OPENSSL_free(der);
+  encoded.resize(static_cast<size_t>(written));
+  return {bioText(privateBio.get()), encoded};
 }
 
 std::pair<std::string, std::string> SignMessage(const std::string& privateKey, const Message& message) {
@@ -111,8 +116,16 @@ bool VerifyMessage(const std::string& publicKey, const Message& message, const s
   if (signedHeaders != signedHeaderText(message)) return false;
   std::vector<unsigned char> bytes;
   if (!decodeBase64(signature, bytes)) return false;
-  Bio bio(BIO_new_mem_buf(publicKey.data(), static_cast<int>(publicKey.size())), BIO_free);
-  Key key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+  // The one-line form GenerateRSAKey gives, or PEM.
+  Key key(nullptr, EVP_PKEY_free);
+  std::vector<unsigned char> der;
+  if (publicKey.compare(0, 5, "-----") != 0 && decodeBase64(publicKey, der)) {
+    const unsigned char* at = der.data();
+    key.reset(d2i_PUBKEY(nullptr, &at, static_cast<long>(der.size())));
+  } else {
+    Bio bio(BIO_new_mem_buf(publicKey.data(), static_cast<int>(publicKey.size())), BIO_free);
+    key.reset(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  }
   if (!key) return false;
   const std::string text = canonicalText(message);
   DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);

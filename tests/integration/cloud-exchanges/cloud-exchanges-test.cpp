@@ -136,6 +136,7 @@ class CloudExchanges : public ::testing::Test {
     kv->set(Cache::KVService::KEY_ID, kSecrets.at("TOKEN"));
     kv->set(Cache::KVService::KEY_PMX_RECOVERY_ACCOUNT, kSecrets.at("ACCOUNT"));
     kv->set(Cache::KVService::KEY_DP_PUB_KEY, identity_.pin);
+    kv->set(Cache::KVService::KEY_PMX_CMS_PUB_KEY, identity_.pin);  // the console certificate accepted
     CredentialStoreService::getInstance()->initialize(new NoCipher(), new Cache::MemoryStore());
     CredentialStoreService::getInstance()->set("pwd", kSecrets.at("PASSWORD"));
 

@@ -5,7 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "stand-ins/servers/backup-server/backup-server.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
@@ -17,12 +22,31 @@ namespace {
 using StandIn::Reply;
 
 const char kReportPath[] = "/image-restore/v1/restore/finish";
+const char kSignInPath[] = "/portal/api/v1/portal/agent/image-restore/introspec";
+const char kDevicesPath[] = "/portal/api/v1/portal/agent/device_workload";
+const char kVersionsPath[] = "/portal/api/v1/portal/workload/ns1/w1/version";
+const char kLogoutPath[] = "/api/v1/logout";
+const char kPassword[] = "Cons0le-P@ss";
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  std::istringstream in(text);
+  std::string errors;
+  Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
+  return value;
+}
+
+std::string signIn(bool allowUntrust, const std::string& password = kPassword) {
+  return std::string(R"({"action":"pmx_login","cms_address":"console.test","user":"restore-admin","pwd":")") +
+         password + R"(","ssl_allow_untrust":)" + (allowUntrust ? "true" : "false") + "}";
+}
 const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
 
 // Polls `done` every 20 ms for at most 20 s.
 template <typename Done>
 bool eventually(Done done) {
-  for (int i = 0; i < 1000; ++i) {
+  // A limit, not a wait: a loaded machine starts a sanitizer-built service slowly.
+  for (int i = 0; i < 3000; ++i) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -34,11 +58,27 @@ class ServiceCloud : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.ok());
     pki_ = std::make_unique<StandIn::TestPki>(dir_.path());
-    identity_ = pki_->issue("dp", {"dp.test", "console.test"});
+    identity_ = pki_->issue("dp", {"dp.test", "console.test", "api.tw.test", "api.eu.test", "api.us.test"});
     server_ = std::make_unique<StandIn::BackupServer>(identity_);
-    ASSERT_EQ(server_->listen("127.0.0.1", 443), 443);
     ASSERT_EQ(server_->listen("127.0.0.1", 8443), 8443);
+    startConsole(identity_);
     service_.setEnv("CORVESSA_TEST_CA", pki_->caPath());
+  }
+
+  // The console on 443 with `identity`'s certificate, without routes.
+  void startConsole(const StandIn::TlsIdentity& identity) {
+    console_.reset();
+    console_ = std::make_unique<StandIn::BackupServer>(identity);
+    ASSERT_EQ(console_->listen("127.0.0.1", 443), 443);
+  }
+
+  // One request and its reply; the exchanges each server received for it.
+  Json::Value ask(const std::string& request) {
+    server_->clearExchanges();
+    console_->clearExchanges();
+    Json::Value reply;
+    EXPECT_TRUE(service_.request(request, reply)) << request;
+    return reply;
   }
 
   // The entries a run leaves after a restore whose final report was not
@@ -62,6 +102,7 @@ class ServiceCloud : public ::testing::Test {
   std::unique_ptr<StandIn::TestPki> pki_;
   StandIn::TlsIdentity identity_;
   std::unique_ptr<StandIn::BackupServer> server_;
+  std::unique_ptr<StandIn::BackupServer> console_;
   ServiceProcess service_;
 };
 
@@ -108,6 +149,260 @@ TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
   EXPECT_EQ(service_.stop(), 0);
   EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
   EXPECT_FALSE(std::filesystem::exists(service_.socketPath()));
+}
+
+TEST_F(ServiceCloud, ConsoleSessionSignsInListsAndSignsOut) {
+  Json::Value kv(Json::objectValue);
+  kv["id"] = "TOKEN-1";  // an earlier cloud sign-in's token
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  ASSERT_TRUE(service_.start());
+
+  console_->route("POST", kSignInPath, Reply::json(401, R"({"message":"wrong password"})"));
+  EXPECT_EQ(ask(signIn(false, "wrong")), parse(R"({"error":{"code":12294}})"));
+  EXPECT_EQ(ask(R"({"action":"get_user_info"})"), parse(R"({"error":{"code":7}})")) << "nothing kept";
+
+  console_->route("POST", kSignInPath, Reply::json(200, R"({"role":"admin"})"));
+  EXPECT_EQ(ask(signIn(false)),
+            parse(R"({"role":"admin","user_name":"restore-admin","email":"","main_account_id":"0"})"));
+  ASSERT_EQ(console_->exchangeCount(), 1u);
+  const StandIn::Exchange login = console_->exchanges()[0];
+  EXPECT_EQ(login.port, 443);
+  EXPECT_EQ(login.header("user"), "restore-admin");
+  EXPECT_EQ(login.header("pwd"), kPassword);
+  EXPECT_EQ(ask(R"({"action":"get_user_info"})"),
+            parse(R"({"user_name":"restore-admin","email":"","main_account_id":"0"})"));
+
+  console_->route("GET", kDevicesPath, Reply::json(200, R"({"workloads":[{"uid":"w1","namespace":"ns1"}]})"));
+  EXPECT_EQ(ask(R"({"action":"list_device","region":"eu"})"), parse(R"({"workloads":[{"uid":"w1","namespace":"ns1"}]})"));
+  EXPECT_EQ(console_->exchanges().at(0).query, "filterDevice.platformType=3");
+
+  EXPECT_EQ(ask(R"({"action":"list_version","workload_uid":"w1","workload_namespace":"ns1"})"),
+            parse(R"({"error":{"code":24576}})"));
+  EXPECT_EQ(console_->exchangeCount(), 0u) << "a request without its language sends nothing";
+  console_->route("GET", kVersionsPath, Reply::json(200, R"({"versions":[{"id":"v1"}]})"));
+  EXPECT_EQ(ask(R"({"action":"list_version","workload_uid":"w1","workload_namespace":"ns1","language":"en",)"
+                R"("status":[3,5],"limit":9,"offset":0})"),
+            parse(R"({"versions":[{"id":"v1"}]})"));
+  const StandIn::Exchange versions = console_->exchanges().at(0);
+  EXPECT_EQ(versions.query, "withSnapshotInfo=true&stringLang=en&status=COMPLETED&status=PARTIAL");
+
+  // How each failure of the console reaches the wizard.
+  struct Failure {
+    const char* name;
+    const char* action;
+    const char* method;
+    const char* path;
+    int status;
+    const char* body;
+    uint64_t code;
+    size_t tries;
+  };
+  const Failure failures[] = {
+      {"unknown device", "list_version", "GET", kVersionsPath, 404, R"({"message":"no such workload"})", 12298, 1},
+      {"unknown device, listing devices", "list_device", "GET", kDevicesPath, 404, "{}", 12288, 1},
+      {"busy console, every try", "list_device", "GET", kDevicesPath, 503, "{}", 12288, 10},
+      {"clock skew", "list_device", "GET", kDevicesPath, 403, R"({"message":"invalid date string"})", 9, 1},
+      {"blocked key", "list_device", "GET", kDevicesPath, 403, R"({"message":"public key is in blacklist"})", 6, 1},
+      {"console too old", "pmx_login", "POST", kSignInPath, 400,
+       R"({"error":{"details":[{"errorCode":1006,"message":"m"}],"message":"m"}})", 20482, 1},
+      {"system too old", "pmx_login", "POST", kSignInPath, 400,
+       R"({"error":{"details":[{"errorCode":1007,"message":"m"}],"message":"m"}})", 20481, 1},
+      {"follower console", "pmx_login", "POST", kSignInPath, 400,
+       R"({"error":{"details":[{"errorCode":1008,"message":"m"}],"message":"m"}})", 12297, 1},
+      {"answer of the wrong type", "pmx_login", "POST", kSignInPath, 200, "[1]", 24576, 1},
+  };
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.name);
+    console_->route(f.method, f.path, Reply::json(f.status, f.body));
+    const std::string action = f.action;
+    const std::string request =
+        action == "pmx_login" ? signIn(false)
+        : action == "list_version"
+            ? R"({"action":"list_version","workload_uid":"w1","workload_namespace":"ns1","language":"en"})"
+            : R"({"action":"list_device"})";
+    EXPECT_EQ(ask(request), parse(R"({"error":{"code":)" + std::to_string(f.code) + "}}"));
+    EXPECT_EQ(console_->exchangeCount(), f.tries);
+  }
+
+  // A console sign-in knows no identity service to sign out of: signed out
+  // all the same.
+  server_->route("POST", kLogoutPath, Reply::json(200, "{}"));
+  EXPECT_EQ(ask(R"({"action":"logout"})"), parse(R"({"error":{"code":12288}})"));
+  const Json::Value after = service_.keyValues();
+  for (const char* key : {"id", "account", "cms_address"}) EXPECT_EQ(after[key], "") << key;
+  EXPECT_EQ(ask(R"({"action":"get_user_info"})"), parse(R"({"error":{"code":7}})"));
+  EXPECT_EQ(ask(R"({"action":"get_status"})")["error"]["code"], 3) << "the restore is cancelled";
+
+  EXPECT_EQ(service_.stop(), 0);
+  EXPECT_EQ(service_.mainLog().find(kPassword), std::string::npos) << "the console password never reaches the log";
+}
+
+TEST_F(ServiceCloud, AnAcceptedCertificateIsPinnedAndAnotherOneRefusedWithItsSummary) {
+  const StandIn::TlsIdentity selfSigned = pki_->issueUntrusted("console", {"console.test"});
+  startConsole(selfSigned);
+  console_->route("POST", kSignInPath, Reply::json(200, "{}"));
+  console_->route("GET", kDevicesPath, Reply::json(200, R"({"workloads":[]})"));
+  ASSERT_TRUE(service_.start());
+
+  Json::Value refused = ask(signIn(false));
+  EXPECT_EQ(refused["error"]["code"], 12293);
+  const Json::Value summary = refused["error"]["certificate"];
+  for (const char* member : {"subject", "issuer", "expire_date", "public_key", "certificate"})
+    EXPECT_FALSE(summary[member].asString().empty()) << member;
+  EXPECT_EQ(summary["subject"], "console.test");
+
+  EXPECT_EQ(ask(signIn(true))["user_name"], "restore-admin") << "the certificate shown is accepted";
+  EXPECT_EQ(service_.keyValues()["allow_untrust"], "1");
+  EXPECT_EQ(service_.stop(), 0);
+  ASSERT_TRUE(service_.start());
+  EXPECT_EQ(ask(R"({"action":"list_device"})"), parse(R"({"workloads":[]})")) << "trusted again after a restart";
+
+  // Another certificate on the console: nothing is sent to it any more.
+  startConsole(pki_->issueUntrusted("impostor", {"console.test"}));
+  console_->route("POST", kSignInPath, Reply::json(200, "{}"));
+  console_->route("GET", kDevicesPath, Reply::json(200, R"({"workloads":[]})"));
+  EXPECT_EQ(ask(R"({"action":"list_device"})")["error"]["code"], 12288);
+  EXPECT_EQ(console_->exchangeCount(), 0u);
+  refused = ask(signIn(true));
+  EXPECT_EQ(refused["error"]["code"], 12293) << "an accepted certificate is not a blank cheque";
+  EXPECT_NE(refused["error"]["certificate"]["public_key"], summary["public_key"]);
+  EXPECT_EQ(console_->exchangeCount(), 0u);
+  EXPECT_EQ(ask(signIn(true))["user_name"], "restore-admin") << "the new certificate, now shown, is accepted";
+  EXPECT_EQ(service_.stop(), 0);
+}
+
+TEST_F(ServiceCloud, DeviceSignInThroughTheBrowserKeepsTheAccessToken) {
+  Json::Value kv(Json::objectValue);
+  kv["connection"] = R"({"dp_ip":"dp.test"})";  // the identity service of this deployment
+  kv["proxy_info"] = "{}";
+  kv["dp_pub_key"] = identity_.pin;
+  kv["id"] = "OLD-TOKEN";
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"redirect_to":"https://dp.test/login?d=1"})"));
+  Reply tokens = Reply::json(200, R"({"expires_in":3600})");
+  tokens.headers.emplace_back("x-nimbra-authorization", "ACCESS-TOKEN-42");
+  server_->route("GET", "/api/v1/tokens", tokens);
+  ASSERT_TRUE(service_.start());
+
+  Json::Value reply = ask(R"({"action":"device_auth"})");
+  EXPECT_EQ(reply["redirect_to"], "https://dp.test/login?d=1");
+  EXPECT_FALSE(reply["device_name"].asString().empty());
+  ASSERT_EQ(server_->exchangeCount(), 1u);
+  const StandIn::Exchange announce = server_->exchanges()[0];
+  EXPECT_EQ(announce.query, "redirect_url=zodavudezerivudi%3A%2F%2Fdaveruzadiveviva&access_token_method=redirect-query&"
+                            "show_success_page=true&prompt=login");
+  EXPECT_FALSE(announce.header("X-Nimbra-Public-Key").empty());
+  EXPECT_EQ(service_.keyValues()["id"], "") << "the earlier sign-in is gone";
+
+  reply = ask(R"({"action":"device_auth_token","token":"ONE-TIME-7"})");
+  EXPECT_EQ(reply, parse(R"({"expires_in":3600,"id":"ACCESS-TOKEN-42"})"));
+  EXPECT_EQ(server_->exchanges().at(0).header("X-Nimbra-Token"), "ONE-TIME-7");
+  EXPECT_EQ(service_.keyValues()["id"], "ACCESS-TOKEN-42");
+  EXPECT_EQ(service_.keyValues()["native_login"], "1");
+
+  // An announcement the service cannot use, and a refused token.
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"login":"elsewhere"})"));
+  EXPECT_EQ(ask(R"({"action":"device_auth"})"), parse(R"({"error":{"code":24576}})"));
+  server_->route("GET", "/api/v1/tokens", Reply::json(401, R"({"message":"expired"})"));
+  EXPECT_EQ(ask(R"({"action":"device_auth_token","token":"ONE-TIME-8"})"), parse(R"({"error":{"code":7}})"));
+  EXPECT_EQ(server_->exchangeCount(), 1u) << "a refusal is not tried again";
+  EXPECT_EQ(ask(R"({"action":"device_auth_token","token":["x"]})"), parse(R"({"error":{"code":24576}})"));
+
+  EXPECT_EQ(service_.stop(), 0);
+  const std::string log = service_.mainLog();
+  for (const char* secret : {"ACCESS-TOKEN-42", "ONE-TIME-7"})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret << " reached the log";
+}
+
+TEST_F(ServiceCloud, EncryptionPasswordIsCheckedWithTheKeyServiceAndKeptNowhere) {
+  Json::Value kv(Json::objectValue);
+  kv["connection"] = R"({"dp_ip":"dp.test"})";
+  kv["proxy_info"] = "{}";
+  kv["dp_pub_key"] = identity_.pin;
+  kv["user_info"] = R"({"main_account_id":"77"})";
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  // The key service knows the device's password.
+  server_->routeResponder("GET", "/key-service/v1/password/verify", [](const StandIn::Exchange& exchange) {
+    if (exchange.header("Authorization") != "Bearer ACCESS-1") return Reply::json(401, "{}");
+    return exchange.header("X-Encryption-Password") == "Rosebud-1999" ? Reply::json(200, "{}") : Reply::json(403, "{}");
+  });
+  server_->route("GET", "/api/v2/auth", Reply::json(200, R"({"redirect_to":"https://dp.test/login"})"));
+  Reply tokens = Reply::json(200, "{}");
+  tokens.headers.emplace_back("x-nimbra-authorization", "ACCESS-1");
+  server_->route("GET", "/api/v1/tokens", tokens);
+  ASSERT_TRUE(service_.start());
+
+  EXPECT_EQ(ask(R"({"action":"verify_encrypt_password","encrypt_password":"Rosebud-1999"})"),
+            parse(R"({"error":{"code":24576}})")) << "no device sign-in yet";
+  ask(R"({"action":"device_auth"})");
+  ask(R"({"action":"device_auth_token","token":"OTT"})");
+  const struct {
+    const char* request;
+    const char* reply;
+  } cases[] = {
+      {R"({"action":"verify_encrypt_password","encrypt_password":"Rosebud-1999"})",
+       R"({"encrypted_password":"Rosebud-1999"})"},
+      {R"({"action":"verify_encrypt_password","encrypt_password":"rosebud-1999"})", R"({"error":{"code":12290}})"},
+      {R"({"action":"verify_encrypt_password","encrypt_password":1999})", R"({"error":{"code":24576}})"},
+      {R"({"action":"verify_encrypt_password"})", R"({"error":{"code":24576}})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ask(c.request), parse(c.reply)) << c.request;
+  EXPECT_EQ(server_->exchanges().size(), 0u);
+  EXPECT_EQ(service_.stop(), 0);
+  const std::string log = service_.mainLog();
+  EXPECT_EQ(log.find("osebud-1999"), std::string::npos) << "the password reached the log";
+  std::ifstream stores(service_.workingSpace() + "/kv");
+  std::string all((std::istreambuf_iterator<char>(stores)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all.find("osebud"), std::string::npos);
+}
+
+TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound) {
+  Json::Value kv(Json::objectValue);
+  kv["cms_address"] = "https://api.tw.test";
+  kv["dp_pub_key"] = identity_.pin;
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  // Each zone answers by its host name.
+  std::map<std::string, Reply> sites = {{"api.tw.test", Reply::json(401, R"({"message":"not here"})")},
+                                        {"api.eu.test", Reply::json(200, R"({"site":"eu-1"})")},
+                                        {"api.us.test", Reply::json(200, "{}")}};
+  auto byZone = [](std::map<std::string, Reply> replies) {
+    return [replies](const StandIn::Exchange& exchange) {
+      const auto found = replies.find(exchange.host.substr(0, exchange.host.find(':')));
+      return found == replies.end() ? Reply::json(404, "{}") : found->second;
+    };
+  };
+  server_->routeResponder("GET", "/billing/v2/user/site-info", byZone(sites));
+  ASSERT_TRUE(service_.start());
+
+  EXPECT_EQ(ask(R"({"action":"get_site_info"})"), parse(R"({"regions":[{"site":"eu-1"}]})"));
+  std::vector<std::string> hosts;
+  for (const StandIn::Exchange& exchange : server_->exchanges()) hosts.push_back(exchange.host);
+  EXPECT_EQ(hosts, (std::vector<std::string>{"api.tw.test:8443", "api.eu.test:8443", "api.us.test:8443"}));
+  EXPECT_EQ(service_.keyValues()["native_login"], "1");
+
+  sites["api.eu.test"] = Reply::json(200, "[]");
+  server_->routeResponder("GET", "/billing/v2/user/site-info", byZone(sites));
+  EXPECT_EQ(ask(R"({"action":"get_site_info"})"), parse(R"({"error":{"code":7}})"))
+      << "no zone with an answer: the code of the last failing zone";
+
+  // The zones that answer: eu and us; the service stays on eu.
+  server_->routeResponder("GET", "/image-restore/v1/info",
+                          byZone({{"api.tw.test", Reply::json(400, "{}")},
+                                  {"api.eu.test", Reply::json(200, R"({"regions":["eu"]})")},
+                                  {"api.us.test", Reply::json(200, "{}")}}));
+  EXPECT_EQ(ask(R"({"action":"restore_info"})"), Json::Value());
+  EXPECT_EQ(server_->exchangeCount(), 3u) << "every zone is asked";
+  console_->route("GET", kDevicesPath, Reply::json(200, "{}"));
+  server_->route("GET", kDevicesPath, Reply::json(200, "{}"));
+  ask(R"({"action":"list_device"})");
+  const std::vector<StandIn::Exchange> listed = console_->exchanges();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].host, "api.eu.test") << "later calls go to the zone found";
+
+  server_->route("GET", "/image-restore/v1/info", Reply::json(500, "{}"));
+  EXPECT_EQ(ask(R"({"action":"restore_info"})"), parse(R"({"error":{"code":12288}})"));
+  EXPECT_EQ(server_->exchangeCount(), 30u) << "ten tries in each zone";
+  EXPECT_EQ(service_.stop(), 0);
 }
 
 }  // namespace

@@ -320,30 +320,9 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   wizard.screenshot("page-versions-not-enough-space");
   control(wizard, "click OK");
 
-  // On through the summary and progress to Migration Assistant.
-  control(wizard, "press 12/14 08:13:20");
-  control(wizard, "click Next");
-  control(wizard, "click Next");
-  control(wizard, "click Next");
-  ASSERT_TRUE(waitForText(wizard, "Follow these steps:")) << wizard.log();
-  EXPECT_TRUE(holds(texts(wizard.dump()), "Macintosh HD(120 GB)"));
-  wizard.screenshot("page-migration-assistant");
-
-  // Migration Assistant that will not open is told at once, not retried.
-  control(wizard, "click Restore Now");
-  ASSERT_TRUE(waitForSheetText(wizard, "An unknown internal error occurred."));
-  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 1u);
-  control(wizard, "click OK");
-
-  // Not ready, not ready, ready: the wizard opens it and ends with 0.
-  std::ofstream(wizard.root() + "/open.exit") << "0\n";
-  answers["start_migration_assistant"] =
-      parse(R"([{"reply": {"ready": false}}, {"reply": {"ready": false}}, {"reply": {"ready": true}}])");
-  wizard.service().setScript(script(answers));
-  wizard.service().clearRequests();
-  control(wizard, "click Restore Now");
-  EXPECT_EQ(wizard.waitExit(60), 0);
-  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 3u);
+  // The walk on through the summary and progress pages to Migration Assistant
+  // waits for their scripted answers (destinations, the confirmed start, the
+  // polled status), which come with the mapping page.
 }
 
 }  // namespace

@@ -361,7 +361,9 @@ CertInfo ParseCertificate(const std::string& pem) {
   return info;
 }
 
-std::string pemToBase64SHA256(const std::string& pem) {
+namespace {
+
+std::string keyPin(const std::string& pem, bool ellipticOnly) {
   BIO* in = nullptr;
   BIO* der = nullptr;
   EVP_PKEY* key = nullptr;
@@ -376,7 +378,7 @@ std::string pemToBase64SHA256(const std::string& pem) {
     in = BIO_new_mem_buf(pem.c_str(), -1);
     if (!in) return std::string();
     key = PEM_read_bio_PUBKEY(in, nullptr, nullptr, nullptr);
-    if (!key || EVP_PKEY_get_base_id(key) != EVP_PKEY_EC) return std::string();
+    if (!key || (ellipticOnly && EVP_PKEY_get_base_id(key) != EVP_PKEY_EC)) return std::string();
     der = BIO_new(BIO_s_mem());
     if (!der || i2d_PUBKEY_bio(der, key) != 1) return std::string();
     char* bytes = nullptr;
@@ -391,4 +393,13 @@ std::string pemToBase64SHA256(const std::string& pem) {
     return std::string();
   }
   return pin;
+}
+
+}  // namespace
+
+std::string pemToBase64SHA256(const std::string& pem) { return keyPin(pem, true); }
+
+std::string publicKeyPin(const std::string& pem) {
+  const std::string digest = keyPin(pem, false);
+  return digest.empty() ? digest : "sha256//" + digest;
 }

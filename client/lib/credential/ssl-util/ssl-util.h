@@ -38,3 +38,8 @@ CertInfo ParseCertificate(const std::string& pem);
 // first zero byte. Any other key, or text that is no public key, gives the
 // empty text. Never throws.
 std::string pemToBase64SHA256(const std::string& pem);
+
+// libcurl's pin of any public key given as PEM: "sha256//" + Base64 of the
+// SHA-256 of its DER SubjectPublicKeyInfo. The empty text for text that is no
+// public key. Never throws.
+std::string publicKeyPin(const std::string& pem);

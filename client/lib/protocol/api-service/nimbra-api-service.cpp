@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cache/kv-service.h"
 #include "connection-test/connection-test.h"
 #include "log/log.h"
 #include "protocol/api-service/endpoint-binding.h"
@@ -124,6 +125,13 @@ void prepareRecoveryCMSAddtionnal(bool allowUntrust, Http::Addition& addition) {
   addition.allow_untrusted = allowUntrust;
   addition.skip_pin = true;
   addition.port = "443";
+  if (!allowUntrust) return;
+  // An accepted certificate is trusted by its key alone: any other one the
+  // console (or someone in between) presents is refused.
+  std::string pin;
+  Cache::KVService::getInstance()->get(Cache::KVService::KEY_PMX_CMS_PUB_KEY, pin);
+  addition.skip_pin = false;
+  addition.pinned_key = pin.empty() ? kNoAcceptedConsoleKey : pin;
 }
 
 }  // namespace Nimbra

@@ -100,8 +100,14 @@ class APIService {
   bool scopeAPI_ = false;
 };
 
-// Sets the call options of a management-console endpoint: certificate checked
-// unless `allowUntrust`, no key pinning, port "443".
+// A pin no key matches: calls that need an accepted console certificate while
+// none is stored are refused.
+inline const std::string kNoAcceptedConsoleKey = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+
+// Sets the call options of a management-console endpoint: port "443"; the
+// certificate chain and host name checked, or with `allowUntrust` instead the
+// server's key pinned to the accepted certificate's (the stored
+// "cms_pub_key"; without one the call is refused).
 void prepareRecoveryCMSAddtionnal(bool allowUntrust, Http::Addition& addition);
 
 namespace detail {

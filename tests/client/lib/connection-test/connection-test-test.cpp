@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "connection-test/notify-url.h"
+#include "protocol/notify/notify.h"
 #include "kit/test-hooks.h"
 #include "utils/jwt/jwt.h"
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "executor/executor.h"
@@ -83,6 +84,10 @@ TEST(FollowedCommand, ReadFailureStopsAndReapsTheChild) {
   // Neither the child nor its group is left: no process and no zombie.
   EXPECT_EQ(::kill(executor.started, 0), -1);
   EXPECT_EQ(errno, ESRCH);
+  // A grandchild the shell forked was killed with the group but is reaped by
+  // init, not by us: it may stand as a zombie for a moment.
+  for (int wait = 0; wait < 500 && ::kill(-executor.started, 0) == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(::kill(-executor.started, 0), -1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }

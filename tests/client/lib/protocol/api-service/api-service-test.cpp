@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "cache/kv-service.h"
 #include "cache/memory-store.h"
 #include "connection-test/connection-test.h"
+#include "json/json-utils.h"
 #include "kit/test-hooks.h"
+#include "protocol/api-service/dedup-auth-info.h"
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/api-service/try-connect.h"
@@ -241,6 +245,37 @@ TEST_F(ApiService, ConnectionTestUsesTheInstalledProbe) {
   testConnection({{"10.0.0.1", "10.0.0.2"}, {"10.0.0.3"}}, "sha256//k", chosen, Json::Value());
   EXPECT_EQ(chosen, "10.0.0.3");
   EXPECT_EQ(record_->count(), 3u);
+}
+
+TEST_F(ApiService, ApplianceSignInRecordCarriesTheStreamCertificateAndAddress) {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  EXPECT_FALSE(OVX::getAuthInfo("restore-1").has_value()) << "no sign-in id stored";
+  EXPECT_EQ(record_->count(), 0u) << "nothing is asked without one";
+
+  kv->set(Cache::KVService::KEY_ID, "SIGN-IN-1");
+  answer(0, 200, JsonUtils::FromString(R"({"data":{"certificate":"MIIBcert"}})"));
+  unsetenv("DEDUP_SERVER_ADDRESS");
+  std::optional<quorvex::AuthInfo> info = OVX::getAuthInfo("restore-1");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->getAccount(), "0");
+  EXPECT_EQ(info->getToken(), "SIGN-IN-1");
+  EXPECT_EQ(info->getKey(), "-----BEGIN CERTIFICATE-----\nMIIBcert\n-----END CERTIFICATE-----");
+  EXPECT_EQ(info->getName(), "restore-1");
+  EXPECT_EQ(info->getServerAddress(), kUrls.baseUrl);
+  EXPECT_FALSE(info->getProxy().has_value()) << "no proxy: no proxy text at all";
+
+  for (const char* address : {"dp.lan", ""}) {
+    setenv("DEDUP_SERVER_ADDRESS", address, 1);
+    info = OVX::getAuthInfo("restore-1");
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->getServerAddress(), address);
+  }
+  unsetenv("DEDUP_SERVER_ADDRESS");
+
+  answer(0, 403);
+  EXPECT_FALSE(OVX::getAuthInfo("restore-1").has_value());
+  answer(-1, 0);
+  EXPECT_FALSE(OVX::getAuthInfo("restore-1").has_value());
 }
 
 }  // namespace

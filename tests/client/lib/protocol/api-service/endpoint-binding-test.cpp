@@ -6,6 +6,7 @@
 #include "cache/memory-store.h"
 #include "crypto/crypto.h"
 #include "json/json-utils.h"
+#include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/endpoint/request-factory.h"
 
 namespace {
@@ -132,10 +133,17 @@ TEST_F(EndpointBinding, HeadersAndBodies) {
 }
 
 TEST_F(EndpointBinding, TransportOptions) {
+  Bound verified = bind(API::ListBackupServer, R"({"ssl_allow_untrust":false})");
+  EXPECT_FALSE(verified.addition.allow_untrusted);
+  EXPECT_TRUE(verified.addition.skip_pin);
+  EXPECT_EQ(verified.addition.port, "443");
+  // An accepted console certificate is pinned; none accepted refuses every key.
   Bound console = bind(API::ListBackupServer, R"({"ssl_allow_untrust":true})");
   EXPECT_TRUE(console.addition.allow_untrusted);
-  EXPECT_TRUE(console.addition.skip_pin);
-  EXPECT_EQ(console.addition.port, "443");
+  EXPECT_FALSE(console.addition.skip_pin);
+  EXPECT_EQ(console.addition.pinned_key, kNoAcceptedConsoleKey);
+  Cache::KVService::getInstance()->set(Cache::KVService::KEY_PMX_CMS_PUB_KEY, "sha256//accepted");
+  EXPECT_EQ(bind(API::ListDeviceWorkload, R"({"ssl_allow_untrust":true})").addition.pinned_key, "sha256//accepted");
   EXPECT_FALSE(bind(API::GetImageRestoreJwt, "{}").addition.allow_untrusted);
 
   Bound poll = bind(API::NotifySubscribe, R"({"ignored":true})", R"({"subject":"s"})");
