@@ -251,10 +251,12 @@ bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
   return false;
 }
 
-TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHandOver) {
-  WizardProcess wizard;
+// A signed-in wizard whose one device is a backed-up one-container Mac with
+// versions that can and cannot be restored; Migration Assistant opens with
+// "open", a stand-in exiting with the code in "open.exit" (1 at first).
+// Returns the service's answers, to be set as its script.
+Json::Value oneContainerMac(WizardProcess& wizard) {
   wizard.setEnv("TZ", "UTC");
-  // Migration Assistant opens with "open": a stand-in exiting with the code in "open.exit".
   const std::string bin = wizard.root() + "/bin";
   ::mkdir(bin.c_str(), 0755);
   std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
@@ -294,16 +296,26 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   answers["get_status"] = parse(R"([
       {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
       {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
-  wizard.service().setScript(script(answers));
-  ASSERT_TRUE(wizard.start());
+  return answers;
+}
 
-  // Already signed in: no form; the restore is cancelled and the devices follow.
+// From the device list to the version list of the Mac.
+void toVersions(WizardProcess& wizard) {
   ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
-  EXPECT_EQ(requestsOf(wizard.service(), "restore_cancel").size(), 1u);
-  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
   control(wizard, "press studio-mac");
   control(wizard, "click Next");
   ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
+}
+
+TEST(WizardPagesTest, VolumeChoicesAndRefusalsOnAOneContainerMac) {
+  WizardProcess wizard;
+  wizard.service().setScript(script(oneContainerMac(wizard)));
+  ASSERT_TRUE(wizard.start());
+
+  // Already signed in: no form; the restore is cancelled and the devices follow.
+  ASSERT_NO_FATAL_FAILURE(toVersions(wizard));
+  EXPECT_EQ(requestsOf(wizard.service(), "restore_cancel").size(), 1u);
+  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
   wizard.screenshot("page-versions");
 
   // Months newest first, equal times told apart, unchoosable versions greyed with their reasons.
@@ -355,13 +367,20 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   ASSERT_TRUE(waitForSheetText(wizard, "Not Enough Space"));
   wizard.screenshot("page-versions-not-enough-space");
   control(wizard, "click OK");
+}
+
+TEST(WizardPagesTest, SummaryAndProgressLeadToTheMigrationAssistantHandOver) {
+  WizardProcess wizard;
+  Json::Value answers = oneContainerMac(wizard);
+  wizard.service().setScript(script(answers));
+  ASSERT_TRUE(wizard.start());
+  ASSERT_NO_FATAL_FAILURE(toVersions(wizard));
 
   // The summary of the newest version: the system group goes to Migration
   // Assistant, Projects is restored; the plain backup is preselected.
-  control(wizard, "press 12/14 08:13:20");
   control(wizard, "click Next");
   ASSERT_TRUE(waitForText(wizard, "Source device name")) << wizard.log();
-  shown = wizard.dump();
+  const Json::Value shown = wizard.dump();
   EXPECT_NE(indexOf(texts(shown), "studio-mac"), -1);
   EXPECT_NE(indexOf(texts(shown), "2025/12/14 08:13:20"), -1);
   EXPECT_TRUE(holds(texts(shown), "Macintosh HD (Restore later"));
@@ -382,6 +401,7 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   EXPECT_EQ(starts[0]["connectionId"].asString(), "conn-1");
   EXPECT_EQ(starts[0]["version_uuid"].asString(), "v-ok");
   EXPECT_TRUE(starts[0]["mapping_info"]["restore_system"].asBool());
+  EXPECT_EQ(starts[0]["mapping_info"]["asr_volumes"].size(), 1u);
   wizard.screenshot("page-progress");
 
   // The restore completes: Next leads on to Migration Assistant.
