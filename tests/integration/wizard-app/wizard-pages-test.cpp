@@ -13,89 +13,14 @@
 #include <vector>
 
 #include "json/json-utils.h"
-#include "tests/support/fixtures.h"
+#include "tests/integration/wizard-app/page-walk.h"
 #include "tests/integration/wizard-app/wizard-process.h"
 
 namespace {
 
+using namespace walk;
+
 const char* const kProduct = "Corvessa Recovery Tool";
-
-Json::Value parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(JsonUtils::FromString(text, &value, nullptr)) << text;
-  return value;
-}
-
-Json::Value fixture(const std::string& name) { return parse(readFixture("wizard/" + name)); }
-
-// All permission checks pass; every further action answers from `answers`.
-Json::Value script(const Json::Value& answers) {
-  Json::Value s = parse(R"({
-    "get_privilege_status/get_os_version": [{"reply": {"os_version": "14.2.1"}}],
-    "get_privilege_status/get_full_disk_access_status": [{"reply": {"fda_status": true}}],
-    "get_privilege_status/get_secure_level_status": [{"reply": {"arch": "intel", "3rd_party_kext_status": true}}],
-    "get_privilege_status/get_kext_status": [{"reply": {"prepare_complete": true, "bundle_loaded": true}}],
-    "restore_cancel": [{"reply": {}}],
-    "list_backup_server": [{"reply": {"backup_servers": []}}]})");
-  for (const std::string& name : answers.getMemberNames()) s[name] = answers[name];
-  return s;
-}
-
-Json::Value reply(const Json::Value& body) {
-  Json::Value answer(Json::arrayValue);
-  answer.append(Json::Value(Json::objectValue));
-  answer[0]["reply"] = body;
-  return answer;
-}
-
-Json::Value workload(const std::string& name, const std::string& time) {
-  Json::Value w;
-  w["status"]["hostName"] = name;
-  w["status"]["configPc"]["privateIp"] = "10.0.0.7";
-  if (!time.empty()) w["status"]["lastSuccessBackupTime"] = time;
-  w["spec"]["workloadType"] = "PC";
-  return w;
-}
-
-Json::Value withSpec(Json::Value version, const Json::Value& spec) {
-  if (!spec.isNull()) version["deviceSpecJsonStr"] = JsonUtils::ToString(spec);
-  return version;
-}
-
-// A backup server's version record whose embedded texts hold `spec` (none
-// when null) and the meta record.
-Json::Value version(const std::string& id, const std::string& startTime, const Json::Value& spec,
-                    const std::string& serverType = "DP") {
-  Json::Value meta;
-  meta["target_version"]["version_uuid"] = id;
-  meta["target_version"]["time_start"] = Json::UInt64(std::stoull(startTime));
-  meta["target_device"]["config_device_uuid"] = "dev-1";
-  meta["target_objects"][0]["object_uuid"] = "tenant/" + id + "/image";
-  Json::Value v;
-  v["id"] = id;
-  v["spec"]["type"] = "full";
-  v["status"]["additionalMeta"] = JsonUtils::ToString(meta);
-  v["status"]["startTime"] = startTime;
-  // Kept on the backup server itself and, tiered, on object storage.
-  Json::Value& here = v["locations"][0];
-  here["namespace"] = "ns-1";
-  here["connectionId"] = "conn-1";
-  here["locationType"] = 0;
-  here["versionType"] = 0;
-  here["versionUids"][0] = id;
-  here["backupServerInfo"]["type"] = serverType;
-  here["backupServerInfo"]["hostName"] = "backup-1.example";
-  if (serverType != "DP") return withSpec(v, spec);
-  Json::Value& tiered = v["locations"][1];
-  tiered["namespace"] = "ns-2";
-  tiered["connectionId"] = "conn-2";
-  tiered["locationType"] = 2;
-  tiered["versionType"] = 3;
-  tiered["versionUids"][0] = id + "-tiered";
-  tiered["externalStorageInfo"]["storageType"] = 1;
-  tiered["externalStorageInfo"]["displayName"] = "cold-archive";
-  return withSpec(v, spec);
-}
 
 // A backed-up one-container Mac: the boot group (system 12 GB, data `dataGB`)
 // and Projects (50 GB), from a Mac named by `osName`.
@@ -112,47 +37,60 @@ Json::Value deviceSpec(const std::string& osName, int dataGB) {
   return spec;
 }
 
-std::vector<std::string> texts(const Json::Value& shown, const char* key = "texts") {
-  std::vector<std::string> out;
-  for (const Json::Value& window : shown["windows"])
-    for (const Json::Value& t : window[key]) out.push_back(t.asString());
-  return out;
+// A signed-in wizard whose one device is a backed-up one-container Mac with
+// versions that can and cannot be restored; Migration Assistant opens with
+// "open", a stand-in exiting with the code in "open.exit" (1 at first).
+// Returns the service's answers, to be set as its script.
+Json::Value oneContainerMac(WizardProcess& wizard) {
+  wizard.setEnv("TZ", "UTC");
+  const std::string bin = wizard.root() + "/bin";
+  ::mkdir(bin.c_str(), 0755);
+  std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
+  ::chmod((bin + "/open").c_str(), 0755);
+  std::ofstream(wizard.root() + "/open.exit") << "1\n";
+  wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
+
+  Json::Value answers;
+  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
+  Json::Value list;
+  list["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(list);
+  Json::Value versions;
+  Json::Value& v = versions["versions"];
+  v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-arm", "1765600000", deviceSpec("13.4.1-x64-arm", 108)));
+  v.append(version("v-new", "1765500000", deviceSpec("15.1-x64-intel", 108)));
+  v.append(version("v-big", "1765400000", deviceSpec("14.1-x64-intel", 900)));
+  v.append(version("v-dup1", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-dup2", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-nas", "1765200000", deviceSpec("14.1-x64-intel", 108), "NAS"));
+  Json::Value noSpec = version("v-nospec", "1765100000", Json::Value());
+  noSpec["namespaceSpecError"]["ns-1"]["errorCode"] = 2001;
+  v.append(noSpec);
+  Json::Value malformed = version("v-bad", "1762000000", Json::Value());
+  malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
+  v.append(malformed);
+  versions["total"] = 9;
+  answers["list_version"] = reply(versions);
+  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
+  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
+  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
+      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
+      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
+  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  // Projects under way; the first report with progress starts its clock.
+  answers["get_status"] = parse(R"([
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
+  return answers;
 }
 
-bool holds(const std::vector<std::string>& list, const std::string& part) {
-  return std::any_of(list.begin(), list.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
-long indexOf(const std::vector<std::string>& list, const std::string& text) {
-  const auto at = std::find(list.begin(), list.end(), text);
-  return at == list.end() ? -1 : static_cast<long>(at - list.begin());
-}
-
-// Polls until some shown text holds `part`.
-bool waitForText(WizardProcess& wizard, const std::string& part, const char* key = "texts") {
-  for (int i = 0; i < 200; ++i)
-    if (holds(texts(wizard.dump(), key), part)) return true;
-  return false;
-}
-
-std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& service, const std::string& action) {
-  std::vector<Json::Value> out;
-  for (const Json::Value& request : service.requests())
-    if (request["action"].asString() == action) out.push_back(request);
-  return out;
-}
-
-// Polls until the service was asked `action` `count` times.
-bool waitForRequests(standins::ScriptedRecoveryService& service, const std::string& action, size_t count) {
-  for (int i = 0; i < 1200; ++i) {
-    if (requestsOf(service, action).size() >= count) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-void control(WizardProcess& wizard, const std::string& command) {
-  ASSERT_EQ(wizard.handOver("quorkit-test:" + command), 0) << command;
+// From the device list to the version list of the Mac.
+void toVersions(WizardProcess& wizard) {
+  ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
+  control(wizard, "press studio-mac");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
 }
 
 TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevices) {
@@ -235,76 +173,6 @@ std::string textAfter(WizardProcess& wizard, const std::string& label) {
   const std::vector<std::string> shown = texts(wizard.dump());
   const long at = indexOf(shown, label);
   return at < 0 || at + 1 >= static_cast<long>(shown.size()) ? std::string() : shown[static_cast<size_t>(at) + 1];
-}
-
-bool sheetHolds(const WizardProcess& wizard, const std::string& part) {
-  for (const Json::Value& sheet : wizard.sheets())
-    if ((sheet["title"].asString() + sheet["text"].asString()).find(part) != std::string::npos) return true;
-  return false;
-}
-
-bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
-  for (int i = 0; i < 400; ++i) {
-    if (sheetHolds(wizard, part)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-// A signed-in wizard whose one device is a backed-up one-container Mac with
-// versions that can and cannot be restored; Migration Assistant opens with
-// "open", a stand-in exiting with the code in "open.exit" (1 at first).
-// Returns the service's answers, to be set as its script.
-Json::Value oneContainerMac(WizardProcess& wizard) {
-  wizard.setEnv("TZ", "UTC");
-  const std::string bin = wizard.root() + "/bin";
-  ::mkdir(bin.c_str(), 0755);
-  std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
-  ::chmod((bin + "/open").c_str(), 0755);
-  std::ofstream(wizard.root() + "/open.exit") << "1\n";
-  wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
-
-  Json::Value answers;
-  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
-  Json::Value list;
-  list["workloads"].append(workload("studio-mac", "1765800000"));
-  answers["list_device"] = reply(list);
-  Json::Value versions;
-  Json::Value& v = versions["versions"];
-  v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-arm", "1765600000", deviceSpec("13.4.1-x64-arm", 108)));
-  v.append(version("v-new", "1765500000", deviceSpec("15.1-x64-intel", 108)));
-  v.append(version("v-big", "1765400000", deviceSpec("14.1-x64-intel", 900)));
-  v.append(version("v-dup1", "1765300000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-dup2", "1765300000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-nas", "1765200000", deviceSpec("14.1-x64-intel", 108), "NAS"));
-  Json::Value noSpec = version("v-nospec", "1765100000", Json::Value());
-  noSpec["namespaceSpecError"]["ns-1"]["errorCode"] = 2001;
-  v.append(noSpec);
-  Json::Value malformed = version("v-bad", "1762000000", Json::Value());
-  malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
-  v.append(malformed);
-  versions["total"] = 9;
-  answers["list_version"] = reply(versions);
-  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
-  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
-  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
-      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
-      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
-  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
-  // Projects under way; the first report with progress starts its clock.
-  answers["get_status"] = parse(R"([
-      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
-      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
-  return answers;
-}
-
-// From the device list to the version list of the Mac.
-void toVersions(WizardProcess& wizard) {
-  ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
-  control(wizard, "press studio-mac");
-  control(wizard, "click Next");
-  ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
 }
 
 TEST(WizardPagesTest, VolumeChoicesAndRefusalsOnAOneContainerMac) {
