@@ -35,6 +35,7 @@
 #include "sim-kext/kext-bundle.h"
 #include "sim-kext/sim-kext-client.h"
 #include "sim-kext/sim-kextd-launcher.h"
+#include "tests/support/sim-world.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
@@ -145,18 +146,7 @@ class ImageRestoreTest : public ::testing::Test {
     state->setImagePrefix("dev/version");
     ::setenv("DEDUP_SERVER_ADDRESS", ("file://" + root_ + "/server").c_str(), 1);
 
-    Json::Value world;
-    std::ifstream in(CORVESSA_SOURCE_DIR "/stand-ins/macos/tools/sim-mac/worlds/demo-mac.json");
-    Json::CharReaderBuilder reader;
-    ASSERT_TRUE(Json::parseFromStream(reader, in, &world, nullptr));
-    world["volumes_root"] = root_ + "/volumes";
-    fs::create_directories(root_ + "/volumes");
-    std::ofstream(world_) << world.toStyledString();
-    ::setenv("CORVESSA_SIM_WORLD", world_.c_str(), 1);
-    const char* path = std::getenv("PATH");
-    savedPath_ = path ? path : "/usr/bin:/bin";
-    ::setenv("PATH", (std::string(CORVESSA_BINARY_DIR "/sim-mac/bin:") + savedPath_).c_str(), 1);
-
+    mac_ = std::make_unique<SimulatedMac>(root_);
     ASSERT_EQ(client_.applyKnob("clear-faults"), 0);
     fs::create_directories(root_ + "/log");
     ASSERT_EQ(simkext::writeKextBundle(root_ + "/CorvessaKextV2.kext", kext::kBundleIdV2), 0);
@@ -169,8 +159,7 @@ class ImageRestoreTest : public ::testing::Test {
   void TearDown() override {
     GlobalStream::getInstance()->teardown();
     stream_.reset();
-    ::setenv("PATH", savedPath_.c_str(), 1);
-    ::unsetenv("CORVESSA_SIM_WORLD");
+    mac_.reset();
     ::unsetenv("DEDUP_SERVER_ADDRESS");
     RecoveryDataManager::getInstance()->clear();
   }
@@ -280,13 +269,7 @@ class ImageRestoreTest : public ::testing::Test {
     return result;
   }
 
-  Json::Value world() {
-    Json::Value value;
-    std::ifstream in(world_);
-    Json::CharReaderBuilder reader;
-    Json::parseFromStream(reader, in, &value, nullptr);
-    return value;
-  }
+  Json::Value world() { return mac_->world(); }
 
   // The volumes of the demo Mac's container disk1 named `name`.
   std::vector<Json::Value> volumesNamed(const std::string& name) {
@@ -305,19 +288,12 @@ class ImageRestoreTest : public ::testing::Test {
     return devices.size();
   }
 
-  void setWorld(const std::string& member, const Json::Value& value) {
-    Json::Value w = world();
-    w[member] = value;
-    std::ofstream(world_) << w.toStyledString();
-  }
-
   static simkext::SimKextdLauncher daemon_;
   static TempDir* daemonDir_;
   simkext::SimKextClient client_{std::getenv("CORVESSA_SIM_KEXTD") ? std::getenv("CORVESSA_SIM_KEXTD") : ""};
   corvessa::testing::ScopedTestPaths paths_;
   std::string root_;
-  std::string world_ = paths_.root() + "/world.json";
-  std::string savedPath_;
+  std::unique_ptr<SimulatedMac> mac_;
   std::shared_ptr<Helper::Stream> stream_;
   Json::Value progress_;
 };
@@ -353,7 +329,7 @@ TEST_F(ImageRestoreTest, ImagesRestoreByteForByteAcrossProcesses) {
         if (v["name"] != RecoveryCmdRunner::kTempVolumeName) kept.append(v);
       c["volumes"] = kept;
     }
-    std::ofstream(world_) << w.toStyledString();
+    mac_->write(w);
   }
 }
 
@@ -377,7 +353,7 @@ TEST_F(ImageRestoreTest, FailuresLeaveNoDiskAndNoTemporaryVolume) {
     const Image image = groupImage(c.snapshot);
     Json::Value asrKnobs;
     if (c.asrFailure) asrKnobs["fail"] = c.asrFailure;
-    setWorld("asr", asrKnobs);
+    mac_->set("asr", asrKnobs);
     if (c.kextKnob) {
       ASSERT_EQ(client_.applyKnob(c.kextKnob), 0);
     }
