@@ -22,13 +22,10 @@
 #include "pages/recovery-progress-page.h"
 #include "pages/recovery-summary-page.h"
 #include "pages/welcome-page.h"
-#include "quorkit/image-manager.h"
 #include "quorkit/quor-widgets.h"
 #include "quorkit/sheet-test-hook.h"
-#include "quorkit/style-manager.h"
-#include "quorkit/ui-path-manager.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 #include "tests/wizard/disk-mapping/layout-builders.h"
 #include "window/about-window-container.h"
 #include "window/user-info-widget.h"
@@ -38,7 +35,6 @@
 namespace {
 
 using namespace mapping_test;
-using quorkit::testing::SheetRecord;
 
 // The process-wide layouts and plan: one local container or the two-container
 // example, and an empty or an automatic plan.
@@ -51,28 +47,16 @@ void useLayouts(bool oneContainer, bool autoPlan) {
   if (autoPlan) Recovery::DiskMappingManager::getInstance()->autoMapping();
 }
 
-class WizardWindowTest : public ::testing::Test {
+class WizardWindowTest : public corvessa::testing::WizardWidgetTest {
  protected:
   static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-    // The program's own pictures and looks, as it lays them out.
-    const QString resources = QStringLiteral(CORVESSA_BINARY_DIR "/corvessa-recovery-bundle/Resources");
-    UIPathManager::getInstance()->setPath(QStringLiteral("resource_path"), resources);
-    ImageManager::getInstance()->initialize(1);
-    StyleManager::getInstance()->initialize({resources + QStringLiteral("/recovery.stylesheet"),
-                                             resources + QStringLiteral("/component.business.stylesheet")});
+    WizardWidgetTest::SetUpTestSuite();
+    useProgramLooks();
   }
   void SetUp() override {
+    WizardWidgetTest::SetUp();
     useLayouts(false, false);
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { sheets_.push_back(r); });
   }
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
-  }
-  int observer_ = 0;
-  std::vector<SheetRecord> sheets_;
 };
 
 TEST_F(WizardWindowTest, NextPageFollowsThePageClassTheContainersAndThePlan) {
