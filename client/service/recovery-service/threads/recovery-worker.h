@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -12,11 +13,17 @@
 #include <string>
 #include <thread>
 
+#include "base/client-error.h"
+
 class CmdRunner;
 class MappingInfo;
 class PipelineManager;
 class RecoveryCmdRunner;
 class RecoveryContext;
+class RecoveryRwWorker;
+namespace Helper {
+class Stream;
+}
 
 // Thread-safe. Non-copyable. The process-wide instance lives until the process
 // ends; its destructor stops and joins the thread like join().
@@ -46,11 +53,70 @@ class RecoveryWorker {
   bool isBusy();
 
   // The restore job: restores what "start_recovery" stored in the restore
-  // state. Until the restore engine is built it only stores the result
-  // {"restore_status": "error", "error": {"code": 0x6000}}.
+  // state and leaves its outcome in the restore result. Never throws: an
+  // exception escaping a step records a general failure and, once the task
+  // is registered, still runs the whole teardown with the final report.
   void restore();
 
+  // Called on the job's thread with the name of each stage as the job
+  // reaches it: "sign-in", "stream", "register", "runners", "plan",
+  // "images". For tests and traces; what it throws reaches the
+  // job like a failing step's exception. Set it while no job runs.
+  using StageHook = std::function<void(const std::string& stage)>;
+  static void setStageHook(StageHook hook);
+
+  // ---- The job's calls to the servers (the job's thread) -----------------
+  // Each of the first four sets `error` to Success, then to its failure
+  // code; 0 or -1.
+
+  // Switches the service's two logs to new files named after this second.
+  static int logSwitch(Recovery::ClientError& error);
+  // Signs in to the backup server: the restore token from the console, the
+  // reachable address of the server (its key pinned), the device token.
+  static int authBackupServer(Recovery::ClientError& error);
+  // Sets up the shared restore stream with the server's stream certificate
+  // and waits until it is ready (a cancel or the service's stop ends the wait).
+  static int globalStreamSetup(Recovery::ClientError& error);
+  // Registers the restore task; stores the running task id and result uuid.
+  static int registerImageRestore(Recovery::ClientError& error);
+  // The final report's body for the restore status `status`.
+  static Json::Value finalReport(const std::string& status);
+  // Sends the final report: 0, or -1 with a transport or server failure's
+  // report kept under "recovery_last_status" for the next start.
+  static int deregisterImageRestore(const std::string& status);
+
   // ---- One image and the progress documents (the job's thread) ------------
+
+  // Seams of one image's pipeline; an empty member keeps the system's own
+  // behaviour. `stream`: the shared restore stream (GlobalStream's);
+  // `prepare`: called with the read/write stage before the pipeline starts;
+  // `pause`: the poll's sleep (ZadedOdidiz::sleep).
+  struct ImagePipelineSeams {
+    std::function<std::shared_ptr<Helper::Stream>()> stream;
+    std::function<void(RecoveryRwWorker&)> prepare;
+    std::function<void(unsigned int)> pause;
+  };
+
+  // Restores the image of `context` through `runner` (opened with init): runs
+  // the io-call, analyse and read/write stages (at most 5 batches in flight),
+  // waits until the prefetch runner has released its barrier, starts the
+  // image restore and polls every 500 ms (pollImage), then joins the image
+  // thread. A cancel or the service abort seen while waiting for the barrier
+  // ends the image before it starts. Returns the pipeline result: 0 nothing
+  // to report, 1 stopped, 2 done, 3 failed. Holds the shared stream until it
+  // returns. The job's thread only.
+  static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
+                                 const std::unique_ptr<RecoveryCmdRunner>& runner);
+  static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
+                                 const std::unique_ptr<RecoveryCmdRunner>& runner, const ImagePipelineSeams& seams);
+
+  // Gives every volume of the plan's "asr_vgs" and "asr_volumes" images the
+  // bytes its image must transfer: the set bits of the image's used-block
+  // map (read through the shared stream) times 4096 or 16384. An image whose
+  // container is not in "container_size_map" gets 0; a failed map read gets
+  // 0 and leaves its code in `error` (untouched otherwise).
+  static void initImageNeedTransferdSize(const MappingInfo& plan, std::unique_ptr<RecoveryCmdRunner>& runner,
+                                         Recovery::ClientError& error);
 
   // Waits for the image's pipeline `pipeline` (started, its restore started
   // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges
@@ -78,7 +144,14 @@ class RecoveryWorker {
   static int deleteUserSelectedVolume(const MappingInfo& plan);
 
  private:
+  struct RestoreJob;
   void loop();
+  // The steps of the job up to the images; the teardown is the caller's.
+  void runJob(RestoreJob& job);
+  void restoreImages(RestoreJob& job);
+  // Restores the data image the context holds; false when the job must stop.
+  bool restoreDataImage(RestoreJob& job, bool group, const std::string& uuid, const std::string& targetContainer);
+  void teardown(RestoreJob& job);
 
   std::mutex mutex_;
   std::condition_variable wake_;
