@@ -42,11 +42,11 @@ std::string signIn(bool allowUntrust, const std::string& password = kPassword) {
 }
 const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
 
-// Polls `done` every 20 ms for at most 20 s.
+// Polls `done` every 20 ms for at most 120 s: a limit, not a wait, as a
+// loaded machine starts a sanitizer-built service and its tools slowly.
 template <typename Done>
 bool eventually(Done done) {
-  // A limit, not a wait: a loaded machine starts a sanitizer-built service slowly.
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -145,7 +145,7 @@ TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
   server_->route("POST", kReportPath, Reply::hang(std::chrono::minutes(5)));
   ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
   ASSERT_TRUE(service_.launch());
-  ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; }));
+  ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();
   EXPECT_EQ(service_.stop(), 0);
   EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
   EXPECT_FALSE(std::filesystem::exists(service_.socketPath()));

@@ -13,6 +13,7 @@
 
 #include "json/json-utils.h"
 #include "tests/support/file-bytes.h"
+#include "tests/support/spawn.h"
 
 namespace fs = std::filesystem;
 
@@ -77,14 +78,9 @@ void WizardProcess::setSettings(const Json::Value& settings) {
 
 pid_t WizardProcess::spawn(const std::vector<std::string>& args) {
   const std::string program = kBundle + "/MacOS/corvessa-recovery";
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return spawnProcess(program, argv, env_);
 }
 
 bool WizardProcess::start() {

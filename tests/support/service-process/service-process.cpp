@@ -22,6 +22,7 @@
 #include "mac-utils/kext/kext-records.h"
 #include "sim-kext/kext-bundle.h"
 #include "sim-kext/sim-kextd-launcher.h"
+#include "tests/support/spawn.h"
 
 namespace fs = std::filesystem;
 
@@ -99,17 +100,12 @@ std::string ServiceProcess::mainLog() const {
 }
 
 bool ServiceProcess::launch() {
-  pid_ = fork();
-  if (pid_ < 0) return false;
-  if (pid_ == 0) {
-    setenv("CORVESSA_ROOT", root().c_str(), 1);
-    setenv("CORVESSA_SIM_WORLD", worldPath().c_str(), 1);
-    setenv("CORVESSA_SIM_KEXTD", kernelSocket().c_str(), 1);
-    for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
-    execl("/bin/sh", "sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM, (char*)nullptr);
-    _exit(127);
-  }
-  return true;
+  std::map<std::string, std::string> env = env_;
+  env["CORVESSA_ROOT"] = root();
+  env["CORVESSA_SIM_WORLD"] = worldPath();
+  env["CORVESSA_SIM_KEXTD"] = kernelSocket();
+  pid_ = spawnProcess("/bin/sh", {"sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM}, env);
+  return pid_ > 0;
 }
 
 bool ServiceProcess::start() {
@@ -129,6 +125,8 @@ bool ServiceProcess::start() {
     }
     pause(50);
   }
+  // The log says where start-up stopped.
+  std::fprintf(stderr, "service did not answer within 20 s; its log:\n%s\n", mainLog().c_str());
   return false;
 }
 

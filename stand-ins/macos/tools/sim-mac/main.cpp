@@ -17,7 +17,7 @@ const Entry kTools[] = {
     {"system_profiler", systemProfilerMain}, {"scutil", scutilMain}, {"bless", blessMain},
     {"bputil", bputilMain},           {"arch", archMain},         {"zsh", zshMain},
     {"fdesetup", fdesetupMain},       {"csrutil", csrutilMain},   {"dseditgroup", dseditgroupMain},
-    {"mdutil", mdutilMain},
+    {"mdutil", mdutilMain},           {"asr", asrMain},           {"log", logMain},
 };
 
 }  // namespace

@@ -34,3 +34,5 @@ int fdesetupMain(const Args& args);
 int csrutilMain(const Args& args);
 int dseditgroupMain(const Args& args);
 int mdutilMain(const Args& args);
+int asrMain(const Args& args);
+int logMain(const Args& args);

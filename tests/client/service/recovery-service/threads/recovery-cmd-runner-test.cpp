@@ -25,6 +25,7 @@
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
 #include "tests/support/fake-tools.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/spawn.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
 
@@ -406,15 +407,8 @@ TEST_F(RecoveryCmdRunnerTest, MigrationAssistantWatchSeesStartAndEnd) {
   const std::string stop = dir / "stop";
   // A stand-in process whose command line is the program's path, alive until
   // the file `stop` appears.
-  auto start = [&](const char* path) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      execl("/bin/bash", "bash", "-c", ("exec -a \"$0\" bash -c 'while [ ! -e " + stop + " ]; do sleep 0.1; done'").c_str(),
-            path, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return pid;
-  };
+  const std::string script = "exec -a \"$0\" bash -c 'while [ ! -e " + stop + " ]; do sleep 0.1; done'";
+  auto start = [&](const char* path) { return spawnProcess("/bin/bash", {"bash", "-c", script, path}); };
   auto end = [&](pid_t pid) {
     std::ofstream(stop.c_str()) << "";
     waitpid(pid, nullptr, 0);

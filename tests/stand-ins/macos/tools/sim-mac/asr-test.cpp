@@ -1,0 +1,243 @@
+// The simulated Mac's asr and log tools under the real asr runner: asr reads a
+// write-protected virtual disk of sim-kextd, whose requests this process
+// answers through the controller, and writes the target's file; its progress
+// lines and failure texts reach the runner's records and classes.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mac-utils/asr-cmd-runner/asr-cmd-runner.h"
+#include "mac-utils/kext/iocontroller.h"
+#include "mac-utils/kext/kext-records.h"
+#include "sim-kext/kext-bundle.h"
+#include "sim-kext/sim-kext-client.h"
+#include "sim-kext/sim-kextd-launcher.h"
+#include "tests/support/temp-dir.h"
+
+namespace {
+
+constexpr uint64_t kDiskBytes = 6 << 20;
+
+APFSVolume volume(const std::string& uuid, int role) {
+  APFSVolume v;
+  v.uuid = uuid;
+  v.role = role;
+  v.identifier = "disk6s" + uuid;
+  return v;
+}
+
+// One daemon and one virtual disk for the program (the IOKit stand-in picks its
+// daemon once); a thread answers the disk's reads from `bytes_`.
+class SimAsrTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir("asr", TempDir::kShortBase);
+    ASSERT_TRUE(dir_->ok());
+    const std::string socket = *dir_ / "kextd.sock";
+    ASSERT_EQ(daemon_.start(SIM_KEXTD_BINARY, socket), 0);
+    ::setenv("CORVESSA_SIM_KEXTD", socket.c_str(), 1);
+    const char* path = std::getenv("PATH");
+    ::setenv("PATH", (std::string(CORVESSA_BINARY_DIR "/sim-mac/bin:") + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    std::filesystem::create_directories(*dir_ / "work/log");
+    ASSERT_EQ(simkext::writeKextBundle(*dir_ / "work/CorvessaKextV2.kext", kext::kBundleIdV2), 0);
+    ASSERT_EQ(controller().prepareKext(kext::kBundleIdV2, *dir_ / "work/CorvessaKextV2.kext"), 0);
+    ASSERT_EQ(controller().init(*dir_ / "work", false), 0);
+    KextDevice* disk = controller().addDevice("image", kDiskBytes, true);
+    ASSERT_NE(disk, nullptr);
+    deviceId_ = disk->getDeviceId();
+    bytes_.resize(kDiskBytes);
+    for (size_t i = 0; i < bytes_.size(); ++i) bytes_[i] = static_cast<char>((i * 7 + i / 4096) | 1);
+    std::memset(&bytes_[kDiskBytes / 2], 0, 1 << 20);  // a hole the target keeps
+    responder_ = new std::thread(answer);
+  }
+  static void TearDownTestSuite() {
+    stop_ = true;
+    if (responder_) responder_->join();
+    delete responder_;
+    controller().close();
+    daemon_.stop();
+    delete dir_;
+  }
+  static IOController& controller() { return IOController::getInstance(); }
+
+  // Answers every read request of the batches it pops with the disk's bytes.
+  static void answer() {
+    std::vector<char> reply;
+    while (!stop_) {
+      char* batch = nullptr;
+      size_t size = 0;
+      if (controller().popRequests(&batch, &size) != 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      kext::RequestBatchWalker walk(batch, size);
+      kext::KextRequest request;
+      while (walk.next(request)) {
+        if (request.type != kext::kRequestRead) continue;
+        reply.assign(sizeof(kext::ReadResponseHeader) + request.length, 0);
+        const kext::ReadResponseHeader head{request.deviceId, request.offset, request.length};
+        std::memcpy(reply.data(), &head, sizeof head);
+        std::memcpy(reply.data() + sizeof head, &bytes_[request.offset], request.length);
+        controller().setReadResponse(request.deviceId, reply.data(), reply.size());
+      }
+      std::free(batch);
+    }
+  }
+
+  // A world whose disk5 is the virtual disk, holding container disk6 with a
+  // group of two volumes; disk2s1 is the target, backed by a file.
+  void SetUp() override {
+    world_["disks"][0]["id"] = "disk5";
+    world_["disks"][0]["size"] = static_cast<Json::UInt64>(kDiskBytes);
+    world_["disks"][0]["kext_device"] = deviceId_;
+    world_["disks"][1]["id"] = "disk2";
+    world_["disks"][1]["partitions"][0]["id"] = "disk2s1";
+    world_["disks"][1]["partitions"][0]["file"] = target();
+    Json::Value& container = world_["containers"][0];
+    container["id"] = "disk6";
+    container["stores"][0] = "disk5";
+    container["volumes"][0]["id"] = "disk6s1";
+    container["volumes"][1]["id"] = "disk6s2";
+    container["groups"][0]["members"][0] = "disk6s1";
+    container["groups"][0]["members"][1] = "disk6s2";
+    std::filesystem::remove(target());
+  }
+  void writeWorld() {
+    std::ofstream(*dir_ / "world.json") << world_.toStyledString();
+    ::setenv("CORVESSA_SIM_WORLD", (*dir_ / "world.json").c_str(), 1);
+  }
+  static std::string target() { return *dir_ / "target.img"; }
+  static std::vector<char> targetBytes() {
+    std::ifstream in(target(), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::vector<double> progressOf(ASRCmdRunner& runner) {
+    std::vector<double> progress;
+    for (const VolumeData& v : runner.getVolumeData()) progress.push_back(v.progress);
+    return progress;
+  }
+  static ASRResult restore(ASRCmdRunner& runner, const std::string& source) {
+    runner.setFullDiskAccessCheck([] { return false; });
+    return runner.executeASRTo(source, "disk2s1", "");
+  }
+
+  static TempDir* dir_;
+  static simkext::SimKextdLauncher daemon_;
+  static int deviceId_;
+  static std::vector<char> bytes_;
+  static std::atomic<bool> stop_;
+  static std::thread* responder_;
+  Json::Value world_;
+};
+
+TempDir* SimAsrTest::dir_ = nullptr;
+simkext::SimKextdLauncher SimAsrTest::daemon_;
+int SimAsrTest::deviceId_ = -1;
+std::vector<char> SimAsrTest::bytes_;
+std::atomic<bool> SimAsrTest::stop_{false};
+std::thread* SimAsrTest::responder_ = nullptr;
+
+// Whole disk or group volume, at several queue depths and request sizes: the
+// target gets the bytes and the runner sees every volume done.
+TEST_F(SimAsrTest, RestoresTheSourceBytesWithProgress) {
+  struct Case {
+    const char* source;
+    int depth;
+    int request;
+    std::vector<double> progress;
+  };
+  const std::vector<Case> cases = {
+      {"disk5", 1, 64 << 10, {100}},
+      {"disk6s1", 8, 1 << 20, {100, 100}},
+      {"disk6s1", 3, 384 << 10, {100, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " depth " + std::to_string(c.depth));
+    world_["asr"]["queue_depth"] = c.depth;
+    world_["asr"]["request_size"] = c.request;
+    writeWorld();
+    std::filesystem::remove(target());
+    std::unique_ptr<ASRCmdRunner> runner;
+    if (c.progress.size() == 1) {
+      runner = std::make_unique<ASRCmdRunner>(volume("a", 64));
+    } else {
+      APFSVolumeGroup group;
+      group.apfs_volumes = {volume("a", 1), volume("b", 64)};
+      runner = std::make_unique<ASRCmdRunner>(group);
+    }
+    const ASRResult result = restore(*runner, c.source);
+    EXPECT_EQ(result.code, kASRResultSuccess) << runner->getLogStr();
+    EXPECT_EQ(runner->getStatus(), kASRSuccess);
+    EXPECT_EQ(progressOf(*runner), c.progress);
+    EXPECT_TRUE(targetBytes() == bytes_) << "the target differs from the source";
+  }
+}
+
+// Each failure the tool can be told of gives the class the runner reads from
+// its text; a failure after the first of two volumes leaves that one done.
+TEST_F(SimAsrTest, FailureTextsGiveTheirClasses) {
+  struct Case {
+    const char* fail;
+    int afterPercent;
+    ASRResultCode code;
+    std::vector<double> progress;
+    std::string inode;
+  };
+  const std::vector<Case> cases = {
+      {"49157", 0, kASRResultError49157, {0, 0}, ""},
+      {"unmount", 0, kASRResultPartitionSetup, {0, 0}, ""},
+      {"busy", 50, kASRResultResourceBusy, {100, 0}, ""},
+      {"inode", 100, kASRResultInodeError, {100, 100}, "8812"},
+      {"io", 0, kASRResultFailure, {0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fail);
+    world_["asr"]["fail"] = c.fail;
+    world_["asr"]["fail_after_percent"] = c.afterPercent;
+    world_["asr"]["inode"] = 8812;
+    world_["unified_log"] = Json::Value(Json::arrayValue);
+    world_["unified_log"].append("kernel: disk6s1: an unrelated line");
+    writeWorld();
+    APFSVolumeGroup group;
+    group.apfs_volumes = {volume("a", 1), volume("b", 64)};
+    ASRCmdRunner runner(group);
+    const ASRResult result = restore(runner, "disk6s1");
+    EXPECT_EQ(result.code, c.code) << runner.getLogStr();
+    EXPECT_EQ(runner.getStatus(), kASRFailed);
+    EXPECT_EQ(progressOf(runner), c.progress);
+    if (c.inode.empty())
+      EXPECT_TRUE(result.detail.isNull());
+    else
+      EXPECT_EQ(result.detail["inode_number"].asString(), c.inode);
+  }
+}
+
+TEST_F(SimAsrTest, LogShowPrintsTheLinesOfItsWindow) {
+  world_["unified_log"][0] = "always shown";
+  world_["unified_log"][1]["time"] = 1000;
+  world_["unified_log"][1]["text"] = "kernel: inside";
+  world_["unified_log"][2]["time"] = 5000;
+  world_["unified_log"][2]["text"] = "kernel: outside";
+  writeWorld();
+  std::string output;
+  FILE* pipe = ::popen("log show --start '@900' --end '@1100'", "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[512];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_NE(output.find("always shown"), std::string::npos);
+  EXPECT_NE(output.find("1970-01-01 00:16:40.000000+0000 kernel: inside"), std::string::npos);
+  EXPECT_EQ(output.find("outside"), std::string::npos);
+}
+
+}  // namespace
