@@ -189,8 +189,12 @@ if [ "$outcome" = complete ]; then
   seconds=$(python3 -c "print(max($ended - $started, 0.001))")
   echo "  throughput: $total bytes in ${seconds%.*} s = $(python3 -c "print(int($total / $seconds))") bytes/s"
 else
-  why=$(find "$root/Library" -name 'log_*.txt' -exec grep -h '\[ERROR\]' {} + 2>/dev/null | tail -n 1 |
-        sed 's/^.*\] //')
+  # The first failure of an image step, else the job's last failure.
+  logs=$(find "$root/Library" -name 'log_*.txt' | sort)
+  why=$(cat $logs 2>/dev/null | grep -F '[recovery_worker] [ERROR]' | head -n 1)
+  [ -n "$why" ] || why=$(cat $logs 2>/dev/null | grep -F '[default_component] [ERROR]' |
+                         grep -v 'connection-manager' | tail -n 1)
+  why=$(sed 's/^.*\] //' <<<"$why")
   verdict="the restore ended \"$outcome\"${code:+ (code $code)}${why:+: $why}"
 fi
 step "sign out" logout

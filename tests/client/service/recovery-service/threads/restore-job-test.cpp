@@ -144,7 +144,8 @@ TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
   RecoveryWorker::setStageHook([this](const std::string& stage) {
     if (stage != "images") return;
     routes_->cancel();
-    eventually([] { return RecoveryDataManager::getInstance()->isRecoveryCancel(); });
+    // Held until the runner has acknowledged: the teardown would cut it short.
+    eventually([this] { return requestsTo(kNotifyDonePath) > 0; });
   });
   ASSERT_TRUE(runJob());
   EXPECT_EQ(resultCode(), Recovery::AbortFromServer);
