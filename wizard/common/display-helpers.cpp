@@ -39,6 +39,12 @@ void bytesToHumanReadable(unsigned long long bytes, QString& out, bool decimal) 
 
 void bytesToHumanReadable1000(unsigned long long bytes, QString& out) { bytesToHumanReadable(bytes, out, true); }
 
+QString humanReadable1000(unsigned long long bytes) {
+  QString text;
+  bytesToHumanReadable(bytes, text, true);
+  return text;
+}
+
 int dpiScaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
 
 QPixmap scaledPixmap(const QPixmap& pixmap, int size) { return scaledPixmap(pixmap, size, size); }

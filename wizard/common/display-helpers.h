@@ -21,6 +21,8 @@ void bytesToHumanReadable(unsigned long long bytes, std::pair<QString, QString>&
 void bytesToHumanReadable(unsigned long long bytes, QString& out, bool decimal);
 // The decimal form: 1234567 gives "1.235 MB".
 void bytesToHumanReadable1000(unsigned long long bytes, QString& out);
+// The decimal form as a value.
+QString humanReadable1000(unsigned long long bytes);
 
 // A length of the layouts: `px` device-independent pixels times the kit's DPI
 // factor, truncated. Thread-safe.

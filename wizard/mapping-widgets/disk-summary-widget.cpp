@@ -30,12 +30,6 @@ int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
 
 QString kitStyle(const char* key) { return getStyleSheet(QLatin1String(key)); }
 
-QString humanSize(uint64_t bytes) {
-  QString text;
-  bytesToHumanReadable1000(bytes, text);
-  return text;
-}
-
 int textWidth(const QString& text) {
   const QRect box = QFontMetrics(QApplication::font()).boundingRect(text);
   return box.right() - box.left() + 1;
@@ -93,7 +87,7 @@ void VolumeFrame::initializeVolumeUI(int width) {
   const bool restored = restored_.displayType == DisplayType::Restored;
   QString name = QString::fromStdString(volume.alias_name);
   if (restored) name = StrTable::LoadStr(235) + " " + name;
-  const QString size = humanSize(volume.used_size);
+  const QString size = humanReadable1000(volume.used_size);
   const int w = std::max(width, 32);
   const int limit = w - 26;
   const QFontMetrics metrics(QApplication::font());
@@ -214,7 +208,7 @@ void VolumeFrame::slotHideTooltip(QObject* sender) {
 DiskFrame::DiskFrame(const APFSContainerRestored& container, const DiskSummaryWidgetConfig& config, QFrame* parent)
     : QFrame(parent), config_(config), container_(container) {
   auto* title = new QLabel(StrTable::LoadStr(173).arg(container_.diskNumber) +
-                           QStringLiteral("  (%1)").arg(humanSize(container_.totalSize)));
+                           QStringLiteral("  (%1)").arg(humanReadable1000(container_.totalSize)));
   title->setStyleSheet(kitStyle("text_15px_grey_tier1_700"));
   title->setFixedHeight(scaled(32));
   auto* titleRow = new QHBoxLayout;

@@ -42,16 +42,16 @@ bool answerRequest(RecoveryService& service, const std::string& received, std::s
   return true;
 }
 
-void serveConnection(RecoveryService& service, int fd, int writeDeadlineMs) {
+void serveConnection(RecoveryService& service, int fd, const ConnectionDeadlines& deadlines) {
   std::string received;
-  if (DomainIpc::IpcClient::recv(fd, received) < 0) {
+  if (DomainIpc::IpcClient::recv(fd, received, nullptr, deadlines.readMs, DomainIpc::IpcClient::kMaxMessageBytes) < 0) {
     LOG_ERROR(COMPONENT, "Failed to recv request");
     return;
   }
   std::string reply;
   if (!answerRequest(service, received, reply)) return;
   // A peer that does not take its reply in time is dropped, so the next one is served.
-  if (DomainIpc::IpcClient::send(fd, reply, writeDeadlineMs) < 0)
+  if (DomainIpc::IpcClient::send(fd, reply, deadlines.writeMs) < 0)
     LOG_ERROR(COMPONENT, "Failed to send response of %zu bytes, connection dropped", reply.size());
 }
 

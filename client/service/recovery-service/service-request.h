@@ -17,12 +17,18 @@ namespace Recovery {
 // input. Main thread only (the handlers are not thread-safe).
 bool answerRequest(RecoveryService& service, const std::string& received, std::string& reply);
 
-// Serves one accepted connection: reads the request frame (bounded in time
-// and size), answers it with answerRequest and sends the reply frame (bounded
-// in time: a peer that has not taken it within `writeDeadlineMs` is dropped).
-// Every failure is logged (never with the reply's text, which may hold a
-// token) and ends the exchange; the caller closes `fd`.
-void serveConnection(RecoveryService& service, int fd,
-                     int writeDeadlineMs = DomainIpc::IpcClient::kServiceWriteDeadlineMs);
+// How long one exchange may take each way before the peer is dropped, so a
+// silent peer or one that never reads cannot hold the one-at-a-time loop.
+struct ConnectionDeadlines {
+  int readMs = DomainIpc::IpcClient::kServiceReadDeadlineMs;   // the whole request frame
+  int writeMs = DomainIpc::IpcClient::kServiceWriteDeadlineMs;  // the whole reply frame
+};
+
+// Serves one accepted connection: reads the request frame (within
+// `deadlines.readMs`, at most kMaxMessageBytes), answers it with answerRequest
+// and sends the reply frame (within `deadlines.writeMs`). Every failure is
+// logged (never with the reply's text, which may hold a token) and ends the
+// exchange; the caller closes `fd`.
+void serveConnection(RecoveryService& service, int fd, const ConnectionDeadlines& deadlines = {});
 
 }  // namespace Recovery

@@ -161,6 +161,9 @@ int PrefetchRunner::setupStream(ClientError& error) {
     const std::string connectionId = state->getConnectionId();
     LOG_INFO(kComponent, "Create & Wait stream");
     stream_->create(certificate, connectionId);
+    // The wait has no limit of tries while the server is busy: only the
+    // interrupt condition lets a cancel or the service's stop end it.
+    stream_->setInterruptCondition([this] { return interruptCondition(); });
     stream_->waitStream(1000, -1);
   } catch (const Nimbra::Recovery::StopConditionMet& e) {
     LOG_INFO(kComponent, "StopConditionMet, stop restore procedure: %s", e.what());

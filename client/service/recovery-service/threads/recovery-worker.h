@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -12,11 +13,17 @@
 #include <string>
 #include <thread>
 
+#include "base/client-error.h"
+
 class CmdRunner;
 class MappingInfo;
 class PipelineManager;
 class RecoveryCmdRunner;
 class RecoveryContext;
+class RecoveryRwWorker;
+namespace Helper {
+class Stream;
+}
 
 // Thread-safe. Non-copyable. The process-wide instance lives until the process
 // ends; its destructor stops and joins the thread like join().
@@ -51,6 +58,37 @@ class RecoveryWorker {
   void restore();
 
   // ---- One image and the progress documents (the job's thread) ------------
+
+  // Seams of one image's pipeline; an empty member keeps the system's own
+  // behaviour. `stream`: the shared restore stream (GlobalStream's);
+  // `prepare`: called with the read/write stage before the pipeline starts;
+  // `pause`: the poll's sleep (ZadedOdidiz::sleep).
+  struct ImagePipelineSeams {
+    std::function<std::shared_ptr<Helper::Stream>()> stream;
+    std::function<void(RecoveryRwWorker&)> prepare;
+    std::function<void(unsigned int)> pause;
+  };
+
+  // Restores the image of `context` through `runner` (opened with init): runs
+  // the io-call, analyse and read/write stages (at most 5 batches in flight),
+  // waits until the prefetch runner has released its barrier, starts the
+  // image restore and polls every 500 ms (pollImage), then joins the image
+  // thread. A cancel or the service abort seen while waiting for the barrier
+  // ends the image before it starts. Returns the pipeline result: 0 nothing
+  // to report, 1 stopped, 2 done, 3 failed. Holds the shared stream until it
+  // returns. The job's thread only.
+  static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
+                                 const std::unique_ptr<RecoveryCmdRunner>& runner);
+  static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
+                                 const std::unique_ptr<RecoveryCmdRunner>& runner, const ImagePipelineSeams& seams);
+
+  // Gives every volume of the plan's "asr_vgs" and "asr_volumes" images the
+  // bytes its image must transfer: the set bits of the image's used-block
+  // map (read through the shared stream) times 4096 or 16384. An image whose
+  // container is not in "container_size_map" gets 0; a failed map read gets
+  // 0 and leaves its code in `error` (untouched otherwise).
+  static void initImageNeedTransferdSize(const MappingInfo& plan, std::unique_ptr<RecoveryCmdRunner>& runner,
+                                         Recovery::ClientError& error);
 
   // Waits for the image's pipeline `pipeline` (started, its restore started
   // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges

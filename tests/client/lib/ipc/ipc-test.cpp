@@ -386,16 +386,6 @@ TEST(IpcLimits, SilentPeerIsCutOffAtTheDeadline) {
   EXPECT_TRUE(log.contains("No whole message within 300 ms"));
 }
 
-TEST(IpcLimits, ServiceFormHasADeadline) {
-  SocketPair pair;
-  std::string message;
-  Clock::time_point start = Clock::now();
-  EXPECT_EQ(IpcClient::recv(pair.reader, message), -1);
-  long long elapsed = msSince(start);
-  EXPECT_GE(elapsed, IpcClient::kServiceReadDeadlineMs - 100);
-  EXPECT_LT(elapsed, IpcClient::kServiceReadDeadlineMs + 5000);
-}
-
 TEST(IpcLimits, MessageSizeCap) {
   struct Case {
     size_t textSize;

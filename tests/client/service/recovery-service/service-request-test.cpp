@@ -1,9 +1,10 @@
-// One connection of the service's one-at-a-time loop: a peer that asks and
-// never reads its reply cannot hold the loop.
+// One connection of the service's one-at-a-time loop: a peer that never
+// finishes its request, or asks and never reads its reply, cannot hold the loop.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -18,8 +19,8 @@ namespace {
 
 using DomainIpc::IpcClient;
 
-// Answers with a text far larger than the socket buffers.
-const size_t kLargeReply = 2u << 20;
+// Answers with a text far larger than the service end's socket buffer.
+const size_t kLargeReply = 256u << 10;
 class LargeReplyHandler : public ServiceHandler {
  public:
   ServiceHandler* clone() override { return new LargeReplyHandler(); }
@@ -31,7 +32,11 @@ class LargeReplyHandler : public ServiceHandler {
 
 // A connected pair: the service's end and the peer's.
 struct Connection {
-  Connection() { ok = ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) == 0; }
+  Connection() {
+    const int small = 4096;
+    ok = ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) == 0 &&
+         ::setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &small, sizeof small) == 0;
+  }
   ~Connection() {
     for (int fd : ends)
       if (fd >= 0) ::close(fd);
@@ -40,28 +45,42 @@ struct Connection {
   bool ok = false;
 };
 
-TEST(ServeConnection, PeerThatNeverReadsItsReplyIsDroppedAndTheNextIsServed) {
+TEST(ServeConnection, SlowPeersAreDroppedAtTheirDeadlineAndTheNextIsServed) {
   ServiceCommandDispatcher::getInstance()->addHandler("large", new LargeReplyHandler());
   RecoveryService service;
   const std::string request = R"({"action":"large"})";
+  struct Case {
+    const char* what;
+    std::string sent;  // what the slow peer sends before it falls silent
+    Recovery::ConnectionDeadlines deadlines;
+    const char* logged;
+  } cases[] = {
+      {"never finishes its request", R"({"action":)", {200, 20000}, "Failed to recv request"},
+      {"never reads its reply", request + IpcClient::kTerminator, {20000, 200}, "Failed to send response of"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::testing::LogCapture log;
+    Connection slow;
+    ASSERT_TRUE(slow.ok);
+    ASSERT_EQ(::write(slow.ends[1], c.sent.data(), c.sent.size()), static_cast<ssize_t>(c.sent.size()));
+    const auto start = std::chrono::steady_clock::now();
+    Recovery::serveConnection(service, slow.ends[0], c.deadlines);
+    // Ended by the short deadline given, far before the 10 s default.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(log.contains(c.logged));
 
-  kit::testing::LogCapture log;
-  Connection deaf;
-  ASSERT_TRUE(deaf.ok);
-  ASSERT_EQ(IpcClient::send(deaf.ends[1], request), 0);
-  Recovery::serveConnection(service, deaf.ends[0], 200);
-  EXPECT_TRUE(log.contains("Failed to send response of"));
-
-  Connection next;
-  ASSERT_TRUE(next.ok);
-  ASSERT_EQ(IpcClient::send(next.ends[1], request), 0);
-  std::string reply;
-  int received = -2;
-  std::thread reader([&] { received = IpcClient::recv(next.ends[1], reply, nullptr); });
-  Recovery::serveConnection(service, next.ends[0], 20000);
-  reader.join();
-  EXPECT_EQ(received, 0);
-  EXPECT_EQ(JsonUtils::FromString(reply)["layout"].asString().size(), kLargeReply);
+    Connection next;
+    ASSERT_TRUE(next.ok);
+    ASSERT_EQ(IpcClient::send(next.ends[1], request), 0);
+    std::string reply;
+    int received = -2;
+    std::thread reader([&] { received = IpcClient::recv(next.ends[1], reply, nullptr); });
+    Recovery::serveConnection(service, next.ends[0], {});
+    reader.join();
+    EXPECT_EQ(received, 0);
+    EXPECT_EQ(JsonUtils::FromString(reply)["layout"].asString().size(), kLargeReply);
+  }
   ServiceCommandDispatcher::getInstance()->clear();
 }
 
