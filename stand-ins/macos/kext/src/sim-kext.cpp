@@ -342,7 +342,12 @@ kern_return_t SimKext::readResponse(const void* reply, size_t size, std::unique_
       ++it;
     }
   }
-  if (answered.empty()) return kIOReturnNotFound;
+  // Widening makes this normal: an earlier, wider reply already answered the
+  // requests this one covers. The extension takes it and drops it.
+  if (answered.empty()) {
+    ++m_counters.repliesAnsweringNothing;
+    return KERN_SUCCESS;
+  }
 
   // The copies run without the lock; a waiter does not leave while it has one.
   const char* data = static_cast<const char*>(reply) + sizeof header;
@@ -580,7 +585,8 @@ std::string SimKext::countersText() {
   std::ostringstream text;
   text << "pops " << c.pops << "\nlast-pop-capacity " << c.lastPopCapacity << "\nreplies " << c.replies
        << "\nlast-reply-bytes " << c.lastReplyBytes << "\ntimed-out-requests " << c.timedOutRequests
-       << "\nrefused-writes " << c.refusedWrites << "\n";
+       << "\nrefused-writes " << c.refusedWrites << "\nreplies-answering-nothing " << c.repliesAnsweringNothing
+       << "\n";
   return text.str();
 }
 

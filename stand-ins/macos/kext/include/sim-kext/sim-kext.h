@@ -39,6 +39,7 @@ struct SimCounters {
   uint64_t lastReplyBytes = 0;    // struct size of the last selector-13 input
   uint64_t timedOutRequests = 0;
   uint64_t refusedWrites = 0;
+  uint64_t repliesAnsweringNothing = 0;  // every request in its range was answered before
 };
 
 // Thread-safe: one mutex guards the state; a waiting reader waits on its own
