@@ -12,10 +12,12 @@
 #include "json/json-utils.h"
 #include "tests/integration/wizard-app/page-walk.h"
 #include "tests/integration/wizard-app/wizard-process.h"
+#include "tests/support/wizard-service-script.h"
 
 namespace {
 
 using namespace walk;
+using namespace wizard_script;
 
 // The example's backup (a boot group, Projects, Media) as the one version of
 // the one device, kept on the backup server and tiered to object storage.

@@ -12,86 +12,16 @@
 #include <thread>
 #include <vector>
 
-#include "json/json-utils.h"
 #include "tests/integration/wizard-app/page-walk.h"
 #include "tests/integration/wizard-app/wizard-process.h"
+#include "tests/support/wizard-service-script.h"
 
 namespace {
 
 using namespace walk;
+using namespace wizard_script;
 
 const char* const kProduct = "Corvessa Recovery Tool";
-
-// A backed-up one-container Mac: the boot group (system 12 GB, data `dataGB`)
-// and Projects (50 GB), from a Mac named by `osName`.
-Json::Value deviceSpec(const std::string& osName, int dataGB) {
-  Json::Value spec = fixture("two-container-version.json");
-  Json::Value& device = spec["device_spec"];
-  device["os_name"] = osName;
-  Json::Value& container = device["disk_layout"]["apfs_containers"][0];
-  container["apfs_volume_groups"][0]["apfs_volumes"][1]["used_size"] = Json::Value(static_cast<Json::UInt64>(dataGB) * Json::UInt64(1000000000));
-  Json::Value volumes(Json::arrayValue);
-  volumes.append(container["apfs_volumes"][0]);
-  container["apfs_volumes"] = volumes;
-  spec.removeMember("version_uuid");
-  return spec;
-}
-
-// A signed-in wizard whose one device is a backed-up one-container Mac with
-// versions that can and cannot be restored; Migration Assistant opens with
-// "open", a stand-in exiting with the code in "open.exit" (1 at first).
-// Returns the service's answers, to be set as its script.
-Json::Value oneContainerMac(WizardProcess& wizard) {
-  wizard.setEnv("TZ", "UTC");
-  const std::string bin = wizard.root() + "/bin";
-  ::mkdir(bin.c_str(), 0755);
-  std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
-  ::chmod((bin + "/open").c_str(), 0755);
-  std::ofstream(wizard.root() + "/open.exit") << "1\n";
-  wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
-
-  Json::Value answers;
-  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
-  Json::Value list;
-  list["workloads"].append(workload("studio-mac", "1765800000"));
-  answers["list_device"] = reply(list);
-  Json::Value versions;
-  Json::Value& v = versions["versions"];
-  v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-arm", "1765600000", deviceSpec("13.4.1-x64-arm", 108)));
-  v.append(version("v-new", "1765500000", deviceSpec("15.1-x64-intel", 108)));
-  v.append(version("v-big", "1765400000", deviceSpec("14.1-x64-intel", 900)));
-  v.append(version("v-dup1", "1765300000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-dup2", "1765300000", deviceSpec("14.1-x64-intel", 108)));
-  v.append(version("v-nas", "1765200000", deviceSpec("14.1-x64-intel", 108), "NAS"));
-  Json::Value noSpec = version("v-nospec", "1765100000", Json::Value());
-  noSpec["namespaceSpecError"]["ns-1"]["errorCode"] = 2001;
-  v.append(noSpec);
-  Json::Value malformed = version("v-bad", "1762000000", Json::Value());
-  malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
-  v.append(malformed);
-  versions["total"] = 9;
-  answers["list_version"] = reply(versions);
-  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
-  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
-  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
-      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
-      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
-  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
-  // Projects under way; the first report with progress starts its clock.
-  answers["get_status"] = parse(R"([
-      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
-      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
-  return answers;
-}
-
-// From the device list to the version list of the Mac.
-void toVersions(WizardProcess& wizard) {
-  ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
-  control(wizard, "press studio-mac");
-  control(wizard, "click Next");
-  ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
-}
 
 TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevices) {
   WizardProcess wizard;
@@ -173,6 +103,62 @@ std::string textAfter(WizardProcess& wizard, const std::string& label) {
   const std::vector<std::string> shown = texts(wizard.dump());
   const long at = indexOf(shown, label);
   return at < 0 || at + 1 >= static_cast<long>(shown.size()) ? std::string() : shown[static_cast<size_t>(at) + 1];
+}
+
+// A signed-in wizard whose one device is a backed-up one-container Mac with
+// versions that can and cannot be restored; Migration Assistant opens with
+// "open", a stand-in exiting with the code in "open.exit" (1 at first).
+// Returns the service's answers, to be set as its script.
+Json::Value oneContainerMac(WizardProcess& wizard) {
+  wizard.setEnv("TZ", "UTC");
+  const std::string bin = wizard.root() + "/bin";
+  ::mkdir(bin.c_str(), 0755);
+  std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
+  ::chmod((bin + "/open").c_str(), 0755);
+  std::ofstream(wizard.root() + "/open.exit") << "1\n";
+  wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
+
+  Json::Value answers;
+  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
+  Json::Value list;
+  list["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(list);
+  Json::Value versions;
+  Json::Value& v = versions["versions"];
+  v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-arm", "1765600000", deviceSpec("13.4.1-x64-arm", 108)));
+  v.append(version("v-new", "1765500000", deviceSpec("15.1-x64-intel", 108)));
+  v.append(version("v-big", "1765400000", deviceSpec("14.1-x64-intel", 900)));
+  v.append(version("v-dup1", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-dup2", "1765300000", deviceSpec("14.1-x64-intel", 108)));
+  v.append(version("v-nas", "1765200000", deviceSpec("14.1-x64-intel", 108), "NAS"));
+  Json::Value noSpec = version("v-nospec", "1765100000", Json::Value());
+  noSpec["namespaceSpecError"]["ns-1"]["errorCode"] = 2001;
+  v.append(noSpec);
+  Json::Value malformed = version("v-bad", "1762000000", Json::Value());
+  malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
+  v.append(malformed);
+  versions["total"] = 9;
+  answers["list_version"] = reply(versions);
+  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
+  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
+  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
+      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
+      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
+  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  // Projects under way; the first report with progress starts its clock.
+  answers["get_status"] = parse(R"([
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
+  return answers;
+}
+
+// From the device list to the version list of the Mac.
+void toVersions(WizardProcess& wizard) {
+  ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
+  control(wizard, "press studio-mac");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
 }
 
 TEST(WizardPagesTest, VolumeChoicesAndRefusalsOnAOneContainerMac) {
