@@ -186,7 +186,9 @@ TEST_F(ApiService, ZoneChangesDuringCallsAreNeverHalfSeen) {
     });
   }
   APIService& api = APIService::getInstance();
-  for (int round = 0; round < 200; ++round) {
+  // Rounds go on until the callers made calls among them: on a loaded machine
+  // the threads may start only after 200 rounds.
+  for (int round = 0; round < 200 || record_->count() < 20; ++round) {
     if (round % 10 == 0) {
       const std::string site = "site" + std::to_string(round) + ".example";
       api.updateBaseUrl(UrlInfo{"https://api.eu." + site, "https://id.eu." + site, "https://key.eu." + site});
