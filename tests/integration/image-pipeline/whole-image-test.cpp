@@ -171,10 +171,10 @@ class WholeImageTest : public ::testing::Test {
 
 TEST_F(WholeImageTest, AnsweredFromTheReadyPrefetchFile) {
   start();
-  // The runner fetches in order: once the disk's last block is in, all is.
   ASSERT_TRUE(waitFor([&] {
-    Interval last(kDiskBytes - 4096, kDiskBytes);
-    return worker_->prefetchRunner().prefetchData(last) == 1;
+    std::this_thread::sleep_for(milliseconds(50));  // each probe reads the whole range
+    Interval all(0, kDiskBytes);
+    return worker_->prefetchRunner().prefetchData(all) == 1;
   })) << "the prefetch file never held the disk's range";
   const CacheStat before = worker_->prefetchRunner().getStat();
   expectWholeImage(4 * MiB);
