@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* COMPONENT = "wizard_debug";
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 QString kitStyle(const char* key) { return getStyleSheet(QString::fromLatin1(key)); }
 
 QString humanBytes(uint64_t bytes) {
@@ -47,7 +45,7 @@ void setUpInnerTable(QTableWidget* table) {
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setTextElideMode(Qt::ElideRight);
   table->setShowGrid(false);
-  table->verticalHeader()->setDefaultSectionSize(scaled(32));
+  table->verticalHeader()->setDefaultSectionSize(dpiScaled(32));
   table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -94,7 +92,7 @@ void DeviceVersionPage::displayVersionInformation(const QString& key) {
     header->setAutoScroll(false);
     header->setContentsMargins(0, 0, 0, 0);
     details_->insertRow(row);
-    details_->setRowHeight(row, scaled(32));
+    details_->setRowHeight(row, dpiScaled(32));
     details_->setCellWidget(row, 0, header);
     insertVersionInfoHeader(header,
                             {StrTable::LoadStr(324).arg(container.disk_number),
@@ -115,9 +113,9 @@ void DeviceVersionPage::displayVersionInformation(const QString& key) {
 void DeviceVersionPage::prepareContainerTable(QTableWidget* table, const APFSContainer& container, bool checkable) {
   setUpInnerTable(table);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  table->setColumnWidth(0, scaled(465));
+  table->setColumnWidth(0, dpiScaled(465));
   table->setStyleSheet(kitStyle("version_info_inner_content_table"));
-  table->setContentsMargins(0, 0, 0, scaled(6));
+  table->setContentsMargins(0, 0, 0, dpiScaled(6));
   const QString lineStyle = kitStyle("text_15px_grey_tier1");
   const QString extraStyle = kitStyle("text_15px_grey");
   for (const APFSVolumeGroup& group : container.apfs_volume_groups) {
@@ -152,7 +150,7 @@ void DeviceVersionPage::prepareContainerTable(QTableWidget* table, const APFSCon
 void DeviceVersionPage::insertVersionInfoHeader(QTableWidget* table, const QList<QString>& titles, bool topBorder) {
   auto* strip = new QWidget;
   strip->setObjectName(QStringLiteral("VERSION_HEADER_WRAPPER"));
-  strip->setFixedSize(scaled(580), scaled(32));
+  strip->setFixedSize(dpiScaled(580), dpiScaled(32));
   auto* layout = new QHBoxLayout(strip);
   layout->setSpacing(0);
   layout->setContentsMargins(0, topBorder ? 6 : 0, 0, 0);
@@ -160,13 +158,13 @@ void DeviceVersionPage::insertVersionInfoHeader(QTableWidget* table, const QList
     if (i > 0) {
       auto* separator = new QLabel(QStringLiteral("|"), strip);
       separator->setAlignment(Qt::AlignCenter);
-      separator->setFixedSize(scaled(4), scaled(32));
+      separator->setFixedSize(dpiScaled(4), dpiScaled(32));
       separator->setStyleSheet(kitStyle("version_info_header") + QStringLiteral("QLabel {padding: none;font-weight: 400;}"));
       layout->addWidget(separator, 0, Qt::AlignLeft);
     }
     auto* title = new QLabel(titles[i], strip);
     title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(scaled(32));
+    title->setFixedHeight(dpiScaled(32));
     title->setStyleSheet(i + 1 == titles.size() ? kitStyle("version_info_header")
                                                 : kitStyle("version_info_header") + QStringLiteral("QLabel{padding-right: 12px}"));
     layout->addWidget(title, 0, Qt::AlignLeft);
@@ -196,7 +194,7 @@ void DeviceVersionPage::insertVersionInfoContent(QTableWidget* table, const QStr
     layout->addWidget(label);
   };
   if (indented) {
-    layout->addSpacing(checkable ? scaled(31) : scaled(16));
+    layout->addSpacing(checkable ? dpiScaled(31) : dpiScaled(16));
     plainLabel(text, textStyle);
   } else if (checkable) {
     auto* box = new QuorCheckBox(text, cell);

@@ -37,8 +37,6 @@ namespace {
 
 constexpr const char* COMPONENT = "wizard_debug";
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 QString kitStyle(const char* key) { return getStyleSheet(QString::fromLatin1(key)); }
 
 }  // namespace
@@ -91,39 +89,39 @@ void DeviceVersionPage::initializeUI() {
   block->addWidget(sizeBar_);
   auto* content = new QVBoxLayout;
   content->setAlignment(Qt::AlignTop);
-  content->setContentsMargins(scaled(60), 0, scaled(60), 0);
+  content->setContentsMargins(dpiScaled(60), 0, dpiScaled(60), 0);
   content->setSpacing(0);
   content->addLayout(block);
-  content->addSpacing(scaled(6));
+  content->addSpacing(dpiScaled(6));
   content->addWidget(optionRow_, 0, Qt::AlignLeft);
 
   auto* footbar = new QuorFootbar(this);
   footbar->pushRightWidget(back_);
   footbar->pushRightWidget(next_);
   footbar->init();
-  footbar->setMargins(scaled(24), scaled(10), scaled(24), scaled(18));
-  footbar->setSpacing(scaled(12));
-  footbar->setFixedSize(scaled(900), scaled(60));
+  footbar->setMargins(dpiScaled(24), dpiScaled(10), dpiScaled(24), dpiScaled(18));
+  footbar->setSpacing(dpiScaled(12));
+  footbar->setFixedSize(dpiScaled(900), dpiScaled(60));
 
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignTop);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addSpacing(scaled(12));
+  layout->addSpacing(dpiScaled(12));
   layout->addLayout(content);
   layout->addStretch(1);
   layout->addWidget(footbar);
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
 }
 
 void DeviceVersionPage::initializeFootBar() {
   next_ = new QuorButton(StrTable::LoadStr(305), 0, this);
   next_->setFocusPolicy(Qt::StrongFocus);
-  next_->setFixedSize(scaled(100), scaled(32));
+  next_->setFixedSize(dpiScaled(100), dpiScaled(32));
   next_->setEnabled(false);
   back_ = new QuorButton(StrTable::LoadStr(0), 1, this);
   back_->setFocusPolicy(Qt::StrongFocus);
-  back_->setFixedSize(scaled(100), scaled(32));
+  back_->setFixedSize(dpiScaled(100), dpiScaled(32));
 }
 
 void DeviceVersionPage::initializeVersionTree() {
@@ -136,12 +134,12 @@ void DeviceVersionPage::initializeVersionTree() {
   tree_->verticalScrollBar()->setStyleSheet(kitStyle("version_table_scrollbar"));
   treeWrapper_ = new QWidget(this);
   treeWrapper_->setObjectName(QStringLiteral("VERSIONWRAPPER"));
-  treeWrapper_->setFixedWidth(scaled(200));
+  treeWrapper_->setFixedWidth(dpiScaled(200));
   treeWrapper_->setStyleSheet(DPIinfo::getScaledStyleSheet(QStringLiteral(
       "QWidget#VERSIONWRAPPER{ border: 1px solid rgba(171,181,194, 0.4); border-right: none; padding-left:14px; "
       "padding-right:14px;}")));
   auto* layout = new QHBoxLayout(treeWrapper_);
-  layout->setContentsMargins(scaled(1), scaled(6), 0, scaled(6));
+  layout->setContentsMargins(dpiScaled(1), dpiScaled(6), 0, dpiScaled(6));
   layout->setSpacing(0);
   layout->addWidget(tree_);
 }
@@ -166,8 +164,8 @@ void DeviceVersionPage::initializeTableBody() {
   details_->setStyleSheet(kitStyle("version_info_table_body"));
   details_->verticalScrollBar()->setStyleSheet(kitStyle("component.scrollbar"));
   details_->setContentsMargins(0, 0, 0, 0);
-  details_->setColumnWidth(0, scaled(580));
-  details_->setFixedWidth(scaled(580));
+  details_->setColumnWidth(0, dpiScaled(580));
+  details_->setFixedWidth(dpiScaled(580));
 }
 
 QWidget* DeviceVersionPage::initSizeBar() {
@@ -179,15 +177,15 @@ QWidget* DeviceVersionPage::initSizeBar() {
     auto* label = new QLabel(QStringLiteral("-"), bar);
     label->setStyleSheet(kitStyle("text_15px_grey_tier1"));
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedSize(scaled(80), scaled(44));
+    label->setFixedSize(dpiScaled(80), dpiScaled(44));
     return label;
   };
   auto* title = new QLabel(StrTable::LoadStr(14), bar);
   title->setStyleSheet(kitStyle("text_15px_grey_tier1"));
-  title->setFixedHeight(scaled(44));
+  title->setFixedHeight(dpiScaled(44));
   usedSize_ = sizeLabel();
   auto* slash = new QLabel(QStringLiteral(" / "), bar);
-  slash->setFixedHeight(scaled(44));
+  slash->setFixedHeight(dpiScaled(44));
   capacity_ = sizeLabel();
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -214,7 +212,7 @@ QWidget* DeviceVersionPage::initCheckBoxInfoLabelWrapper() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(newVolume_);
-  layout->addSpacing(scaled(8));
+  layout->addSpacing(dpiScaled(8));
   layout->addWidget(info);
   return rowWidget;
 }
@@ -281,7 +279,7 @@ void DeviceVersionPage::updateLocalDevice() {
 }
 
 void DeviceVersionPage::updateUI() {
-  const int height = singleContainer_ ? scaled(322) : scaled(383);
+  const int height = singleContainer_ ? dpiScaled(322) : dpiScaled(383);
   treeWrapper_->setFixedHeight(height);
   details_->setFixedHeight(height);
   if (tree_->topLevelItemCount() > 0) {

@@ -10,13 +10,12 @@
 
 #include "pages/device-version-page.h"
 #include "pages/version-records.h"
+#include "common/display-helpers.h"
 #include "quorkit/dpi-info.h"
 #include "quorkit/quor-widgets.h"
 #include "quorkit/style-manager.h"
 
 namespace {
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
 
 uint64_t startOf(const Json::Value& record) {
   const Json::Value& start = record["time_start"];
@@ -52,15 +51,15 @@ void DeviceVersionPage::pushBackupVersion(const Json::Value& reply) {
       tree_->addTopLevelItem(group);
       auto* holder = new QWidget;
       auto* layout = new QHBoxLayout(holder);
-      layout->setContentsMargins(scaled(4), 0, 0, 0);
+      layout->setContentsMargins(dpiScaled(4), 0, 0, 0);
       layout->setAlignment(Qt::AlignTop);
       auto* arrow = new QuorIconButton(QStringLiteral("tree_arrow_right"), holder);
-      arrow->setFixedSize(scaled(24), scaled(24));
+      arrow->setFixedSize(dpiScaled(24), dpiScaled(24));
       groupLabel = new QLabel(month, holder);
       groupLabel->setObjectName(QStringLiteral("MONTH_LABEL"));
       groupLabel->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1_700")));
       groupLabel->setAutoFillBackground(false);
-      groupLabel->setFixedHeight(scaled(32));
+      groupLabel->setFixedHeight(dpiScaled(32));
       layout->addWidget(arrow);
       layout->addWidget(groupLabel);
       layout->addStretch(1);
@@ -77,7 +76,7 @@ void DeviceVersionPage::pushBackupVersion(const Json::Value& reply) {
     auto* label = new QLabel(key);
     label->setStyleSheet(getStyleSheet(QStringLiteral("version_tree_item_text")));
     label->setAutoFillBackground(true);
-    label->setFixedSize(scaled(200), scaled(32));
+    label->setFixedSize(dpiScaled(200), dpiScaled(32));
     label->installEventFilter(this);
     tree_->setItemWidget(item, 0, label);
     versionItems_.insert(key, item);

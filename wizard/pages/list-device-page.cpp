@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "base/client-error.h"
+#include "common/display-helpers.h"
 #include "error-message/error-message.h"
 #include "hub/global-connecter.h"
 #include "log/log.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr const char* COMPONENT = "wizard_debug";
 constexpr int kRowsPerPage = 100;
-
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
 
 QString kitStyle(const char* key) { return getStyleSheet(QString::fromLatin1(key)); }
 
@@ -53,12 +52,12 @@ ListDevicePage::ListDevicePage(QWidget* parent) : QWidget(parent) {
   search_->setObjectName(QStringLiteral("search"));
   search_->setStyleSheet(kitStyle("search_edit"));
   search_->setPlaceholderText(StrTable::LoadStr(193));
-  search_->setFixedSize(scaled(390), scaled(32));
-  search_->setContentsMargins(scaled(60), 0, scaled(60), 0);
+  search_->setFixedSize(dpiScaled(390), dpiScaled(32));
+  search_->setContentsMargins(dpiScaled(60), 0, dpiScaled(60), 0);
   auto* searchRow = new QHBoxLayout(search_);
   searchRow->setSpacing(0);
   searchRow->setContentsMargins(0, 0, 0, 0);
-  searchRow->addSpacing(scaled(10));
+  searchRow->addSpacing(dpiScaled(10));
   searchRow->addWidget(new QuorIconButton(QStringLiteral("icn_search"), search_), 0, Qt::AlignLeft);
   searchRow->addStretch(1);
 
@@ -71,39 +70,39 @@ ListDevicePage::ListDevicePage(QWidget* parent) : QWidget(parent) {
   table_->setShowGrid(false);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  table_->verticalHeader()->setDefaultSectionSize(scaled(40));
+  table_->verticalHeader()->setDefaultSectionSize(dpiScaled(40));
   table_->setFocusPolicy(Qt::StrongFocus);
   table_->setStyleSheet(kitStyle("device_task_table_body"));
   table_->verticalScrollBar()->setStyleSheet(kitStyle("component.scrollbar"));
   table_->setContentsMargins(0, 0, 0, 0);
-  table_->setFixedSize(scaled(780), scaled(292));
+  table_->setFixedSize(dpiScaled(780), dpiScaled(292));
   const int widths[] = {40, 260, 240, 240};
-  for (int column = 0; column < 4; ++column) table_->setColumnWidth(column, scaled(widths[column]));
+  for (int column = 0; column < 4; ++column) table_->setColumnWidth(column, dpiScaled(widths[column]));
 
   noData_ = new QLabel(StrTable::LoadStr(220), this);
   noData_->setAlignment(Qt::AlignCenter);
   noData_->setStyleSheet(kitStyle("no_device_label"));
-  noData_->setFixedSize(scaled(780), scaled(292));
+  noData_->setFixedSize(dpiScaled(780), dpiScaled(292));
   noData_->hide();
 
   paging_ = new QuorPagingModel(kRowsPerPage, this);
   pagingBar_ = new QuorPagingBar(paging_, this);
-  pagingBar_->setFixedSize(scaled(780), scaled(34));
+  pagingBar_->setFixedSize(dpiScaled(780), dpiScaled(34));
 
   next_ = new QuorButton(StrTable::LoadStr(305), 0, this);
   next_->setFocusPolicy(Qt::StrongFocus);
-  next_->setFixedSize(scaled(100), scaled(32));
+  next_->setFixedSize(dpiScaled(100), dpiScaled(32));
   next_->setEnabled(false);
   auto* footbar = new QuorFootbar(this);
   footbar->pushRightWidget(next_);
   footbar->init();
-  footbar->setMargins(scaled(24), scaled(14), scaled(24), scaled(14));
-  footbar->setFixedSize(scaled(900), scaled(60));
+  footbar->setMargins(dpiScaled(24), dpiScaled(14), dpiScaled(24), dpiScaled(14));
+  footbar->setFixedSize(dpiScaled(900), dpiScaled(60));
 
   auto* inner = new QVBoxLayout;
   inner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   inner->setSpacing(0);
-  inner->setContentsMargins(scaled(60), 0, scaled(60), 0);
+  inner->setContentsMargins(dpiScaled(60), 0, dpiScaled(60), 0);
   inner->addWidget(buildHeader());
   inner->addWidget(table_);
   inner->addWidget(noData_);
@@ -113,13 +112,13 @@ ListDevicePage::ListDevicePage(QWidget* parent) : QWidget(parent) {
   layout->setAlignment(Qt::AlignTop);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addSpacing(scaled(12));
+  layout->addSpacing(dpiScaled(12));
   layout->addWidget(search_, 0, Qt::AlignHCenter);
-  layout->addSpacing(scaled(12));
+  layout->addSpacing(dpiScaled(12));
   layout->addLayout(inner);
   layout->addStretch(1);
   layout->addWidget(footbar);
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
 
   connect(next_, &QPushButton::clicked, this, &ListDevicePage::sigChangeToNextPage);
   connect(pagingBar_, &QuorPagingBar::sigRefresh, this, &ListDevicePage::slotReloadFromServer);
@@ -144,25 +143,25 @@ QWidget* ListDevicePage::buildHeader() {
   auto* row = new QHBoxLayout(strip);
   row->setSpacing(0);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addSpacing(scaled(8));
+  row->addSpacing(dpiScaled(8));
   const QString buttonStyle =
       kitStyle("component.icon_button") +
       QStringLiteral("QToolButton,\t\tQToolButton:pressed,\t\tQToolButton:disabled {\t\tpadding-top: 3px;}");
   auto section = [&](int textId, const char* labelStyle, bool tooltip, int width, QuorIconButton*& button) {
     auto* wrap = new TitleWrapWidget(strip);
-    wrap->setFixedSize(scaled(width), scaled(34));
+    wrap->setFixedSize(dpiScaled(width), dpiScaled(34));
     auto* label = new QLabel(StrTable::LoadStr(textId), wrap);
     label->setStyleSheet(kitStyle(labelStyle));
     if (tooltip) label->setToolTip(label->text());
     label->setAlignment(Qt::AlignVCenter);
-    label->setFixedHeight(scaled(34));
+    label->setFixedHeight(dpiScaled(34));
     button = new QuorIconButton(QStringLiteral("grid_sort_up"), wrap);
     button->setStyleSheet(buttonStyle);
     auto* layout = new QHBoxLayout(wrap);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
-    layout->addSpacing(scaled(4));
+    layout->addSpacing(dpiScaled(4));
     layout->addWidget(button);
     layout->addStretch(1);
     wrap->setLabelIcon(label, button);
@@ -294,7 +293,7 @@ void ListDevicePage::insertDeviceItem() {
 
     auto* radio = new QuorIconButton(QStringLiteral("radio_button_uncheck"));
     radio->setStyleSheet(kitStyle("device_task_table_item"));
-    radio->setFixedSize(scaled(40), scaled(40));
+    radio->setFixedSize(dpiScaled(40), dpiScaled(40));
     connect(radio, &QToolButton::clicked, radios_, qOverload<>(&QSignalMapper::map));
     radios_->setMapping(radio, row);
     table_->setCellWidget(row, 0, radio);
@@ -303,7 +302,7 @@ void ListDevicePage::insertDeviceItem() {
     const Json::Value& plan = device.record["spec"]["planRef"]["kind"];
     if (plan.isString() && plan.asString() == "ArchivePlan")
       name += QStringLiteral(" (") + StrTable::LoadStr(146) + QLatin1Char(')');
-    QLabel* nameLabel = cellLabel(metrics.elidedText(name, Qt::ElideRight, scaled(244)), nullptr);
+    QLabel* nameLabel = cellLabel(metrics.elidedText(name, Qt::ElideRight, dpiScaled(244)), nullptr);
     nameLabel->setToolTip(name + QStringLiteral(" (") + QString::fromStdString(device.address) + QLatin1Char(')'));
     table_->setCellWidget(row, 1, nameLabel);
 

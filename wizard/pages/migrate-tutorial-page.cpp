@@ -23,8 +23,6 @@
 
 namespace {
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 QString kitStyle(const char* key) { return getStyleSheet(QString::fromLatin1(key)); }
 
 QString wrapped(const QString& text) {
@@ -35,7 +33,7 @@ QLabel* numberLabel(const QString& number, QWidget* parent) {
   auto* label = new QLabel(number, parent);
   label->setAlignment(Qt::AlignCenter);
   label->setStyleSheet(kitStyle("tutorial_number_label"));
-  label->setFixedSize(scaled(32), scaled(32));
+  label->setFixedSize(dpiScaled(32), dpiScaled(32));
   return label;
 }
 
@@ -43,7 +41,7 @@ QLabel* stepText(const QString& text, QWidget* parent) {
   auto* label = new QLabel(wrapped(text), parent);
   label->setStyleSheet(kitStyle("text_15px_grey"));
   label->setWordWrap(true);
-  label->setFixedWidth(scaled(736));
+  label->setFixedWidth(dpiScaled(736));
   return label;
 }
 
@@ -57,14 +55,14 @@ MigrateTutorialPage::MigrateTutorialPage(QWidget* parent) : QWidget(parent) {
 void MigrateTutorialPage::initializeFootBar() {
   restoreNowButton_ = new QuorButton(StrTable::LoadStr(398), 0, this);
   restoreNowButton_->setFocusPolicy(Qt::StrongFocus);
-  restoreNowButton_->setFixedHeight(scaled(32));
-  restoreNowButton_->setMinimumWidth(scaled(120));  // room for the longest translation of its text
+  restoreNowButton_->setFixedHeight(dpiScaled(32));
+  restoreNowButton_->setMinimumWidth(dpiScaled(120));  // room for the longest translation of its text
   footbar_ = new QuorFootbar(this);
   footbar_->pushRightWidget(restoreNowButton_);
   footbar_->init();
   footbar_->setMargins(24, 10, 24, 18);
   footbar_->setSpacing(12);
-  footbar_->setFixedSize(scaled(900), scaled(60));
+  footbar_->setFixedSize(dpiScaled(900), dpiScaled(60));
 }
 
 void MigrateTutorialPage::initializeUI() {
@@ -79,17 +77,17 @@ void MigrateTutorialPage::initializeUI() {
   systemLayout->setContentsMargins(16, 16, 16, 16);
   systemVolumeLabel_ = new QLabel(QStringLiteral("-"), systemRow);
   systemVolumeLabel_->setStyleSheet(kitStyle("text_15px_grey_tier1"));
-  systemVolumeLabel_->setFixedHeight(scaled(32));
+  systemVolumeLabel_->setFixedHeight(dpiScaled(32));
   auto* toBeRestored = new QLabel(StrTable::LoadStr(356), systemRow);
   toBeRestored->setStyleSheet(kitStyle("text_15px_grey"));
-  toBeRestored->setFixedHeight(scaled(32));
+  toBeRestored->setFixedHeight(dpiScaled(32));
   systemLayout->addWidget(systemVolumeLabel_);
   systemLayout->addStretch(1);
   systemLayout->addWidget(toBeRestored);
 
   auto* stepsTitle = new QLabel(StrTable::LoadStr(399), this);
   stepsTitle->setStyleSheet(kitStyle("text_15px_grey_tier1_700"));
-  stepsTitle->setFixedHeight(scaled(32));
+  stepsTitle->setFixedHeight(dpiScaled(32));
 
   // Help links show green.
   QString firstText = StrTable::LoadStr(403);
@@ -99,47 +97,47 @@ void MigrateTutorialPage::initializeUI() {
   auto* code = new QLabel(this);
   code->setAlignment(Qt::AlignCenter);
   code->setPixmap(scaledPixmap(getGlobalImage(QStringLiteral("qrcode_migrate_tutorial")), 100));
-  code->setFixedSize(scaled(100), scaled(100));
+  code->setFixedSize(dpiScaled(100), dpiScaled(100));
   auto* firstColumn = new QVBoxLayout;
   firstColumn->setSpacing(0);
   firstColumn->setContentsMargins(0, 0, 0, 0);
-  firstColumn->addSpacing(scaled(4));
+  firstColumn->addSpacing(dpiScaled(4));
   firstColumn->addWidget(first);
-  firstColumn->addSpacing(scaled(12));
+  firstColumn->addSpacing(dpiScaled(12));
   firstColumn->addWidget(code, 0, Qt::AlignHCenter);
   auto* step1 = new QHBoxLayout;
   step1->setSpacing(0);
   step1->addWidget(numberLabel(QStringLiteral("1"), this), 0, Qt::AlignTop);
-  step1->addSpacing(scaled(12));
+  step1->addSpacing(dpiScaled(12));
   step1->addLayout(firstColumn);
 
   auto* step2 = new QHBoxLayout;
   step2->setSpacing(0);
   step2->addWidget(numberLabel(QStringLiteral("2"), this));
-  step2->addSpacing(scaled(12));
+  step2->addSpacing(dpiScaled(12));
   step2->addWidget(stepText(StrTable::LoadStr(400), this));
 
   auto* content = new QVBoxLayout;
   content->setAlignment(Qt::AlignTop);
   content->setSpacing(0);
-  content->setContentsMargins(scaled(60), 0, scaled(60), 0);
+  content->setContentsMargins(dpiScaled(60), 0, dpiScaled(60), 0);
   content->addWidget(systemRow);
-  content->addSpacing(scaled(24));
+  content->addSpacing(dpiScaled(24));
   content->addWidget(stepsTitle);
-  content->addSpacing(scaled(12));
+  content->addSpacing(dpiScaled(12));
   content->addLayout(step1);
-  content->addSpacing(scaled(18));
+  content->addSpacing(dpiScaled(18));
   content->addLayout(step2);
 
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignTop);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addSpacing(scaled(24));
+  layout->addSpacing(dpiScaled(24));
   layout->addLayout(content);
   layout->addStretch(1);
   layout->addWidget(footbar_);
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
 }
 
 void MigrateTutorialPage::connectSignal() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/client-error.h"
+#include "common/display-helpers.h"
 #include "common/certificate-sheet.h"
 #include "error-message/error-message.h"
 #include "hub/global-connecter.h"
@@ -22,12 +23,10 @@
 
 namespace {
 
-int scaled(int px) { return static_cast<int>(px * DPIinfo::getDPI()); }
-
 QLabel* fieldLabel(int textId, QWidget* parent) {
   auto* label = new QLabel(StrTable::LoadStr(textId), parent);
   label->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
-  label->setFixedSize(scaled(246), scaled(24));
+  label->setFixedSize(dpiScaled(246), dpiScaled(24));
   return label;
 }
 
@@ -35,7 +34,7 @@ QLineEdit* fieldEdit(const QString& name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setStyleSheet(getStyleSheet(QStringLiteral("component.lineedit")));
-  edit->setFixedSize(scaled(360), scaled(32));
+  edit->setFixedSize(dpiScaled(360), dpiScaled(32));
   return edit;
 }
 
@@ -44,7 +43,7 @@ QLineEdit* fieldEdit(const QString& name, QWidget* parent) {
 PmxLoginPage::PmxLoginPage(QWidget* parent) : QWidget(parent) {
   auto* title = new QLabel(StrTable::LoadStr(177), this);
   title->setStyleSheet(getStyleSheet(QStringLiteral("text_15px_grey_tier1")));
-  title->setFixedWidth(scaled(780));
+  title->setFixedWidth(dpiScaled(780));
 
   address_ = fieldEdit(QStringLiteral("address"), this);
   account_ = fieldEdit(QStringLiteral("account"), this);
@@ -52,17 +51,17 @@ PmxLoginPage::PmxLoginPage(QWidget* parent) : QWidget(parent) {
   password_->setEchoMode(QLineEdit::Password);
 
   showPassword_ = new QuorIconButton(QStringLiteral("icn_preview"), password_);
-  showPassword_->setFixedSize(scaled(24), scaled(24));
+  showPassword_->setFixedSize(dpiScaled(24), dpiScaled(24));
   auto* inside = new QHBoxLayout(password_);
   inside->setSpacing(0);
-  inside->setContentsMargins(0, 0, scaled(6), 0);
+  inside->setContentsMargins(0, 0, dpiScaled(6), 0);
   inside->addStretch(1);
   inside->addWidget(showPassword_, 0, Qt::AlignVCenter);
 
   auto* grid = new QGridLayout;
-  grid->setContentsMargins(scaled(60), 0, 0, 0);
+  grid->setContentsMargins(dpiScaled(60), 0, 0, 0);
   grid->setAlignment(Qt::AlignTop);
-  grid->setVerticalSpacing(scaled(6));
+  grid->setVerticalSpacing(dpiScaled(6));
   const int labels[] = {130, 127, 131};
   QLineEdit* const edits[] = {address_, account_, password_};
   for (int row = 0; row < 3; ++row) {
@@ -72,32 +71,32 @@ PmxLoginPage::PmxLoginPage(QWidget* parent) : QWidget(parent) {
 
   next_ = new QuorButton(StrTable::LoadStr(305), 0, this);
   next_->setFocusPolicy(Qt::StrongFocus);
-  next_->setFixedSize(scaled(100), scaled(32));
+  next_->setFixedSize(dpiScaled(100), dpiScaled(32));
   // Sign-in is the first step: there is nothing to go back to.
   auto* back = new QuorButton(StrTable::LoadStr(0), 1, this);
   back->setFocusPolicy(Qt::StrongFocus);
-  back->setFixedSize(scaled(100), scaled(32));
+  back->setFixedSize(dpiScaled(100), dpiScaled(32));
   back->hide();
   connect(back, &QPushButton::clicked, this, &PmxLoginPage::sigChangeToPreviousPage);
   auto* footbar = new QuorFootbar(this);
   footbar->pushRightWidget(back);
   footbar->pushRightWidget(next_);
   footbar->init();
-  footbar->setMargins(scaled(24), scaled(14), scaled(24), scaled(14));
-  footbar->setSpacing(scaled(12));
-  footbar->setFixedSize(scaled(900), scaled(60));
+  footbar->setMargins(dpiScaled(24), dpiScaled(14), dpiScaled(24), dpiScaled(14));
+  footbar->setSpacing(dpiScaled(12));
+  footbar->setFixedSize(dpiScaled(900), dpiScaled(60));
 
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignTop);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addSpacing(scaled(16));
+  layout->addSpacing(dpiScaled(16));
   layout->addWidget(title, 0, Qt::AlignHCenter);
-  layout->addSpacing(scaled(16));
+  layout->addSpacing(dpiScaled(16));
   layout->addLayout(grid);
   layout->addStretch(1);
   layout->addWidget(footbar);
-  setFixedSize(scaled(900), scaled(471));
+  setFixedSize(dpiScaled(900), dpiScaled(471));
 
   connect(next_, &QPushButton::clicked, this, &PmxLoginPage::slotLoginBtnClicked);
   connect(showPassword_, &QToolButton::clicked, this, &PmxLoginPage::slotChangePasswordVisible);

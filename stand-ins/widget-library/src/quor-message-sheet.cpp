@@ -30,6 +30,19 @@ int scriptedResult(const QString& answer, const QList<QPair<QMessageBox::Standar
   return 0;
 }
 
+// Ticks `box` when the label it watches is clicked, as a check box's own text does.
+class TickOnClick : public QObject {
+ public:
+  explicit TickOnClick(QCheckBox* box) : QObject(box), box_(box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) box_->click();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
 }  // namespace
 
 QuorMessageSheet::QuorMessageSheet(MessageType type, const QString& text, const QString& informativeText,
@@ -82,9 +95,21 @@ void QuorMessageSheet::build(const QString& text, const QString& informativeText
 
   afterText_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   outer_->addSpacerItem(afterText_);
-  doubleConfirm_ = new QCheckBox(this);
-  doubleConfirm_->setVisible(false);
-  outer_->addWidget(doubleConfirm_);
+  // A check box cannot wrap or show rich text: its text is a label beside it.
+  doubleConfirmRow_ = new QWidget(this);
+  auto* confirmRow = new QHBoxLayout(doubleConfirmRow_);
+  confirmRow->setContentsMargins(0, 0, 0, 0);
+  confirmRow->setSpacing(8);
+  doubleConfirm_ = new QCheckBox(doubleConfirmRow_);
+  doubleConfirmText_ = new QLabel(doubleConfirmRow_);
+  doubleConfirmText_->setWordWrap(true);
+  doubleConfirmText_->setTextFormat(Qt::RichText);
+  doubleConfirmText_->setBuddy(doubleConfirm_);
+  doubleConfirmText_->installEventFilter(new TickOnClick(doubleConfirm_));
+  confirmRow->addWidget(doubleConfirm_, 0, Qt::AlignTop);
+  confirmRow->addWidget(doubleConfirmText_, 1);
+  doubleConfirmRow_->setVisible(false);
+  outer_->addWidget(doubleConfirmRow_);
   aboveButtons_ = new QSpacerItem(0, 24, QSizePolicy::Minimum, QSizePolicy::Fixed);
   outer_->addSpacerItem(aboveButtons_);
 
@@ -166,9 +191,9 @@ void QuorMessageSheet::setLayoutMargins(int left, int top, int right, int bottom
 void QuorMessageSheet::setButtonBoxSpacing(int spacing) { buttonBox_->setSpacing(spacing); }
 
 void QuorMessageSheet::setDoubleConfirmCheckBox(bool on, const QString& text) {
-  doubleConfirm_->setText(text);
+  doubleConfirmText_->setText(text);
   doubleConfirm_->setChecked(false);
-  doubleConfirm_->setVisible(on);
+  doubleConfirmRow_->setVisible(on);
   if (QPushButton* apply = button(QMessageBox::Apply)) apply->setEnabled(!on);
 }
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,14 +60,27 @@ QList<QWidget*> searchRoots() {
   return roots;
 }
 
+// A text as read: rich-text markup left out.
+QString plainText(QString text) { return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))); }
+
+// The visible button whose text is `text`, or whose label (a label with the
+// button as its buddy) reads `text`.
+QAbstractButton* buttonNamed(QWidget* root, const QString& text) {
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->text() == text) return button;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    auto* button = qobject_cast<QAbstractButton*>(label->buddy());
+    if (button && button->isVisible() && plainText(label->text()) == text) return button;
+  }
+  return nullptr;
+}
+
 void click(const QString& text) {
   for (QWidget* root : searchRoots()) {
     if (!root->isVisible()) continue;
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-      if (button->isVisible() && button->text() == text) {
-        button->click();
-        return;
-      }
+    if (QAbstractButton* button = buttonNamed(root, text)) {
+      button->click();
+      return;
     }
   }
 }

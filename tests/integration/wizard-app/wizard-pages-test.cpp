@@ -57,6 +57,11 @@ Json::Value workload(const std::string& name, const std::string& time) {
   return w;
 }
 
+Json::Value withSpec(Json::Value version, const Json::Value& spec) {
+  if (!spec.isNull()) version["deviceSpecJsonStr"] = JsonUtils::ToString(spec);
+  return version;
+}
+
 // A backup server's version record whose embedded texts hold `spec` (none
 // when null) and the meta record.
 Json::Value version(const std::string& id, const std::string& startTime, const Json::Value& spec,
@@ -71,11 +76,25 @@ Json::Value version(const std::string& id, const std::string& startTime, const J
   v["spec"]["type"] = "full";
   v["status"]["additionalMeta"] = JsonUtils::ToString(meta);
   v["status"]["startTime"] = startTime;
-  v["locations"][0]["namespace"] = "ns-1";
-  v["locations"][0]["backupServerInfo"]["type"] = serverType;
-  v["locations"][0]["backupServerInfo"]["hostName"] = "backup-1.example";
-  if (!spec.isNull()) v["deviceSpecJsonStr"] = JsonUtils::ToString(spec);
-  return v;
+  // Kept on the backup server itself and, tiered, on object storage.
+  Json::Value& here = v["locations"][0];
+  here["namespace"] = "ns-1";
+  here["connectionId"] = "conn-1";
+  here["locationType"] = 0;
+  here["versionType"] = 0;
+  here["versionUids"][0] = id;
+  here["backupServerInfo"]["type"] = serverType;
+  here["backupServerInfo"]["hostName"] = "backup-1.example";
+  if (serverType != "DP") return withSpec(v, spec);
+  Json::Value& tiered = v["locations"][1];
+  tiered["namespace"] = "ns-2";
+  tiered["connectionId"] = "conn-2";
+  tiered["locationType"] = 2;
+  tiered["versionType"] = 3;
+  tiered["versionUids"][0] = id + "-tiered";
+  tiered["externalStorageInfo"]["storageType"] = 1;
+  tiered["externalStorageInfo"]["displayName"] = "cold-archive";
+  return withSpec(v, spec);
 }
 
 // A backed-up one-container Mac: the boot group (system 12 GB, data `dataGB`)
@@ -123,6 +142,15 @@ std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& service, 
   return out;
 }
 
+// Polls until the service was asked `action` `count` times.
+bool waitForRequests(standins::ScriptedRecoveryService& service, const std::string& action, size_t count) {
+  for (int i = 0; i < 1200; ++i) {
+    if (requestsOf(service, action).size() >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 void control(WizardProcess& wizard, const std::string& command) {
   ASSERT_EQ(wizard.handOver("quorkit-test:" + command), 0) << command;
 }
@@ -144,12 +172,14 @@ TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevice
   ASSERT_TRUE(wizard.start());
   ASSERT_FALSE(wizard.waitForWindow("Wizard", "Sign in to Corvessa Manager to proceed.").isNull()) << wizard.log();
 
-  // Empty fields send nothing.
-  control(wizard, "click Next");
   control(wizard, "type address 192.168.7.20");
   control(wizard, "type account ann");
   control(wizard, "type password pass word");
   wizard.screenshot("page-sign-in");
+  // An empty field sends nothing.
+  control(wizard, "type address");
+  control(wizard, "click Next");
+  control(wizard, "type address 192.168.7.20");
   EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
 
   // The untrusted certificate is asked about; proceeding resends without the check.
@@ -221,10 +251,12 @@ bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
   return false;
 }
 
-TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHandOver) {
-  WizardProcess wizard;
+// A signed-in wizard whose one device is a backed-up one-container Mac with
+// versions that can and cannot be restored; Migration Assistant opens with
+// "open", a stand-in exiting with the code in "open.exit" (1 at first).
+// Returns the service's answers, to be set as its script.
+Json::Value oneContainerMac(WizardProcess& wizard) {
   wizard.setEnv("TZ", "UTC");
-  // Migration Assistant opens with "open": a stand-in exiting with the code in "open.exit".
   const std::string bin = wizard.root() + "/bin";
   ::mkdir(bin.c_str(), 0755);
   std::ofstream(bin + "/open") << "#!/bin/sh\nexit $(cat '" << wizard.root() << "/open.exit')\n";
@@ -256,16 +288,34 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   answers["list_version"] = reply(versions);
   answers["get_volume_info"] = reply(fixture("one-container-local.json"));
   answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
-  wizard.service().setScript(script(answers));
-  ASSERT_TRUE(wizard.start());
+  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
+      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
+      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
+  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  // Projects under way; the first report with progress starts its clock.
+  answers["get_status"] = parse(R"([
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},
+      {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 62.5}]}}])");
+  return answers;
+}
 
-  // Already signed in: no form; the restore is cancelled and the devices follow.
+// From the device list to the version list of the Mac.
+void toVersions(WizardProcess& wizard) {
   ASSERT_TRUE(waitForText(wizard, "1 Item")) << wizard.log();
-  EXPECT_EQ(requestsOf(wizard.service(), "restore_cancel").size(), 1u);
-  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
   control(wizard, "press studio-mac");
   control(wizard, "click Next");
   ASSERT_TRUE(waitForText(wizard, "Used space on target device:")) << wizard.log();
+}
+
+TEST(WizardPagesTest, VolumeChoicesAndRefusalsOnAOneContainerMac) {
+  WizardProcess wizard;
+  wizard.service().setScript(script(oneContainerMac(wizard)));
+  ASSERT_TRUE(wizard.start());
+
+  // Already signed in: no form; the restore is cancelled and the devices follow.
+  ASSERT_NO_FATAL_FAILURE(toVersions(wizard));
+  EXPECT_EQ(requestsOf(wizard.service(), "restore_cancel").size(), 1u);
+  EXPECT_TRUE(requestsOf(wizard.service(), "pmx_login").empty());
   wizard.screenshot("page-versions");
 
   // Months newest first, equal times told apart, unchoosable versions greyed with their reasons.
@@ -317,10 +367,69 @@ TEST(WizardPagesTest, VolumeChoicesOnAOneContainerMacAndTheMigrationAssistantHan
   ASSERT_TRUE(waitForSheetText(wizard, "Not Enough Space"));
   wizard.screenshot("page-versions-not-enough-space");
   control(wizard, "click OK");
+}
 
-  // The walk on through the summary and progress pages to Migration Assistant
-  // waits for their scripted answers (destinations, the confirmed start, the
-  // polled status), which come with the mapping page.
+TEST(WizardPagesTest, SummaryAndProgressLeadToTheMigrationAssistantHandOver) {
+  WizardProcess wizard;
+  Json::Value answers = oneContainerMac(wizard);
+  wizard.service().setScript(script(answers));
+  ASSERT_TRUE(wizard.start());
+  ASSERT_NO_FATAL_FAILURE(toVersions(wizard));
+
+  // The summary of the newest version: the system group goes to Migration
+  // Assistant, Projects is restored; the plain backup is preselected.
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Source device name")) << wizard.log();
+  const Json::Value shown = wizard.dump();
+  EXPECT_NE(indexOf(texts(shown), "studio-mac"), -1);
+  EXPECT_NE(indexOf(texts(shown), "2025/12/14 08:13:20"), -1);
+  EXPECT_TRUE(holds(texts(shown), "Macintosh HD (Restore later"));
+  EXPECT_NE(indexOf(texts(shown), "Projects"), -1);
+  wizard.screenshot("page-summary");
+
+  // The confirmation needs its check box; then the chosen destination starts the restore.
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForSheetText(wizard, "Are you sure you want to restore?"));
+  control(wizard, "click I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot "
+                  "be undone. Any existing data on my volume will be replaced.");
+  wizard.screenshot("page-summary-confirmation");
+  control(wizard, "click OK");
+  ASSERT_TRUE(waitForRequests(wizard.service(), "get_status", 2)) << wizard.log();
+  const std::vector<Json::Value> starts = requestsOf(wizard.service(), "start_recovery");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0]["namespace"].asString(), "ns-1");
+  EXPECT_EQ(starts[0]["connectionId"].asString(), "conn-1");
+  EXPECT_EQ(starts[0]["version_uuid"].asString(), "v-ok");
+  EXPECT_TRUE(starts[0]["mapping_info"]["restore_system"].asBool());
+  EXPECT_EQ(starts[0]["mapping_info"]["asr_volumes"].size(), 1u);
+  wizard.screenshot("page-progress");
+
+  // The restore completes: Next leads on to Migration Assistant.
+  answers["get_status"] = reply(parse(R"({"restore_status": "complete",
+      "individual_progress": [{"identifier": "disk3s6", "status": "complete", "progress": 100}]})"));
+  wizard.service().setScript(script(answers));
+  ASSERT_TRUE(waitForText(wizard, "Device successfully restored at")) << wizard.log();
+  wizard.screenshot("page-progress-complete");
+  control(wizard, "click Next");
+  ASSERT_TRUE(waitForText(wizard, "Follow these steps:")) << wizard.log();
+  EXPECT_TRUE(holds(texts(wizard.dump()), "Macintosh HD(120 GB)"));
+  wizard.screenshot("page-migration-assistant");
+
+  // Migration Assistant that will not open is told at once, not retried.
+  control(wizard, "click Restore Now");
+  ASSERT_TRUE(waitForSheetText(wizard, "An unknown internal error occurred."));
+  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 1u);
+  control(wizard, "click OK");
+
+  // Not ready, not ready, ready: the wizard opens it and ends with 0.
+  std::ofstream(wizard.root() + "/open.exit") << "0\n";
+  answers["start_migration_assistant"] =
+      parse(R"([{"reply": {"ready": false}}, {"reply": {"ready": false}}, {"reply": {"ready": true}}])");
+  wizard.service().setScript(script(answers));
+  wizard.service().clearRequests();
+  control(wizard, "click Restore Now");
+  EXPECT_EQ(wizard.waitExit(60), 0) << wizard.log();
+  EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 3u);
 }
 
 }  // namespace

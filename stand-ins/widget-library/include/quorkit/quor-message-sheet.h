@@ -56,7 +56,8 @@ class QuorMessageSheet : public QDialog {
   void setLayoutMargins(int left, int top, int right, int bottom);
   void setButtonBoxSpacing(int spacing);
   // Shows (or hides) a check box that must be ticked before the confirm
-  // button can be pressed.
+  // button can be pressed; `text` (rich text allowed) wraps beside it, and a
+  // click on the text ticks the box too.
   void setDoubleConfirmCheckBox(bool on, const QString& text);
   // The button standing for `which` (Apply, Ok or Cancel); null when the sheet
   // has none.
@@ -83,6 +84,8 @@ class QuorMessageSheet : public QDialog {
   QPointer<QLabel> body_;
   QLabel* icon_ = nullptr;
   QCheckBox* doubleConfirm_ = nullptr;
+  QLabel* doubleConfirmText_ = nullptr;  // its buddy is doubleConfirm_
+  QWidget* doubleConfirmRow_ = nullptr;
   QHBoxLayout* buttonBox_ = nullptr;
   QVBoxLayout* outer_ = nullptr;
   QVBoxLayout* textColumn_ = nullptr;

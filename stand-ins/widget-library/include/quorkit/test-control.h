@@ -10,7 +10,8 @@
 //                               and window over it at PATH (the open sheet
 //                               alone when no main window shows)
 //   "quorkit-test:click TEXT"   clicks the visible button whose text is TEXT,
-//                               preferring the modal sheet that is open
+//                               or whose label (its buddy) reads TEXT without
+//                               markup, preferring the modal sheet that is open
 //   "quorkit-test:close"        closes the main window as its close button does
 //   "quorkit-test:type NAME TEXT"
 //                               sets the text of the visible line edit whose
