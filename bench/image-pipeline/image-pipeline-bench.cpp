@@ -38,12 +38,9 @@
 #include "mac-utils/command-utils/container-checks.h"
 #include "mac-utils/kext/iocontroller.h"
 #include "mac-utils/kext/kext-records.h"
-#include "pipeline/pipeline.h"
-#include "pipeline/recovery-analyze-worker.h"
-#include "pipeline/recovery-iocall-worker.h"
-#include "pipeline/recovery-rw-worker.h"
 #include "recovery-data-manager.h"
 #include "sim-kext/sim-kext.h"
+#include "tests/support/image-stages.h"
 
 extern char** environ;
 
@@ -108,12 +105,7 @@ class Rig {
   }
 
   ~Rig() {
-    if (manager_) {
-      manager_->setAbort();
-      while (!manager_->isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    manager_.reset();
-    worker_.reset();
+    stages_.reset();
     IOController::getInstance().close();
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -173,19 +165,7 @@ class Rig {
       ::close(plain);
     }
 
-    worker_ = std::make_unique<RecoveryRwWorker>(context_, nullptr, [] { return GlobalStream::getInstance()->get(); });
-    worker_->prefetchRunner().setCertificateSource([] { return std::string("Q0VSVA=="); });
-    worker_->prefetchRunner().setFreeSpaceCheck([](const std::string&, const FreeSpaceMarks&) {
-      return FREE_SPACE_ENOUGH;
-    });
-    iocall_ = std::make_unique<RecoveryIOCallWorker>(context_);
-    analyze_ = std::make_unique<RecoveryAnalyzeWorker>(context_);
-    manager_ = std::make_unique<PipelineManager>();
-    manager_->pushWorker(iocall_.get());
-    manager_->pushWorker(analyze_.get());
-    manager_->pushWorker(worker_.get());
-    manager_->setProcessingObjectMax(5);
-    manager_->process();
+    stages_ = std::make_unique<ImageStages>(context_, [] { return GlobalStream::getInstance()->get(); });
 
     // Ready once the file holds the data and the largest disk read here
     // (pieces arrive in any order).
@@ -193,7 +173,7 @@ class Rig {
     for (;;) {
       Interval data(0, kImageBytes);
       Interval last(8192 * MiB - 4096, 8192 * MiB);
-      if (worker_->prefetchRunner().prefetchData(data) == 1 && worker_->prefetchRunner().prefetchData(last) == 1)
+      if (stages_->rw().prefetchRunner().prefetchData(data) == 1 && stages_->rw().prefetchRunner().prefetchData(last) == 1)
         break;
       if (Clock::now() > until) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -208,10 +188,7 @@ class Rig {
   std::string raw_;
   std::string prefetchFile_;
   std::shared_ptr<RecoveryContext> context_ = std::make_shared<RecoveryContext>();
-  std::unique_ptr<RecoveryRwWorker> worker_;
-  std::unique_ptr<RecoveryIOCallWorker> iocall_;
-  std::unique_ptr<RecoveryAnalyzeWorker> analyze_;
-  std::unique_ptr<PipelineManager> manager_;
+  std::unique_ptr<ImageStages> stages_;
 };
 
 // Bytes per second of each baseline, by request size, for the ratios.
