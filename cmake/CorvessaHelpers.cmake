@@ -85,3 +85,10 @@ function(corvessa_library name)
     target_link_libraries(${name} INTERFACE ${L_PUBLIC})
   endif()
 endfunction()
+
+# corvessa_stand_in_tool(<target>)
+# A stand-in command-line tool that tests start many times over: a sanitizer
+# build leaves out its exit leak check (stand-ins/macos/tools/tool-sanitizer-options.cpp).
+function(corvessa_stand_in_tool target)
+  target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/stand-ins/macos/tools/tool-sanitizer-options.cpp")
+endfunction()

@@ -29,7 +29,10 @@ jobs=$(nproc)
 # time limits rather than computing, so more of them run at once than there are
 # cores (on 2 cores the tests take about a quarter less time).
 test_jobs=$((jobs * 3))
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# Leaks are checked at every exit by default; the simulated Mac's tools, started
+# thousands of times, leave that check out (stand-ins/macos/tools/tool-sanitizer-options.cpp),
+# which detect_leaks=1 here would turn back on.
+export ASAN_OPTIONS=abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 

@@ -40,7 +40,7 @@ class HttpsConnection {
       : client_(host, port), token_(credentials.getToken()) {
     client_.enable_server_certificate_verification(true);
     client_.set_ca_cert_store(storeOf(credentials.getKey()));
-    client_.set_connection_timeout(5);
+    client_.set_connection_timeout(30);
     client_.set_read_timeout(30);
   }
 

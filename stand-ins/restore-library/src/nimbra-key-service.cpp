@@ -34,7 +34,7 @@ std::pair<quorvex::VerifyResult, std::string> NimbraKeyService::verifyPassword(c
   client.enable_server_certificate_verification(true);
   const char* ca = std::getenv("CORVESSA_TEST_CA");
   if (ca && *ca) client.set_ca_cert_path(ca);
-  client.set_connection_timeout(5);
+  client.set_connection_timeout(30);
   client.set_read_timeout(30);
   const httplib::Headers headers{{"Authorization", "Bearer " + authInfo.getToken()},
                                  {"X-Account-Id", authInfo.getAccount()},

@@ -72,6 +72,11 @@ int BackupServer::listen(const std::string& host, int port) {
   listener->server.Put(".*", handler);
   listener->server.Patch(".*", handler);
   listener->server.Delete(".*", handler);
+  // A loaded test machine may take seconds for a handshake or between two
+  // requests of one connection: the library's 5 s read limit and 5 requests
+  // per connection would drop exchanges a real server serves.
+  listener->server.set_read_timeout(30);
+  listener->server.set_keep_alive_max_count(1000);
 
   int bound = port == 0 ? listener->server.bind_to_any_port(host) : (listener->server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return -1;

@@ -110,7 +110,7 @@ bool ServiceProcess::launch() {
 
 bool ServiceProcess::start() {
   if (!launch()) return false;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
@@ -126,7 +126,7 @@ bool ServiceProcess::start() {
     pause(50);
   }
   // The log says where start-up stopped.
-  std::fprintf(stderr, "service did not answer within 20 s; its log:\n%s\n", mainLog().c_str());
+  std::fprintf(stderr, "service did not answer within 60 s; its log:\n%s\n", mainLog().c_str());
   return false;
 }
 

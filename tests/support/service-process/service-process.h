@@ -37,10 +37,11 @@ class ServiceProcess {
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
-  // Starts the service and waits (at most 20 s) until its socket accepts a
-  // connection. False when it exits first or never listens.
+  // Starts the service and waits (at most 60 s, a limit for a loaded
+  // machine) until its socket accepts a connection. False when it exits first
+  // or never listens; the service's log then goes to standard error.
   bool start();
-  // Starts the service without waiting for it. False when it cannot be forked.
+  // Starts the service without waiting for it. False when it cannot be started.
   bool launch();
   // Sets an environment variable of the service from the next start on.
   void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }

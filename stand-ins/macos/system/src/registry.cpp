@@ -3,6 +3,7 @@
 #include <json/json.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -17,12 +18,29 @@ Registry& Registry::instance() {
 }
 
 void Registry::ensureWorld() {
-  if (worldRead_) return;
-  worldRead_ = true;
-  // The simulated Mac's world file, which its command-line tools read too.
+  // The simulated Mac's world file, which its command-line tools read too and
+  // change (a mounted volume brings its snapshots): read again once changed,
+  // or once the environment names another one.
   const char* path = getenv("CORVESSA_SIM_WORLD");
   if (!path || !*path) path = getenv("CORVESSA_WORLD");
-  if (path && *path) load(path);
+  const std::string named = path ? path : "";
+  if (!worldRead_) {
+    worldRead_ = true;
+    if (!named.empty()) load(named);
+    return;
+  }
+  if (named.empty()) return;
+  const bool same = named == worldPath_;
+  if (same) {
+    struct stat now {};
+    if (::stat(worldPath_.c_str(), &now) != 0) return;
+    if (now.st_mtim.tv_sec == worldStamp_.tv_sec && now.st_mtim.tv_nsec == worldStamp_.tv_nsec &&
+        now.st_size == worldSize_)
+      return;
+  }
+  std::map<int, ListCursor> kept;
+  kept.swap(cursors);
+  if (load(named) == 0 && same) cursors.swap(kept);
 }
 
 namespace {
@@ -45,6 +63,12 @@ bool readSysctl(const std::string& name, const Json::Value& value, SysctlValue& 
 }  // namespace
 
 int Registry::load(const std::string& path) {
+  struct stat before {};
+  if (::stat(path.c_str(), &before) == 0) {
+    worldPath_ = path;
+    worldStamp_ = before.st_mtim;
+    worldSize_ = before.st_size;
+  }
   std::ifstream in(path);
   if (!in) return -1;
   Json::CharReaderBuilder builder;
@@ -98,6 +122,7 @@ void Registry::clear() {
   sysctl.clear();
   cursors.clear();
   worldRead_ = false;
+  worldPath_.clear();
 }
 
 std::string Registry::canonical(const std::string& path) {

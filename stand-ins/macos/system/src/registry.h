@@ -1,6 +1,9 @@
 // The in-memory state behind the snapshot and sysctl stand-ins.
 #pragma once
 
+#include <sys/types.h>
+#include <time.h>
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -34,7 +37,8 @@ class Registry {
  public:
   static Registry& instance();
 
-  // Reads CORVESSA_WORLD once, before the first use. REQUIRES: mutex held.
+  // Reads the world file before the first use, and again whenever it has
+  // changed since. REQUIRES: mutex held.
   void ensureWorld();
   // Replaces everything with the world file's content. Returns 0 or -1.
   // REQUIRES: mutex held.
@@ -58,6 +62,10 @@ class Registry {
 
  private:
   bool worldRead_ = false;
+  // The world file last read and its modification time and size then.
+  std::string worldPath_;
+  struct timespec worldStamp_ {};
+  off_t worldSize_ = 0;
 };
 
 }  // namespace macos_system

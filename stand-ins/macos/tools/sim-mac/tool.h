@@ -36,3 +36,4 @@ int dseditgroupMain(const Args& args);
 int mdutilMain(const Args& args);
 int asrMain(const Args& args);
 int logMain(const Args& args);
+int hdiutilMain(const Args& args);

@@ -210,3 +210,27 @@ TEST_F(MacosSystem, WorldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The simulated Mac's tools change the world while a program runs (a mounted
+// volume brings its snapshots): the next call reads the changed file.
+TEST_F(MacosSystem, ChangedWorldIsReadAgain) {
+  const std::string world = dir_ / "world.json";
+  auto write = [&](const char* names) {
+    std::ofstream(world) << "{\"snapshots\": {\"" << dir_.path() << "\": {\"names\": [" << names << "]}}}";
+  };
+  write("\"s1\"");
+  setenv("CORVESSA_WORLD", world.c_str(), 1);
+  hooks::reset();
+  std::vector<std::string> names;
+  ASSERT_EQ(listAll(dir_.path(), 8192, names), 0);
+  EXPECT_EQ(names, (std::vector<std::string>{"s1"}));
+  write("\"s1\", \"s3\"");
+  names.clear();
+  ASSERT_EQ(listAll(dir_.path(), 8192, names), 0);
+  EXPECT_EQ(names, (std::vector<std::string>{"s1", "s3"}));
+  unsetenv("CORVESSA_WORLD");
+}
+
+}  // namespace

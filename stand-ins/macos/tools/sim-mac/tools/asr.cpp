@@ -10,7 +10,8 @@
 // share of the bytes.
 //
 // World members it reads:
-//   a disk with "kext_device": the sim-kextd device (id or name) behind it; its
+//   a disk with "kext_device": the sim-kextd device (id or name) behind it,
+//     from its "offset" (an attached image's start; 0 when absent); its
 //     partitions are the ranges "offset"/"size" of that device, a container's
 //     volumes are the range of its first store;
 //   the target's disk, partition or volume record may carry "file", a real
@@ -82,6 +83,7 @@ std::string kextDevice(const Json::Value& disk) {
 bool resolveSource(World& world, const std::string& id, Source& source, std::string& error) {
   if (Json::Value* disk = world.disk(id)) {
     source.device = kextDevice(*disk);
+    source.offset = (*disk)["offset"].asUInt64();  // an attached image's start on its device
     source.size = (*disk)["size"].asUInt64();
   } else if (Json::Value* partition = world.partition(id)) {
     source.device = kextDevice(*world.diskOfPartition(id));

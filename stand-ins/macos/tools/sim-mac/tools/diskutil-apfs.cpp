@@ -1,6 +1,7 @@
 #include "tools/diskutil-apfs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -121,6 +122,9 @@ int addVolume(World& world, const Args& args) {
   volume["name"] = args[2];
   volume["roles"] = Json::Value(Json::arrayValue);
   volume["in_use"] = 20480;
+  // A new volume is backed by a file beside its folder, which asr writes.
+  const std::string root = world.root().get("volumes_root", "").asString();
+  if (!root.empty()) volume["file"] = root + "/" + volume["id"].asString() + ".img";
   std::string mountError;
   const bool mounted = volumes::mount(world, volume, mountError);
   (*c)["volumes"].append(volume);
@@ -145,6 +149,7 @@ int deleteVolume(World& world, const Args& args) {
       const std::string id = volumes[i]["id"].asString();
       if (id != args[0] && volumes[i]["uuid"].asString() != args[0]) continue;
       volumes::unmount(world, volumes[i]);
+      if (volumes[i].isMember("file")) std::remove(volumes[i]["file"].asCString());
       Json::Value removed;
       volumes.removeIndex(i, &removed);
       for (Json::Value& group : c["groups"]) {

@@ -1,11 +1,15 @@
-// diskutil: "list", "info", "mount" and the "apfs" verbs the system runs, as property
-// lists over the world's disks and containers.
+// diskutil: "list", "info", "mount", "unmount", "unmountDisk" and the "apfs" verbs
+// the system runs, as property lists over the world's disks and containers
+// (sim-kextd's virtual disks among them).
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "tool.h"
 #include "tools/diskutil-apfs.h"
 #include "tools/diskutil-records.h"
+#include "tools/kext-disks.h"
 #include "tools/volume-folders.h"
 
 namespace {
@@ -134,12 +138,40 @@ int mount(World& world, const Args& args) {
   const std::string id = args.back();
   if (!world.lock()) return 70;
   Json::Value* v = world.volume(id);
-  if (!v) return refuse(kTool, "Unable to find disk for " + id);
+  // A partition with a file system (the HFS+ slice of a virtual disk) mounts too.
+  Json::Value* p = v ? nullptr : world.partition(id);
+  if (p && !p->isMember("file_system")) p = nullptr;
+  if (!v && !p) return refuse(kTool, "Unable to find disk for " + id);
+  if (p) v = p;
   std::string error;
   if (!volumes::mount(world, *v, error)) return refuse(kTool, error);
   if (readOnly) (*v)["read_only"] = true;
+  kextdisks::publishSnapshots(world, *v, true);
+  // The raw image a labelled partition holds is a file there, as on the Mac.
+  if (p && p->isMember("image") && std::filesystem::is_directory((*v)["mount"].asString()))
+    std::ofstream((*v)["mount"].asString() + "/quor_img").flush();
   if (!world.save()) return 70;
   std::cout << "Volume " << (*v)["name"].asString() << " on " << id << " mounted\n";
+  return 0;
+}
+
+// "diskutil unmountDisk [force] <disk>" and "diskutil unmount [force] <volume>".
+int unmount(World& world, const Args& args, bool wholeDisk) {
+  const bool force = !args.empty() && args[0] == "force";
+  if (args.size() != (force ? 2u : 1u)) return refuse(kTool, "usage: diskutil unmount[Disk] [force] <device>");
+  const std::string id = args.back().compare(0, 5, "/dev/") == 0 ? args.back().substr(5) : args.back();
+  if (!world.lock()) return 70;
+  if (Json::Value* v = wholeDisk ? nullptr : world.volume(id)) {
+    kextdisks::publishSnapshots(world, *v, false);
+    volumes::unmount(world, *v);
+  } else if (!kextdisks::unmountAll(world, id)) {
+    return refuse(kTool, "Unable to find disk for " + id);
+  }
+  if (!world.save()) return 70;
+  if (wholeDisk)
+    std::cout << "Unmount of all volumes on " << id << " was successful\n";
+  else
+    std::cout << "Volume on " << id << " unmounted\n";
   return 0;
 }
 
@@ -149,10 +181,13 @@ int diskutilMain(const Args& args) {
   if (args.empty()) return refuse(kTool, "no verb given");
   World world;
   if (!world.load()) return 70;
+  if (!kextdisks::sync(world)) return 70;
   const Args rest(args.begin() + 1, args.end());
   if (args[0] == "list") return list(world, rest);
   if (args[0] == "info") return info(world, rest);
   if (args[0] == "apfs") return diskutil::apfsMain(world, rest);
   if (args[0] == "mount") return mount(world, rest);
+  if (args[0] == "unmount") return unmount(world, rest, false);
+  if (args[0] == "unmountDisk") return unmount(world, rest, true);
   return refuse(kTool, "the verb \"" + args[0] + "\" is not simulated");
 }

@@ -1,6 +1,6 @@
-// One image through the real pipeline stages and the image restore runner in
-// this process (the simulated extension in-process, the prefetch volume on the
-// simulated Mac), and the bytes each image must transfer.
+// One image's pipeline in this process (the prefetch volume on the simulated
+// Mac) stopped before its restore starts, and the bytes each image must
+// transfer. Whole images restore in tests/integration/image-restore.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <stdlib.h>
@@ -21,15 +21,12 @@
 #include "helper/stream.h"
 #include "kit/test-hooks.h"
 #include "mac-utils/command-utils/container-checks.h"
-#include "mac-utils/kext/iocontroller.h"
-#include "mac-utils/kext/kext-records.h"
 #include "pipeline/recovery-rw-worker.h"
 #include "recovery-data-manager.h"
-#include "sim-kext/sim-kext.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
-#include "tests/support/fake-tools.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/sim-world.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/test-paths.h"
 
@@ -73,17 +70,7 @@ class ImagePipelineTest : public ::testing::Test {
     setenv("DEDUP_SERVER_ADDRESS", ("file://" + root_ + "/server").c_str(), 1);
 
     // The demo Mac, whose new volumes (the prefetch volume) are folders here.
-    Json::Value world;
-    std::ifstream in(CORVESSA_SOURCE_DIR "/stand-ins/macos/tools/sim-mac/worlds/demo-mac.json");
-    Json::CharReaderBuilder reader;
-    ASSERT_TRUE(Json::parseFromStream(reader, in, &world, nullptr));
-    world["volumes_root"] = root_ + "/volumes";
-    fs::create_directories(root_ + "/volumes");
-    std::ofstream(root_ + "/world.json") << world.toStyledString();
-    setenv("CORVESSA_SIM_WORLD", (root_ + "/world.json").c_str(), 1);
-    const char* path = getenv("PATH");
-    savedPath_ = path ? path : "/usr/bin:/bin";
-    setenv("PATH", (std::string(CORVESSA_BINARY_DIR "/sim-mac/bin:") + savedPath_).c_str(), 1);
+    mac_ = std::make_unique<SimulatedMac>(root_);
 
     stream_ = GlobalStream::getInstance()->setup("42", "private_key", "token", "");
     stream_->create("PEM", "connection-1");
@@ -92,26 +79,13 @@ class ImagePipelineTest : public ::testing::Test {
   void TearDown() override {
     GlobalStream::getInstance()->teardown();
     stream_.reset();
-    IOController::getInstance().close();
-    tools_.reset();
-    setenv("PATH", savedPath_.c_str(), 1);
-    unsetenv("CORVESSA_SIM_WORLD");
+    mac_.reset();
     unsetenv("DEDUP_SERVER_ADDRESS");
     hooks::reset();
     state()->clear();
   }
 
   static RecoveryDataManager* state() { return RecoveryDataManager::getInstance(); }
-
-  // Loads the simulated extension in this process; `runner`'s init opens the
-  // controller on it.
-  void loadKext() {
-    simkext::SimKext::instance().applyKnob("reset");
-    ASSERT_EQ(simkext::SimKext::instance().loadBundle(kext::kBundleIdV2), 0);
-    tools_ = std::make_unique<FakeTools>();  // before the simulated Mac's kextstat on PATH
-    tools_->add("kextstat", std::string("echo '  1 0 0 0 0 ") + kext::kBundleIdV2 + " (2.0)'");
-    ASSERT_EQ(IOController::getInstance().prepareKext(kext::kBundleIdV2, root_ + "/none.kext"), 0);
-  }
 
   // The backed-up image `name` of the test container, with one run of data.
   std::unique_ptr<SparseImage> image(const std::string& name, uint64_t dataBytes) {
@@ -135,9 +109,8 @@ class ImagePipelineTest : public ::testing::Test {
   }
 
   corvessa::testing::ScopedTestPaths paths_;
-  std::unique_ptr<FakeTools> tools_;
   std::string root_;
-  std::string savedPath_;
+  std::unique_ptr<SimulatedMac> mac_;
   std::shared_ptr<Helper::Stream> stream_;
 };
 
@@ -175,34 +148,6 @@ TEST_F(ImagePipelineTest, TransferSizesCountUsedBlocksOfEachImage) {
   EXPECT_EQ(error, Recovery::ClientError::GrpcDataLoss);
   EXPECT_TRUE(log.contains("Get img used bitmap failed: dev/version/C1_V1_{1}.img"));
   EXPECT_EQ(runner->getRestoreProgress()["total_need_transferd"].asUInt64(), 0u);
-  runner->close();
-}
-
-// The extension refuses the image's disk: the pipeline ran, stopped, and the
-// result is the runner's failure; no disk is left.
-TEST_F(ImagePipelineTest, RefusedDiskEndsThePipelineWithTheRunnersFailure) {
-  const auto source = image("C1_V1_{1}.img", 2 * MiB);
-  const APFSVolume v = volume("V1", "C1_V1_{1}.img");
-  MappingInfo plan;
-  plan.container_size_map["C1"] = kContainerSize;
-  plan.asr_volumes.emplace(v, TargetInfo());
-  loadKext();
-  auto runner = std::make_unique<RecoveryCmdRunner>(std::make_shared<ScriptedExecutor>(), nullptr,
-                                                    [](unsigned int) {});
-  ASSERT_EQ(runner->init(plan), 0);
-  ASSERT_EQ(simkext::SimKext::instance().applyKnob("fail-selector 5 3758097084 1"), 0);
-  auto context = std::make_shared<RecoveryContext>();
-  context->setImagePrefix("dev/version");
-  context->setImageName(v.image_name);
-  context->setSourceContainerSize(kContainerSize);
-  context->setToBeRestoreVolume({false, v.toJson()});
-  context->setTargetContainerIdentifier("disk3");
-
-  LogCapture log;
-  EXPECT_EQ(RecoveryWorker::runKextWithPipeline(context, runner, seams()), 3) << dump(log);
-  EXPECT_TRUE(log.contains("Add device failed"));
-  EXPECT_TRUE(log.contains("Stop to pipeline worker, pipeline result = 3"));
-  EXPECT_TRUE(simkext::SimKext::instance().devices().empty());
   runner->close();
 }
 
