@@ -42,8 +42,10 @@ function(corvessa_test)
   elseif(T_LABELS)
     list(GET T_LABELS 0 label)
   endif()
+  # A longer time-out marks a longer test: its cost starts it early, so that on
+  # a first run (no timings yet) no long test is left to end the run alone.
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${label}")
+                       PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS "${label}")
 endfunction()
 
 # corvessa_bench(NAME <name> SOURCES <files...> LIBS <targets...>)

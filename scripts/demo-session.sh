@@ -24,10 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
+fail() {  # the service's last log lines, then the one line that says why
   echo
-  echo "DEMO FAILED: $*" >&2
   [ -d "$root/Library" ] && find "$root/Library" -name 'log_*.txt' -exec tail -n 20 {} + >&2 || true
+  echo "DEMO FAILED: $*" >&2
   exit 1
 }
 
@@ -46,7 +46,28 @@ wait_for() {  # <what> <command...>: up to 30 s
 app="$root/Applications/Corvessa Recovery.app/Contents"
 mkdir -p "$root/tmp" "$app/Corvessa Recovery Service.app/Contents/Resources" \
          "$root/Library/Application Support/com.apple.TCC" "$app/CorvessaKextV2.kext/Contents"
-cp stand-ins/macos/tools/sim-mac/worlds/demo-mac.json "$root/world.json"
+# The restore's targets, two volumes of the second internal disk, write into
+# files of their own so the demo can compare them with the backup.
+mkdir -p "$root/targets"
+python3 - stand-ins/macos/tools/sim-mac/worlds/demo-mac.json "$root/world.json" "$root/targets" <<'PY'
+import json, sys
+world = json.load(open(sys.argv[1]))
+for container in world["containers"]:
+    for volume in container["volumes"]:
+        if volume["id"] in ("disk4s1", "disk4s2"):
+            volume["file"] = sys.argv[3] + "/" + volume["id"] + ".img"
+json.dump(world, open(sys.argv[2], "w"), indent=1)
+PY
+
+# The backed-up images of the version the demo restores (sparse files of an
+# 8 GiB container's image size, each with 24 MiB of data).
+prefix=studio-20261215
+mkdir -p "$root/images/$prefix"
+for image in CTR9_VG1_{1}.img CTR9_VOL1_{1}.img; do
+  truncate -s 164282499072 "$root/images/$prefix/$image"
+  head -c 16777216 /dev/urandom | dd of="$root/images/$prefix/$image" bs=1M seek=1 conv=notrunc status=none
+  head -c 8388608 /dev/urandom | dd of="$root/images/$prefix/$image" bs=1M seek=4096 conv=notrunc status=none
+done
 cat > "$app/CorvessaKextV2.kext/Contents/Info.plist" <<'PLIST'
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
@@ -110,20 +131,72 @@ step "kernel extension" get_privilege_status '{"sub_action":"get_kext_status"}'
 expect '"bundle_loaded" : true'
 step "operating system" get_privilege_status '{"sub_action":"get_os_version"}'
 expect '"os_version"'
-step "start the restore" start_recovery \
-  '{"main_account_id":7,"device_id":1001,"version_uuid":"v-20261215","image_prefix":"studio-20261215",
-    "encrypt_password":"demo-Encrypt","restore_type":0,"workload_uid":"wl-studio-01","namespace":"ns-design",
-    "connectionId":"demo","mapping_info":{}}'
+plan='{"apfs_only":true,"restore_system":false,
+  "container_size_map":{"CTR9":8589934592},
+  "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","apfs_volumes":[
+      {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","image_name":"CTR9_VG1_{1}.img"},
+      {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2",
+       "image_name":"CTR9_VG1_{1}.img"}],
+    "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}}}],
+  "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
+    "image_name":"CTR9_VOL1_{1}.img",
+    "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s2"}}}],
+  "remove_vgs":[],"remove_volumes":[]}'
+started=$(date +%s.%N)
+step "start the restore: a volume group and a volume of the Design Studio Mac" start_recovery \
+  "{\"main_account_id\":7,\"device_id\":1001,\"version_uuid\":\"v-20261215\",\"image_prefix\":\"$prefix\",
+    \"encrypt_password\":\"demo-Encrypt\",\"restore_type\":0,\"workload_uid\":\"wl-studio-01\",
+    \"namespace\":\"ns-design\",\"connectionId\":\"demo\",\"device_resource_uuid\":\"wl-studio-01\",
+    \"mapping_info\":$plan}"
 echo
 echo "---- restore progress, once a second until it ends"
-for _ in $(seq 1 120); do
+for _ in $(seq 1 300); do
   step_reply=$("$cli" --quiet get_status) || fail "get_status: no reply"
-  echo "$step_reply" | tr -d '\n\t' && echo
+  python3 -c '
+import json, sys
+s = json.loads(sys.stdin.read() or "null") or {}
+volumes = ", ".join("%s %.0f%%%s" % (v.get("alias_name"), v.get("progress", 0),
+                    " " + v["status"] if v.get("status") else "") for v in s.get("individual_progress") or [])
+print("  %5.1f%%  %s" % (s.get("total_progress", 0), volumes or "(starting)"))' <<<"$step_reply"
   grep -qF '"restore_status"' <<<"$step_reply" && break
   sleep 1
 done
-grep -qF '"restore_status"' <<<"$step_reply" || fail "the restore did not end within two minutes"
+grep -qF '"restore_status"' <<<"$step_reply" || fail "the restore did not end within five minutes"
+ended=$(date +%s.%N)
 outcome=$(sed -n 's/.*"restore_status" : "\([^"]*\)".*/\1/p' <<<"$step_reply")
+code=$(python3 -c 'import json,sys; print((json.loads(sys.stdin.read()).get("error") or {}).get("code", ""))' <<<"$step_reply")
+total=$(python3 -c 'import json,sys; print(int(json.loads(sys.stdin.read()).get("total_need_transferd", 0)))' <<<"$step_reply")
+report=$(grep -F '"path":"/image-restore/v1/restore/finish"' "$root/exchanges.jsonl" | tail -n 1 |
+         python3 -c 'import json,sys; print(json.loads(sys.stdin.read() or "{}").get("body", ""))')
+echo
+echo "---- the final report the backup server received"
+echo "$report"
+
+# Each target against the data of its backup image (the bytes asr wrote).
+restored=""
+verdict=""
+if [ "$outcome" = complete ]; then
+  for pair in "CTR9_VG1_{1}.img disk4s1" "CTR9_VOL1_{1}.img disk4s2"; do
+    set -- $pair
+    target="$root/targets/$2.img"
+    [ -s "$target" ] || { verdict="nothing was written to the target $2"; break; }
+    want=$(head -c "$(stat -c %s "$target")" "$root/images/$prefix/$1" | sha256sum | cut -d' ' -f1)
+    got=$(sha256sum "$target" | cut -d' ' -f1)
+    echo "  $2: $got ($([ "$want" = "$got" ] && echo "matches the backup" || echo "DIFFERS from the backup $want"))"
+    [ "$want" = "$got" ] || { verdict="the target $2 differs from its backup image"; break; }
+  done
+  [ -n "$verdict" ] || restored=yes
+  seconds=$(python3 -c "print(max($ended - $started, 0.001))")
+  echo "  throughput: $total bytes in ${seconds%.*} s = $(python3 -c "print(int($total / $seconds))") bytes/s"
+else
+  # The first failure of an image step, else the job's last failure.
+  logs=$(find "$root/Library" -name 'log_*.txt' | sort)
+  why=$(cat $logs 2>/dev/null | grep -F '[recovery_worker] [ERROR]' | head -n 1)
+  [ -n "$why" ] || why=$(cat $logs 2>/dev/null | grep -F '[default_component] [ERROR]' |
+                         grep -v 'connection-manager' | tail -n 1)
+  why=$(sed 's/^.*\] //' <<<"$why")
+  verdict="the restore ended \"$outcome\"${code:+ (code $code)}${why:+: $why}"
+fi
 step "sign out" logout
 expect '"code"'
 step "signed out" get_user_info
@@ -134,6 +207,7 @@ echo "---- what the management console and backup server received"
 sed -n 's/.*"method":"\([^"]*\)","path":"\([^"]*\)","port":\([0-9]*\),"query":"\([^"]*\)".*/\1 \2?\4 (port \3)/p' \
   "$root/exchanges.jsonl"
 
+[ -n "$restored" ] || fail "NOT RESTORED: $verdict"
 echo
-echo "DEMO OK: signed in, listed devices, versions and backup servers, read this Mac's disks and" \
-     "the kernel extension, ran the restore to its end (\"$outcome\") and signed out."
+echo "DEMO OK: RESTORED a volume group and a volume of the Design Studio Mac; both targets match their" \
+     "backup (SHA-256)."

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <exception>
 
 #include "base/client-error.h"
@@ -50,6 +49,7 @@
 #include "service-handlers/start-migrate-asst-handler.h"
 #include "service-handlers/start-recovery-handler.h"
 #include "service-handlers/verify-encrypt-password-handler.h"
+#include "service-logs.h"
 #include "stop-request.h"
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
@@ -59,7 +59,6 @@ namespace {
 
 const char* const COMPONENT = "recovery_service";
 const char* const SERVICE_VERSION = "1.0.0-0256";
-const char* const CMD_RUNNER_TAG = "cmd_runner";
 const char* const KEXT_COPY_NAME = "CorvessaKextV2.kext";
 const int FINAL_REPORT_TRIES = 10;
 
@@ -75,20 +74,6 @@ void DeinitOpenSSL() {}
 bool exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string startTimeText() {
-  char text[32];
-  time_t now = time(nullptr);
-  struct tm local;
-  localtime_r(&now, &local);
-  strftime(text, sizeof(text), "%Y-%m-%d_%H:%M:%S", &local);
-  return text;
-}
-
-// The kit logger writes debug lines only while the debug switch file exists.
-Logger::Level logLevel(const std::string& debugSwitch) {
-  return exists(debugSwitch) ? Logger::LEVEL_DEBUG : Logger::LEVEL_INFO;
 }
 
 // Creates the running marker empty; never follows a link planted at its path.
@@ -149,18 +134,13 @@ int RecoveryService::Initialize() {
   const std::string workingSpace = paths->getWorkingSpacePath();
   if (!exists(workingSpace) && mkPath(workingSpace, kServiceFolderMode) != 0) return -1;
 
-  const std::string startTime = startTimeText();
   setenv("NIMBRA_WORKING_SPACE", workingSpace.c_str(), 1);
 
   const std::string logFolder = workingSpace + slash + "log";
   if (!exists(logFolder) && mkPath(logFolder, kLogFolderMode) != 0) return -1;
-  const std::string mainLog = logFolder + slash + "log_" + startTime + ".txt";
-  const std::string commandLog = logFolder + slash + CMD_RUNNER_TAG + "_" + startTime + ".txt";
-  const std::string debugSwitch = paths->getAppFolderPath() + slash + "service.debug";
-  if (Logger::Initialize(Logger::DEFAULT_TAG, mainLog, logLevel(debugSwitch)) < 0) return -1;
-  if (Logger::Initialize(CMD_RUNNER_TAG, commandLog, logLevel(debugSwitch)) < 0) {
-    LOG_WARN(COMPONENT, "Logger initialized failed with tag '%s' failed", CMD_RUNNER_TAG);
-  }
+  std::string mainLog;
+  std::string debugSwitch;
+  if (Recovery::openServiceLogs(&mainLog, &debugSwitch) < 0) return -1;
   LOG_INFO(COMPONENT, "Initialize log at '%s' '%s'", mainLog.c_str(), debugSwitch.c_str());
   LOG_INFO(COMPONENT, "Service version: %s", SERVICE_VERSION);
 

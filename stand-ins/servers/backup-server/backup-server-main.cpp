@@ -6,7 +6,13 @@
 //
 // Script: {"pki_folder": "<existing folder>", "hosts": ["localhost", "127.0.0.1"],
 //          "listen": [{"host": "127.0.0.1", "port": 8443}], "routes": [...],
-//          "record": "<file>"}   (routes: see route-script.h)
+//          "record": "<file>",
+//          "restore": {"server_host": "dp.test", "device_token": "...",
+//                      "images": "<folder of backed-up images>", "poll_ms": 5000}}
+// (routes: see route-script.h; "restore" adds the backup server's restore
+// routes, see restore-routes.h, and the image routes over the folder, which
+// take the device token; the script's own routes win over them). SIGUSR1 makes
+// the server cancel the restore (the notification poll answers).
 // Once every listener accepts it prints one line to standard output:
 //   {"ports": [...], "ca": "<ca.pem>", "pin": "sha256//...", "untrusted_pin": "..."}
 // Exit status 0 after a signal, 1 on a bad script, 2 when a port cannot be bound.
@@ -16,7 +22,9 @@
 #include <iostream>
 #include <mutex>
 
+#include "stand-ins/restore-library/image-routes.h"
 #include "stand-ins/servers/backup-server/backup-server.h"
+#include "stand-ins/servers/backup-server/restore-routes.h"
 #include "stand-ins/servers/backup-server/route-script.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
 
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
@@ -78,7 +87,18 @@ int main(int argc, char** argv) {
       record << compact(StandIn::exchangeToJson(exchange)) << std::endl;
     });
   }
+  std::unique_ptr<StandIn::RestoreRoutes> restore;
   try {
+    if (script.isMember("restore")) {
+      const Json::Value& options = script["restore"];
+      StandIn::RestoreRouteOptions routeOptions;
+      routeOptions.serverHost = options.get("server_host", routeOptions.serverHost).asString();
+      routeOptions.deviceToken = options.get("device_token", routeOptions.deviceToken).asString();
+      routeOptions.pollFor = std::chrono::milliseconds(options.get("poll_ms", 5000).asInt());
+      restore = std::make_unique<StandIn::RestoreRoutes>(server, identity, routeOptions);
+      if (options.isMember("images"))
+        StandIn::addImageRoutes(server, options["images"].asString(), routeOptions.deviceToken);
+    }
     StandIn::addRoutes(server, script.get("routes", Json::Value(Json::arrayValue)));
   } catch (const std::exception& e) {
     std::cerr << "backup-server-stand-in: " << e.what() << "\n";
@@ -101,7 +121,10 @@ int main(int argc, char** argv) {
   std::cout << compact(ready) << std::endl;
 
   int received = 0;
-  sigwait(&stopSignals, &received);
+  while (sigwait(&stopSignals, &received) == 0 && received == SIGUSR1) {
+    if (restore) restore->cancel();
+  }
+  if (restore) restore->release();
   server.stop();
   return 0;
 }

@@ -10,30 +10,15 @@
 #include "app/file-open-event-filter.h"
 #include "app/wizard-startup.h"
 #include "hub/global-connecter.h"
-#include "quorkit/sheet-test-hook.h"
 #include "strings/str-table.h"
 #include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 
 namespace {
 
-using quorkit::testing::SheetRecord;
-
-class ClientManagerTest : public ::testing::Test {
+class ClientManagerTest : public corvessa::testing::WizardWidgetTest {
  protected:
-  static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-  }
-  void SetUp() override {
-    quorkit::testing::setSheetAnswer(QStringLiteral("ok"));
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { sheets_.push_back(r); });
-  }
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
-  }
-  int observer_ = 0;
-  std::vector<SheetRecord> sheets_;
+  ClientManagerTest() : WizardWidgetTest("ok") {}
 };
 
 TEST_F(ClientManagerTest, FailuresInARowAreRetriedUntilTheLastThenTheUserIsToldOnce) {

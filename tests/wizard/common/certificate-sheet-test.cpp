@@ -13,32 +13,20 @@
 #include "json/json-utils.h"
 #include "quorkit/sheet-test-hook.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 
 namespace {
 
-using quorkit::testing::SheetRecord;
-
-class CertificateSheetTest : public ::testing::Test {
+class CertificateSheetTest : public corvessa::testing::WizardWidgetTest {
  protected:
-  static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-  }
   void SetUp() override {
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { seen_.push_back(r); });
+    WizardWidgetTest::SetUp();
     window_.resize(900, 600);
-  }
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
   }
   Json::Value certificate_ = JsonUtils::FromString(
       R"({"subject": "CN=console.example.test", "issuer": "CN=Example Test CA",
           "expire_date": "Jan  5 12:00:00 2026 GMT", "public_key": "k", "certificate": "c"})");
   QWidget window_;
-  int observer_ = 0;
-  std::vector<SheetRecord> seen_;
 };
 
 TEST_F(CertificateSheetTest, ShowsTheCertificateAndAnswersApplyOnlyToProceed) {
@@ -51,14 +39,14 @@ TEST_F(CertificateSheetTest, ShowsTheCertificateAndAnswersApplyOnlyToProceed) {
     const int result = showCertificateInfoSheet(certificate_, &window_);
     EXPECT_EQ(result == QMessageBox::Apply, c.proceeds) << c.answer;
   }
-  ASSERT_EQ(seen_.size(), 3u);
-  EXPECT_EQ(seen_[0].title, QStringLiteral("Your connection is not secure"));
-  EXPECT_EQ(seen_[0].text, QStringLiteral("Confirm the following certificate to secure your connection.\n"
+  ASSERT_EQ(sheets_.size(), 3u);
+  EXPECT_EQ(sheets_[0].title, QStringLiteral("Your connection is not secure"));
+  EXPECT_EQ(sheets_[0].text, QStringLiteral("Confirm the following certificate to secure your connection.\n"
                                           "Certificate information\n"
                                           "• Name: CN=console.example.test\n"
                                           "• Issued by: CN=Example Test CA\n"
                                           "• Expiration: 2026-01-05"));
-  EXPECT_EQ(seen_[0].buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Proceed Anyway")}));
+  EXPECT_EQ(sheets_[0].buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Proceed Anyway")}));
 }
 
 // Whatever the service put in the certificate, the sheet shows what it can.
@@ -68,8 +56,8 @@ TEST_F(CertificateSheetTest, MalformedCertificatesShowEmptyValues) {
     Json::Value certificate = JsonUtils::FromString(text);
     EXPECT_NE(showCertificateInfoSheet(certificate, &window_), QMessageBox::Apply) << text;
   }
-  ASSERT_FALSE(seen_.empty());
-  EXPECT_TRUE(seen_.back().text.contains(QStringLiteral("• Name: \n")));
+  ASSERT_FALSE(sheets_.empty());
+  EXPECT_TRUE(sheets_.back().text.contains(QStringLiteral("• Name: \n")));
 }
 
 // Writes the sheet as the user sees it, for a person to look at:

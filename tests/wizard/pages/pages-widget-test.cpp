@@ -18,11 +18,9 @@
 #include "pages/pmx-login-page.h"
 #include "quorkit/sheet-test-hook.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 
 namespace {
-
-using quorkit::testing::SheetRecord;
 
 Json::Value parse(const std::string& text) {
   Json::Value value;
@@ -30,25 +28,7 @@ Json::Value parse(const std::string& text) {
   return value;
 }
 
-class PagesWidgetTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-  }
-
-  void SetUp() override {
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { sheets_.push_back(r); });
-  }
-
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
-  }
-
-  std::vector<SheetRecord> sheets_;
-  int observer_ = 0;
-};
+using PagesWidgetTest = corvessa::testing::WizardWidgetTest;
 
 struct SignInCase {
   const char* name;

@@ -14,13 +14,10 @@
 #include "privilege/kernel-extension-widget.h"
 #include "privilege/privilege-wizard.h"
 #include "privilege/secure-level-widget.h"
-#include "quorkit/sheet-test-hook.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 
 namespace {
-
-using quorkit::testing::SheetRecord;
 
 Json::Value json(const char* text) { return JsonUtils::FromString(text); }
 
@@ -49,20 +46,9 @@ class FakeService {
   QMetaObject::Connection connection_;
 };
 
-class PrivilegeScreensTest : public ::testing::Test {
+class PrivilegeScreensTest : public corvessa::testing::WizardWidgetTest {
  protected:
-  static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-  }
-  void SetUp() override {
-    quorkit::testing::setSheetAnswer(QStringLiteral("ok"));
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { sheets_.push_back(r); });
-  }
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
-  }
+  PrivilegeScreensTest() : WizardWidgetTest("ok") {}
 
   static QStringList labelTexts(QWidget* page) {
     QStringList texts;
@@ -74,9 +60,6 @@ class PrivilegeScreensTest : public ::testing::Test {
       if (b->text() == text) return b;
     return nullptr;
   }
-
-  int observer_ = 0;
-  std::vector<SheetRecord> sheets_;
 };
 
 TEST_F(PrivilegeScreensTest, MajorVersionIsTheNumberBeforeTheFirstPoint) {

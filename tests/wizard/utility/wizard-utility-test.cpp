@@ -12,21 +12,18 @@
 #include "quorkit/quor-mask.h"
 #include "quorkit/sheet-test-hook.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "tests/support/wizard-widget-test.h"
 #include "utility/nimbra-loading-frame.h"
 #include "utility/tooltip-label.h"
 
 namespace {
 
-using quorkit::testing::SheetRecord;
-
-class WizardUtilityTest : public ::testing::Test {
+class WizardUtilityTest : public corvessa::testing::WizardWidgetTest {
  protected:
-  static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
+  void SetUp() override {
+    WizardWidgetTest::SetUp();
+    window_.resize(900, 600);
   }
-  void SetUp() override { window_.resize(900, 600); }
   QWidget window_;
 };
 
@@ -79,13 +76,10 @@ TEST_F(WizardUtilityTest, LoadingFrameWidensForLongTextAndAStrayQuitOnlyHides) {
 }
 
 TEST_F(WizardUtilityTest, NotEnoughSpaceSheetListsRowsInTheGivenOrder) {
-  std::vector<SheetRecord> seen;
-  const int observer = quorkit::testing::addSheetObserver([&](const SheetRecord& r) { seen.push_back(r); });
   quorkit::testing::setSheetAnswer(QStringLiteral("ok"));
   WizardUtility utility(&window_);
   utility.showSizeNotEnoughSheet({{5, 2500000000ULL, 2000000000ULL}, {2, 1500, 1000}}, &window_);
-  quorkit::testing::setSheetAnswer(QString());
-  quorkit::testing::removeSheetObserver(observer);
+  const auto& seen = sheets_;
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].title.contains(QStringLiteral("Not Enough Space")));
   const QStringList lines = seen[0].text.split('\n');

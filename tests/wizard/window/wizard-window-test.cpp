@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsView>
 #include <QSignalSpy>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/client-manager.h"
 #include "disk-mapping/disk-manager.h"
 #include "disk-mapping/disk-mapping-manager.h"
 #include "hub/global-connecter.h"
@@ -22,13 +27,13 @@
 #include "pages/recovery-progress-page.h"
 #include "pages/recovery-summary-page.h"
 #include "pages/welcome-page.h"
-#include "quorkit/image-manager.h"
 #include "quorkit/quor-widgets.h"
 #include "quorkit/sheet-test-hook.h"
-#include "quorkit/style-manager.h"
-#include "quorkit/ui-path-manager.h"
 #include "strings/str-table.h"
-#include "tests/support/qt-app.h"
+#include "stand-ins/servers/recovery-service/scripted-recovery-service.h"
+#include "tests/support/temp-dir.h"
+#include "tests/support/wizard-service-script.h"
+#include "tests/support/wizard-widget-test.h"
 #include "tests/wizard/disk-mapping/layout-builders.h"
 #include "window/about-window-container.h"
 #include "window/user-info-widget.h"
@@ -38,7 +43,6 @@
 namespace {
 
 using namespace mapping_test;
-using quorkit::testing::SheetRecord;
 
 // The process-wide layouts and plan: one local container or the two-container
 // example, and an empty or an automatic plan.
@@ -51,28 +55,16 @@ void useLayouts(bool oneContainer, bool autoPlan) {
   if (autoPlan) Recovery::DiskMappingManager::getInstance()->autoMapping();
 }
 
-class WizardWindowTest : public ::testing::Test {
+class WizardWindowTest : public corvessa::testing::WizardWidgetTest {
  protected:
   static void SetUpTestSuite() {
-    corvessa::testing::ensureWidgetApp();
-    StrTable::InitStrTable();
-    // The program's own pictures and looks, as it lays them out.
-    const QString resources = QStringLiteral(CORVESSA_BINARY_DIR "/corvessa-recovery-bundle/Resources");
-    UIPathManager::getInstance()->setPath(QStringLiteral("resource_path"), resources);
-    ImageManager::getInstance()->initialize(1);
-    StyleManager::getInstance()->initialize({resources + QStringLiteral("/recovery.stylesheet"),
-                                             resources + QStringLiteral("/component.business.stylesheet")});
+    WizardWidgetTest::SetUpTestSuite();
+    useProgramLooks();
   }
   void SetUp() override {
+    WizardWidgetTest::SetUp();
     useLayouts(false, false);
-    observer_ = quorkit::testing::addSheetObserver([this](const SheetRecord& r) { sheets_.push_back(r); });
   }
-  void TearDown() override {
-    quorkit::testing::removeSheetObserver(observer_);
-    quorkit::testing::setSheetAnswer(QString());
-  }
-  int observer_ = 0;
-  std::vector<SheetRecord> sheets_;
 };
 
 TEST_F(WizardWindowTest, NextPageFollowsThePageClassTheContainersAndThePlan) {
@@ -123,28 +115,85 @@ TEST_F(WizardWindowTest, ProgressTitlesCountTheTwoStepsOfAPlanThatRestoresTheSys
   EXPECT_EQ(WizardPageHelper::getTitle(7), QString());
 }
 
+// Clicks the visible button of `root` reading `text`; false when none shows.
+bool clickButton(QWidget* root, const QString& text) {
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->isEnabled() && button->text() == text) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+QLabel* visibleLabel(QWidget* root, const QString& text) {
+  for (QLabel* label : root->findChildren<QLabel*>())
+    if (label->isVisible() && label->text() == text) return label;
+  return nullptr;
+}
+
+// Lets the pages and the controller thread work until `done`; a generous limit
+// for a loaded machine.
+template <typename Done>
+bool settle(Done done) {
+  return QTest::qWaitFor(done, 30000);
+}
+
 TEST_F(WizardWindowTest, StepsForwardKeepAHistoryThatBackWalks) {
-  GTEST_SKIP() << "the real sign-in page moves on only on the service's answer, so Next alone no longer "
-                  "steps; the walk is shown end to end by WizardPagesTest";
-  useLayouts(true, false);  // the version page skips the mapping page
-  Wizard window;
-  window.slotShowFirstPage();
+  // The real pages against the service stand-in: sign in, choose the one
+  // device and its version of a one-container Mac (no mapping page).
+  using namespace wizard_script;
+  TempDir dir("window-walk", TempDir::kShortBase);
+  const std::string socket = dir.path() + "/service.sock";
+  standins::ScriptedRecoveryService service;
+  ASSERT_EQ(service.start(socket), 0);
+  Json::Value answers, devices, versions;
+  answers["get_user_info"] = reply(parse(R"({"error": {"code": 7}})"));
+  answers["pmx_login"] = reply(parse(R"({"user_name": "ann"})"));
+  devices["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(devices);
+  versions["versions"].append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
+  versions["total"] = 1;
+  answers["list_version"] = reply(versions);
+  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
+  service.setScript(script(answers));
+
+  ClientManager manager(socket, 50);
+  manager.startApplication();
+  ASSERT_TRUE(settle([&] { return manager.wizard() && manager.wizard()->findChild<QLineEdit*>("address"); }));
+  Wizard& window = *manager.wizard();
+  ASSERT_TRUE(settle([&] { return window.findChild<QLineEdit*>("address")->isVisible(); }));
   EXPECT_EQ(window.stack()->currentIndex(), kPmxLoginPageId);
   EXPECT_EQ(window.titleLabel()->text(), StrTable::LoadStr(178));
   window.slotChangeToPrevPage();  // an empty history: nothing happens
   EXPECT_EQ(window.stack()->currentIndex(), kPmxLoginPageId);
 
-  for (int expected : {kListDevicePageId, kDeviceVersionPageId, kRecoverySummaryPageId}) {
-    window.slotChangeToNextPage();
-    EXPECT_EQ(window.stack()->currentIndex(), expected);
-  }
+  // Next moves on only with the service's answer.
+  const QString next = StrTable::LoadStr(305);
+  for (const char* name : {"address", "account", "password"})
+    window.findChild<QLineEdit*>(name)->setText(QStringLiteral("x"));
+  ASSERT_TRUE(clickButton(&window, next));
+  ASSERT_TRUE(settle([&] { return visibleLabel(&window, QStringLiteral("studio-mac")) != nullptr; }));
+  EXPECT_EQ(window.stack()->currentIndex(), kListDevicePageId);
+  const auto asked = service.requests();
+  EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [](const Json::Value& r) { return r["action"] == "pmx_login"; }), 1);
+  QTest::mouseClick(visibleLabel(&window, QStringLiteral("studio-mac")), Qt::LeftButton);
+  ASSERT_TRUE(clickButton(&window, next));
+  ASSERT_TRUE(settle([&] {
+    return window.stack()->currentIndex() == kDeviceVersionPageId &&
+           visibleLabel(&window, QStringLiteral("Used space on target device:")) != nullptr;
+  }));
+  ASSERT_TRUE(clickButton(&window, next));
+  ASSERT_TRUE(settle([&] { return window.stack()->currentIndex() == kRecoverySummaryPageId; }));
   EXPECT_EQ(window.titleLabel()->text(), StrTable::LoadStr(249));
   EXPECT_EQ(window.history(), (QList<int>{0, 1, 2}));
+
   window.slotChangeToPrevPage();
   EXPECT_EQ(window.stack()->currentIndex(), kDeviceVersionPageId);
   window.slotChangeToPrevPage();
   EXPECT_EQ(window.stack()->currentIndex(), kListDevicePageId);
   EXPECT_EQ(window.titleLabel()->text(), StrTable::LoadStr(53));
+  EXPECT_EQ(window.history(), (QList<int>{0}));
 
   // The return to the start forgets the way there.
   window.slotShowFirstPage();

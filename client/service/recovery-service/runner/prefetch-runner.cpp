@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kComponent = "default_component";
-constexpr int kCheckStepMs = 1000;
-constexpr int kPausedStepMs = 500;
 constexpr int kIdleStepMs = 1000;
 constexpr int kKeepAliveSeconds = 1200;
 
@@ -287,7 +285,7 @@ void PrefetchRunner::writeCallback(const DedupAgent::Restore::ReadResult& piece)
   while (paused_ && isRunning()) {
     // A write that must wait for space must not hold the image loop as well.
     releaseBarrier();
-    waitStep(kPausedStepMs);
+    waitStep(checkStepMs_ / 2);
   }
   std::lock_guard<std::mutex> lock(mutex_);
   stat_.write_stat.total_count += 1;
@@ -316,7 +314,7 @@ void PrefetchRunner::periodCheck() {
   LOG_INFO(kComponent, "Start to check available space periodically");
   Recovery::BasicTimer keepAliveTimer(kKeepAliveSeconds);
   while (isRunning()) {
-    waitStep(kCheckStepMs);
+    waitStep(checkStepMs_);
     if (!recycleTimer_.timeout()) continue;
     const int verdict = freeSpaceCheck_ ? freeSpaceCheck_(container_, spaceMarks)
                                         : doFreeSpaceCheck(container_, spaceMarks);

@@ -71,6 +71,14 @@ class PrefetchRunner : public Runner, private Uncopyable {
   void setBarrier(zadedodidiz::Barrier* barrier);
   void setCertificateSource(CertificateSource source) { certificateSource_ = std::move(source); }
   void setFreeSpaceCheck(FreeSpaceCheck check) { freeSpaceCheck_ = std::move(check); }
+  // How often the free-space watch wakes (every second by default; paused
+  // writes look again at half that) and the clock its back-off timer reads (the
+  // steady clock when empty). Tests pass a short step and a fast clock. Before
+  // run() starts.
+  void setSpaceWatchPacing(int stepMs, Recovery::SteadyNow now) {
+    checkStepMs_ = stepMs;
+    recycleTimer_ = Recovery::RecycleTimer(Recovery::RecycleTimer::Fibonacci, std::move(now));
+  }
 
   // The thread body: stream set-up, file set-up, the segments, then idling
   // until stopped; at the end the stream is closed, the barrier released and
@@ -108,6 +116,7 @@ class PrefetchRunner : public Runner, private Uncopyable {
   bool initialized_ = false;
   zadedodidiz::Barrier* barrier_ = nullptr;
   Recovery::RecycleTimer recycleTimer_{Recovery::RecycleTimer::Fibonacci};
+  int checkStepMs_ = 1000;
   std::atomic<bool> paused_{false};
   std::atomic<Recovery::ClientError> lastError_{Recovery::ClientError::Success};
   uint64_t offset_ = 0;

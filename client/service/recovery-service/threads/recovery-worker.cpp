@@ -1,8 +1,8 @@
 #include "threads/recovery-worker.h"
 
+#include <exception>
 #include <utility>
 
-#include "base/client-error.h"
 #include "log/log.h"
 #include "recovery-data-manager.h"
 
@@ -61,16 +61,16 @@ void RecoveryWorker::loop() {
     queue_.pop_front();
     running_ = true;
     lock.unlock();
-    job();
+    try {
+      job();
+    } catch (const std::exception& e) {
+      // A job that throws must not end the service with the worker thread.
+      LOG_ERROR(COMPONENT, "Job ended by an exception: %s", e.what());
+    } catch (...) {
+      LOG_ERROR(COMPONENT, "Job ended by an exception");
+    }
     lock.lock();
     running_ = false;
   }
 }
 
-void RecoveryWorker::restore() {
-  LOG_ERROR(COMPONENT, "The restore engine is not part of this build; the restore ends with a general failure");
-  Json::Value result(Json::objectValue);
-  result["restore_status"] = "error";
-  Recovery::setErrorCode(result, Recovery::GeneralError);
-  RecoveryDataManager::getInstance()->setRestoreResult(result);
-}

@@ -53,9 +53,37 @@ class RecoveryWorker {
   bool isBusy();
 
   // The restore job: restores what "start_recovery" stored in the restore
-  // state. Until the restore engine is built it only stores the result
-  // {"restore_status": "error", "error": {"code": 0x6000}}.
+  // state and leaves its outcome in the restore result. Never throws: an
+  // exception escaping a step records a general failure and, once the task
+  // is registered, still runs the whole teardown with the final report.
   void restore();
+
+  // Called on the job's thread with the name of each stage as the job
+  // reaches it: "sign-in", "stream", "register", "runners", "plan",
+  // "images". For tests and traces; what it throws reaches the
+  // job like a failing step's exception. Set it while no job runs.
+  using StageHook = std::function<void(const std::string& stage)>;
+  static void setStageHook(StageHook hook);
+
+  // ---- The job's calls to the servers (the job's thread) -----------------
+  // Each of the first four sets `error` to Success, then to its failure
+  // code; 0 or -1.
+
+  // Switches the service's two logs to new files named after this second.
+  static int logSwitch(Recovery::ClientError& error);
+  // Signs in to the backup server: the restore token from the console, the
+  // reachable address of the server (its key pinned), the device token.
+  static int authBackupServer(Recovery::ClientError& error);
+  // Sets up the shared restore stream with the server's stream certificate
+  // and waits until it is ready (a cancel or the service's stop ends the wait).
+  static int globalStreamSetup(Recovery::ClientError& error);
+  // Registers the restore task; stores the running task id and result uuid.
+  static int registerImageRestore(Recovery::ClientError& error);
+  // The final report's body for the restore status `status`.
+  static Json::Value finalReport(const std::string& status);
+  // Sends the final report: 0, or -1 with a transport or server failure's
+  // report kept under "recovery_last_status" for the next start.
+  static int deregisterImageRestore(const std::string& status);
 
   // ---- One image and the progress documents (the job's thread) ------------
 
@@ -116,7 +144,14 @@ class RecoveryWorker {
   static int deleteUserSelectedVolume(const MappingInfo& plan);
 
  private:
+  struct RestoreJob;
   void loop();
+  // The steps of the job up to the images; the teardown is the caller's.
+  void runJob(RestoreJob& job);
+  void restoreImages(RestoreJob& job);
+  // Restores the data image the context holds; false when the job must stop.
+  bool restoreDataImage(RestoreJob& job, bool group, const std::string& uuid, const std::string& targetContainer);
+  void teardown(RestoreJob& job);
 
   std::mutex mutex_;
   std::condition_variable wake_;

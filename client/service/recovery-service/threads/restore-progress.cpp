@@ -84,3 +84,32 @@ uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize) {
   for (uint64_t i = 0; i < bitmap.byteLength; ++i) set += counts.of[bytes[i]];
   return set * bytesPerBit;
 }
+
+namespace Recovery {
+
+namespace {
+// A number of 0 or more as a whole count, else 0 (asUInt64 throws on others).
+uint64_t countOf(const Json::Value& value) {
+  if (!value.isNumeric() || value.asDouble() < 0) return 0;
+  return value.isUInt64() ? value.asUInt64() : static_cast<uint64_t>(value.asDouble());
+}
+}  // namespace
+
+uint64_t transferredBytes(const Json::Value& progress) {
+  if (!progress.isObject() || !progress["individual_progress"].isArray()) return 0;
+  uint64_t transferred = 0;
+  for (const Json::Value& entry : progress["individual_progress"]) {
+    if (!entry.isObject()) continue;
+    const double percent = entry["progress"].isNumeric() ? entry["progress"].asDouble() : 0.0;
+    const double sum =
+        static_cast<double>(transferred) + static_cast<double>(countOf(entry["need_transferd"])) * percent / 100;
+    transferred = sum > 0 ? static_cast<uint64_t>(sum) : 0;
+  }
+  return transferred;
+}
+
+uint64_t totalNeedTransfer(const Json::Value& progress) {
+  return progress.isObject() ? countOf(progress["total_need_transferd"]) : 0;
+}
+
+}  // namespace Recovery

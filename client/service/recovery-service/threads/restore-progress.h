@@ -32,3 +32,16 @@ std::string containerIdOfImage(const std::string& imageName);
 // template size up to 0x26640000000 bytes, else times 16384 (the bitmap's
 // blocks stay 4096 bytes; larger images count coarser).
 uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize);
+
+namespace Recovery {
+
+// Bytes transferred so far by the progress document's "individual_progress":
+// the sum of "need_transferd" x "progress" / 100 in double precision,
+// truncated to a whole number after each entry. Entries or members of the
+// wrong kind count 0.
+uint64_t transferredBytes(const Json::Value& progress);
+// The document's "total_need_transferd" as a whole number; 0 when absent or
+// not a number of 0 or more.
+uint64_t totalNeedTransfer(const Json::Value& progress);
+
+}  // namespace Recovery

@@ -18,7 +18,7 @@ const Entry kTools[] = {
     {"bputil", bputilMain},           {"arch", archMain},         {"zsh", zshMain},
     {"fdesetup", fdesetupMain},       {"csrutil", csrutilMain},   {"dseditgroup", dseditgroupMain},
     {"mdutil", mdutilMain},           {"asr", asrMain},           {"log", logMain},
-    {"hdiutil", hdiutilMain},
+    {"hdiutil", hdiutilMain}, {"open", openMain},
 };
 
 }  // namespace

@@ -37,3 +37,4 @@ int mdutilMain(const Args& args);
 int asrMain(const Args& args);
 int logMain(const Args& args);
 int hdiutilMain(const Args& args);
+int openMain(const Args& args);

@@ -59,10 +59,10 @@ TEST_F(RestoreControl, StartStoresTheRequestAndQueuesTheRestore) {
   EXPECT_EQ(state_->getDeviceResourceUuid(), "") << "optional and absent";
   EXPECT_EQ(state_->getRestoreType(), 2);
   waitIdle();
-  // Until the restore engine exists, a queued restore ends with the general failure.
+  // The queued job ran: with no paths installed here it cannot open its logs.
   Json::Value status;
   GetStatusHandler().handle(Json::Value(), status);
-  EXPECT_EQ(text(status), text(parse(R"({"error":{"code":24576},"restore_status":"error"})")));
+  EXPECT_EQ(text(status), text(parse(R"({"error":{"code":2},"restore_status":"error"})")));
 }
 
 TEST_F(RestoreControl, RefusesMissingOrWronglyTypedKeysAndStoresNothing) {

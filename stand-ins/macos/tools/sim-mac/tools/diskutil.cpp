@@ -75,11 +75,21 @@ Json::Value containerEntry(const Json::Value& c) {
   return e;
 }
 
-// "diskutil list -plist [physical | <disk>]".
+// "diskutil list -plist [physical | <disk> | <mount point>]".
 int list(World& world, const Args& args) {
   if (args.empty() || args[0] != "-plist") return refuse(kTool, "only \"list -plist\" is simulated");
   if (args.size() > 2) return refuse(kTool, "too many arguments to list");
-  const std::string filter = args.size() == 2 ? args[1] : "";
+  std::string filter = args.size() == 2 ? args[1] : "";
+  if (filter.compare(0, 5, "/dev/") == 0) filter = filter.substr(5);
+  if (!filter.empty() && filter[0] == '/') {
+    // A mount point lists the whole disk that holds it ("/": the system's
+    // container), as diskutil does.
+    Json::Value record;
+    if (!diskutil::info(world, filter, record)) return refuse(kTool, "Could not find disk: " + filter);
+    const std::string id = record["DeviceIdentifier"].asString();
+    const size_t slice = id.find('s', 4);
+    filter = id.substr(0, slice);
+  }
   std::vector<std::pair<std::string, Json::Value>> wholes;  // identifier → entry
   std::vector<std::string> all;
   for (const Json::Value& d : world.root()["disks"]) {

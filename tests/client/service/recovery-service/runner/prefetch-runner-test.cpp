@@ -87,6 +87,10 @@ class PrefetchRunnerTest : public ::testing::Test {
       EXPECT_EQ(minimum, 20u);
       return verdict_.load();
     });
+    // The watch wakes every 20 ms, and its back-off seconds pass fifty times faster.
+    runner_->setSpaceWatchPacing(20, [origin = std::chrono::steady_clock::now()] {
+      return origin + (std::chrono::steady_clock::now() - origin) * 50;
+    });
     runner_->setBarrier(&barrier_);
     thread_ = std::thread([this] { runner_->run(); });
   }
@@ -169,7 +173,7 @@ TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpac
   hooks::setStalled(false);
   ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {})) << "a waiting write releases the image loop";
   const uint64_t delivered = hooks::piecesDelivered();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // fifteen watch steps
   EXPECT_LE(hooks::piecesDelivered(), delivered + 1) << "writes wait while space is short";
 
   verdict_ = FREE_SPACE_ENOUGH;

@@ -25,7 +25,7 @@
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
 #include "tests/support/fake-tools.h"
 #include "tests/support/scripted-executor.h"
-#include "tests/support/spawn.h"
+#include "tests/support/sim-world.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
 
@@ -399,32 +399,23 @@ TEST_F(RecoveryCmdRunnerTest, ProgressDocument) {
   EXPECT_NEAR(doc["total_progress"].asDouble(), 100.0 / 3, 1e-9);
 }
 
-// The watch follows Migration Assistant and its daemon as real processes: it
-// sees each start and end, and the image then reports aborted.
+// The watch follows the simulated Migration Assistant, opened as the wizard's
+// hand-over opens it, and its daemon: it sees each start and end, and the
+// image then reports aborted.
 TEST_F(RecoveryCmdRunnerTest, MigrationAssistantWatchSeesStartAndEnd) {
-  RecoveryCmdRunner runner;  // real commands, real pauses
   TempDir dir("ma");
-  const std::string stop = dir / "stop";
-  // A stand-in process whose command line is the program's path, alive until
-  // the file `stop` appears.
-  const std::string script = "exec -a \"$0\" bash -c 'while [ ! -e " + stop + " ]; do sleep 0.1; done'";
-  auto start = [&](const char* path) { return spawnProcess("/bin/bash", {"bash", "-c", script, path}); };
-  auto end = [&](pid_t pid) {
-    std::ofstream(stop.c_str()) << "";
-    waitpid(pid, nullptr, 0);
-    ::unlink(stop.c_str());
-  };
-  int result = 0;
-  std::thread watcher([&] { result = runner.monitorMigrationAssistant(); });
-  pid_t assistant = start(RecoveryCmdRunner::kMigrationAssistantPath);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  pid_t daemon = start(RecoveryCmdRunner::kMigrationDaemonPath);
-  end(assistant);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  end(daemon);
-  watcher.join();
-  EXPECT_EQ(result, -1);
+  SimulatedMac mac(dir.path());
+  Json::Value knobs;
+  knobs["seconds"] = 2;
+  knobs["daemon_seconds"] = 3;  // longer than a poll and a loaded machine's ps
+  mac.set("migration_assistant", knobs);
+  RecoveryCmdRunner runner;  // real commands, real pauses
+  LogCapture log;
+  ASSERT_EQ(CmdRunner().openMigrationAssistant(), 0);
+  EXPECT_EQ(runner.monitorMigrationAssistant(), -1);
   EXPECT_TRUE(runner.isAbort());
+  EXPECT_TRUE(log.contains("' closed by user, start to monitor process '"));
+  EXPECT_TRUE(log.contains("' closed by user, finish migration assistant"));
 }
 
 }  // namespace
