@@ -48,10 +48,11 @@ mkdir -p "$root/tmp" "$app/Corvessa Recovery Service.app/Contents/Resources" \
          "$root/Library/Application Support/com.apple.TCC" "$app/CorvessaKextV2.kext/Contents"
 # The restore's targets, two volumes of the second internal disk, write into
 # files of their own so the demo can compare them with the backup.
-mkdir -p "$root/targets"
+mkdir -p "$root/targets" "$root/volumes"
 python3 - stand-ins/macos/tools/sim-mac/worlds/demo-mac.json "$root/world.json" "$root/targets" <<'PY'
 import json, sys
 world = json.load(open(sys.argv[1]))
+world["volumes_root"] = sys.argv[3] + "/../volumes"  # volumes the restore mounts are real folders
 for container in world["containers"]:
     for volume in container["volumes"]:
         if volume["id"] in ("disk4s1", "disk4s2"):
@@ -59,15 +60,33 @@ for container in world["containers"]:
 json.dump(world, open(sys.argv[2], "w"), indent=1)
 PY
 
-# The backed-up images of the version the demo restores (sparse files of an
-# 8 GiB container's image size, each with 24 MiB of data).
+# The backed-up images of the version the demo restores: sparse files of an
+# 8 GiB container's image size, each an APFS container of 64 MiB of data whose
+# first block is the label the simulated Mac reads (a System/Data group with
+# its snapshot, and a single volume).
 prefix=studio-20261215
 mkdir -p "$root/images/$prefix"
-for image in CTR9_VG1_{1}.img CTR9_VOL1_{1}.img; do
-  truncate -s 164282499072 "$root/images/$prefix/$image"
-  head -c 16777216 /dev/urandom | dd of="$root/images/$prefix/$image" bs=1M seek=1 conv=notrunc status=none
-  head -c 8388608 /dev/urandom | dd of="$root/images/$prefix/$image" bs=1M seek=4096 conv=notrunc status=none
-done
+python3 - "$root/images/$prefix" <<'PY'
+import json, os, sys
+folder = sys.argv[1]
+image_size = 164282499072
+container_bytes = 64 << 20
+def volume(name, uuid, roles, snapshots=()):
+    return {"name": name, "uuid": uuid, "roles": roles, "snapshots": list(snapshots)}
+images = {
+    "CTR9_VG1_{1}.img": {"volumes": [volume("Studio HD", "VG1-S", ["System"], ["com.apple.os.update-DEMO"]),
+                                     volume("Studio HD - Data", "VG1-D", ["Data"])],
+                         "groups": [[0, 1]]},
+    "CTR9_VOL1_{1}.img": {"volumes": [volume("Projects", "VOL1", [])]},
+}
+for name, container in images.items():
+    label = "CORVESSA-SIM-LABEL\n" + json.dumps({"content": "Apple_APFS", "size": container_bytes,
+                                                  "container": container})
+    with open(os.path.join(folder, name), "wb") as image:
+        image.truncate(image_size)
+        image.write(label.encode().ljust(4096, b"\0"))
+        image.write(os.urandom(container_bytes - 4096))
+PY
 cat > "$app/CorvessaKextV2.kext/Contents/Info.plist" <<'PLIST'
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
@@ -133,12 +152,12 @@ step "operating system" get_privilege_status '{"sub_action":"get_os_version"}'
 expect '"os_version"'
 plan='{"apfs_only":true,"restore_system":false,
   "container_size_map":{"CTR9":8589934592},
-  "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","apfs_volumes":[
-      {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","image_name":"CTR9_VG1_{1}.img"},
-      {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2",
+  "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-DEMO","apfs_volumes":[
+      {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,"image_name":"CTR9_VG1_{1}.img"},
+      {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2","target_partition_number":2,
        "image_name":"CTR9_VG1_{1}.img"}],
     "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}}}],
-  "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
+  "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3","target_partition_number":1,
     "image_name":"CTR9_VOL1_{1}.img",
     "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s2"}}}],
   "remove_vgs":[],"remove_volumes":[]}'
@@ -180,7 +199,7 @@ if [ "$outcome" = complete ]; then
     set -- $pair
     target="$root/targets/$2.img"
     [ -s "$target" ] || { verdict="nothing was written to the target $2"; break; }
-    want=$(head -c "$(stat -c %s "$target")" "$root/images/$prefix/$1" | sha256sum | cut -d' ' -f1)
+    want=$(head -c 67108864 "$root/images/$prefix/$1" | sha256sum | cut -d' ' -f1)
     got=$(sha256sum "$target" | cut -d' ' -f1)
     echo "  $2: $got ($([ "$want" = "$got" ] && echo "matches the backup" || echo "DIFFERS from the backup $want"))"
     [ "$want" = "$got" ] || { verdict="the target $2 differs from its backup image"; break; }

@@ -7,6 +7,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "stand-ins/servers/backup-server/restore-routes.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
 #include "tests/support/service-process/service-process.h"
+#include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
@@ -39,10 +42,10 @@ std::string compact(const Json::Value& value) {
   return Json::writeString(writer, value);
 }
 
-// Polls `done` every 50 ms for at most 30 s: a limit for a loaded machine.
+// Polls `done` every 50 ms for at most `seconds`: a limit for a loaded machine.
 template <typename Done>
-bool eventually(Done done) {
-  for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+bool eventually(Done done, int seconds = 30) {
+  for (int i = 0; i < seconds * 20 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   return done();
 }
 
@@ -82,13 +85,16 @@ class ServiceRestore : public ::testing::Test {
     return made;
   }
 
-  // "get_status" until the restore has an outcome; null when none came.
-  static Json::Value outcome(ServiceProcess& service) {
+  // "get_status" until the restore has an outcome (within `seconds`); null
+  // when none came.
+  static Json::Value outcome(ServiceProcess& service, int seconds = 30) {
     Json::Value status;
-    eventually([&] {
-      return service.request(R"({"action":"get_status"})", status) && status.isObject() &&
-             status["restore_status"].isString();
-    });
+    eventually(
+        [&] {
+          return service.request(R"({"action":"get_status"})", status) && status.isObject() &&
+                 status["restore_status"].isString();
+        },
+        seconds);
     return status;
   }
 
@@ -174,6 +180,87 @@ TEST_F(ServiceRestore, AServiceKilledMidRestoreStartsCleanAndRestoresAgain) {
   EXPECT_EQ(status["restore_status"], "") << killed->mainLog();
   EXPECT_FALSE(status.isMember("error")) << killed->mainLog();
   EXPECT_EQ(killed->stop(), 0);
+}
+
+// The image size of an 8 GiB container, and the APFS container inside each
+// backed-up image of the plan below.
+constexpr uint64_t kImageBytes = 0x2640000000ULL;
+constexpr uint64_t kContainerBytes = 8 << 20;
+
+// A backed-up APFS-only image at `path`: data after its first block, which is
+// the label the simulated Mac reads when the image's virtual disk appears.
+void backedUpImage(const std::string& path, const Json::Value& volumes, bool group) {
+  SparseImage image(path, kImageBytes);
+  image.addData(4096, kContainerBytes - 4096);
+  Json::Value label;
+  label["content"] = "Apple_APFS";
+  label["size"] = Json::UInt64(kContainerBytes);
+  label["container"]["volumes"] = volumes;
+  if (group) label["container"]["groups"] = parse("[[0,1]]");
+  std::string block = "CORVESSA-SIM-LABEL\n" + compact(label);
+  block.resize(4096, '\0');
+  std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+  out.write(block.data(), static_cast<std::streamsize>(block.size()));
+}
+
+TEST_F(ServiceRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFullFigures) {
+  namespace fs = std::filesystem;
+  const std::string prefix = dir_.path() + "/studio-20261215/";
+  backedUpImage(prefix + "CTR9_VG1_{1}.img", parse(R"([
+      {"name":"Studio HD","uuid":"VG1-S","roles":["System"],"snapshots":["com.apple.os.update-T"]},
+      {"name":"Studio HD - Data","uuid":"VG1-D","roles":["Data"],"snapshots":[]}])"), true);
+  backedUpImage(prefix + "CTR9_VOL1_{1}.img", parse(R"([{"name":"Projects","uuid":"VOL1","roles":[],
+      "snapshots":[]}])"), false);
+  // The demo Mac with real folders for mounted volumes; the group replaces
+  // disk4s1, whose bytes land in a file.
+  Json::Value world;
+  std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
+  fs::create_directories(dir_.path() + "/volumes");
+  world["volumes_root"] = dir_.path() + "/volumes";
+  for (Json::Value& container : world["containers"])
+    for (Json::Value& volume : container["volumes"])
+      if (volume["id"] == "disk4s1") volume["file"] = dir_.path() + "/disk4s1.img";
+  std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
+
+  auto restoring = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
+  restoring->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+  Json::Value kv(Json::objectValue);
+  kv["cms_address"] = "console.test";
+  kv["account"] = "restore-admin";
+  ASSERT_TRUE(restoring->writeKeyValues(kv));
+  ASSERT_TRUE(restoring->start());
+  Json::Value start = parse(kStart);
+  start["mapping_info"] = parse(R"({"apfs_only":true,"container_size_map":{"CTR9":8589934592},
+      "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
+        "apfs_volumes":[
+          {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,
+           "image_name":"CTR9_VG1_{1}.img"},
+          {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2",
+           "target_partition_number":2,"image_name":"CTR9_VG1_{1}.img"}],
+        "target_info":{"container_identifier":"disk4","replace":true,
+                       "replace_info":{"volume_identifier":"disk4s1"}}}],
+      "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
+        "target_partition_number":1,"image_name":"CTR9_VOL1_{1}.img",
+        "target_info":{"container_identifier":"disk4"}}],
+      "remove_volumes":[{"uuid":"ARCH","alias_name":"Archive","identifier":"disk4s2","mount_path":"/Volumes/Archive"}]})");
+  Json::Value reply;
+  ASSERT_TRUE(restoring->request(start, reply));
+  const Json::Value status = outcome(*restoring, 300);  // three images through the whole pipeline
+  EXPECT_EQ(status["restore_status"], "complete") << restoring->mainLog();
+  const Json::Value& deleted = status["delete_volume_status"];
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]["status"], "complete");
+
+  const std::vector<std::string> reports = reportsReceived();
+  ASSERT_EQ(reports.size(), 1u);
+  const Json::Value report = parse(reports[0]);
+  EXPECT_EQ(report["client_status"], "complete");
+  // Each volume of the group counts its image's data, as the volume does its own.
+  EXPECT_EQ(report["total"].asUInt64(), 3 * kContainerBytes);
+  EXPECT_EQ(report["transfered"].asUInt64(), report["total"].asUInt64()) << "every volume reported whole";
+  EXPECT_EQ(fs::file_size(dir_.path() + "/disk4s1.img"), kContainerBytes);
+  EXPECT_EQ(restoring->stop(), 0);
 }
 
 }  // namespace

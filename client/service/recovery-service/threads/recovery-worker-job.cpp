@@ -236,18 +236,29 @@ bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::st
   return true;
 }
 
+// Each image marked complete is merged into the kept progress at once: the
+// image loop merges only every 5 s, so the last image's final share would
+// otherwise never reach "get_status" or the final report.
 void RecoveryWorker::restoreImages(RestoreJob& job) {
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
   const MappingInfo& plan = job.plan;
   for (const auto& entry : plan.asr_vgs) {
-    if (!prepareImage(entry.first, entry.second, true, plan, *job.context, *job.runner)) continue;
+    if (!prepareImage(entry.first, entry.second, true, plan, *job.context, *job.runner)) {
+      mergeRestoreProgress(job.runner->getRestoreProgress());
+      continue;
+    }
     if (!restoreDataImage(job, true, entry.first.uuid, entry.second.container_identifier)) return;
     job.runner->setImageProgressAsComplete(entry.first);
+    mergeRestoreProgress(job.runner->getRestoreProgress());
   }
   for (const auto& entry : plan.asr_volumes) {
-    if (!prepareImage(entry.first, entry.second, false, plan, *job.context, *job.runner)) continue;
+    if (!prepareImage(entry.first, entry.second, false, plan, *job.context, *job.runner)) {
+      mergeRestoreProgress(job.runner->getRestoreProgress());
+      continue;
+    }
     if (!restoreDataImage(job, false, entry.first.uuid, entry.second.container_identifier)) return;
     job.runner->setImageProgressAsComplete(entry.first);
+    mergeRestoreProgress(job.runner->getRestoreProgress());
   }
   if (!plan.restore_system) return;
 
@@ -283,6 +294,7 @@ void RecoveryWorker::restoreImages(RestoreJob& job) {
     updateRestoreVolumeStatus(job.context, "error");
   } else {
     job.runner->setImageProgressAsComplete(system);
+    mergeRestoreProgress(job.runner->getRestoreProgress());
     updateRestoreVolumeStatus(job.context, "complete");
   }
 }
