@@ -1,11 +1,18 @@
-# Adds every folder below the given roots that holds a CMakeLists.txt.
+# corvessa_add_component_dirs([EXCLUDE_FROM_ALL] <roots...>)
+# Adds every folder below the given roots that holds a CMakeLists.txt; with
+# EXCLUDE_FROM_ALL their targets are built only when a built target needs them.
 function(corvessa_add_component_dirs)
-  foreach(root IN LISTS ARGN)
+  cmake_parse_arguments(D "EXCLUDE_FROM_ALL" "" "" ${ARGN})
+  set(exclude "")
+  if(D_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
+  foreach(root IN LISTS D_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt")
     list(SORT lists)
     foreach(f IN LISTS lists)
       get_filename_component(dir "${f}" DIRECTORY)
-      add_subdirectory("${dir}")
+      add_subdirectory("${dir}" ${exclude})
     endforeach()
   endforeach()
 endfunction()
@@ -20,6 +27,9 @@ endfunction()
 function(corvessa_test)
   cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
+    # Still defined, so that its folder may set its properties, but neither
+    # built nor run.
+    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
     return()
   endif()
   if(NOT T_TIMEOUT)

@@ -38,6 +38,7 @@ QMenu* rowMenu(QuorIconButton* button) {
   menu->setMinimumWidth(dpiScaled(100));
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
+  button->setStyleSheet(kitStyle("disk_menu_button"));
   return menu;
 }
 

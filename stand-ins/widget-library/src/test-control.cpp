@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace quorkit {
@@ -115,6 +116,49 @@ void press(const QString& text) {
   }
 }
 
+// The visible labels reading `text`, the modal sheet's first.
+QList<QLabel*> labelsReading(const QString& text) {
+  QList<QLabel*> out;
+  for (QWidget* root : searchRoots()) {
+    if (!root->isVisible()) continue;
+    for (QLabel* label : root->findChildren<QLabel*>())
+      if (label->isVisible() && plainText(label->text()) == text) out << label;
+  }
+  return out;
+}
+
+// Clicks the check box without text in the row of the label reading `text`.
+void tick(const QString& text) {
+  for (QLabel* label : labelsReading(text)) {
+    if (!label->parentWidget()) continue;
+    for (QAbstractButton* box : label->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+      if (box->isCheckable() && box->text().isEmpty() && box->isEnabled()) {
+        box->click();
+        return;
+      }
+    }
+  }
+}
+
+// "ROW|ACTION": triggers the enabled action ACTION of a menu button in the row
+// of the label reading ROW.
+void menu(const QString& argument) {
+  const QString row = argument.section(QLatin1Char('|'), 0, 0);
+  const QString action = argument.section(QLatin1Char('|'), 1);
+  for (QLabel* label : labelsReading(row)) {
+    if (!label->parentWidget()) continue;
+    for (QToolButton* button : label->parentWidget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      if (!button->menu()) continue;
+      for (QAction* candidate : button->menu()->actions()) {
+        if (candidate->isEnabled() && candidate->text() == action) {
+          candidate->trigger();
+          return;
+        }
+      }
+    }
+  }
+}
+
 void key(const QString& name) {
   const int code = name == QLatin1String("Return")  ? Qt::Key_Return
                    : name == QLatin1String("Enter") ? Qt::Key_Enter
@@ -126,13 +170,14 @@ void key(const QString& name) {
   QApplication::sendEvent(target, &down);
 }
 
-void itemTooltips(const QAbstractItemModel* model, const QModelIndex& parent, QJsonArray& out) {
+// The non-empty `role` texts of every item below `parent`, row by row.
+void itemTexts(const QAbstractItemModel* model, const QModelIndex& parent, int role, QJsonArray& out) {
   for (int row = 0; row < model->rowCount(parent); ++row) {
     for (int column = 0; column < model->columnCount(parent); ++column) {
       const QModelIndex index = model->index(row, column, parent);
-      const QString tip = model->data(index, Qt::ToolTipRole).toString();
-      if (!tip.isEmpty()) out.append(tip);
-      if (column == 0) itemTooltips(model, index, out);
+      const QString text = model->data(index, role).toString();
+      if (!text.isEmpty()) out.append(text);
+      if (column == 0) itemTexts(model, index, role, out);
     }
   }
 }
@@ -155,15 +200,20 @@ void dump(const QString& path) {
     }
     for (QWidget* child : w->findChildren<QWidget*>())
       if (child->isVisible() && !child->toolTip().isEmpty()) tooltips.append(child->toolTip());
-    for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
-      if (view->isVisible() && view->model()) itemTooltips(view->model(), QModelIndex(), tooltips);
+    QJsonArray items;
+    for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+      if (!view->isVisible() || !view->model()) continue;
+      itemTexts(view->model(), QModelIndex(), Qt::ToolTipRole, tooltips);
+      itemTexts(view->model(), QModelIndex(), Qt::DisplayRole, items);
+    }
     windows.append(QJsonObject{{QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                                {QStringLiteral("title"), w->windowTitle()},
                                {QStringLiteral("texts"), texts},
                                {QStringLiteral("buttons"), buttons},
                                {QStringLiteral("checked"), checked},
                                {QStringLiteral("disabled"), disabled},
-                               {QStringLiteral("tooltips"), tooltips}});
+                               {QStringLiteral("tooltips"), tooltips},
+                               {QStringLiteral("items"), items}});
   }
   QFile file(path + QStringLiteral(".part"));
   if (!file.open(QIODevice::WriteOnly)) return;
@@ -193,6 +243,10 @@ bool handleControlMessage(const QString& message) {
       type(argument);
     } else if (verb == QLatin1String("press")) {
       press(argument);
+    } else if (verb == QLatin1String("tick")) {
+      tick(argument);
+    } else if (verb == QLatin1String("menu")) {
+      menu(argument);
     } else if (verb == QLatin1String("key")) {
       key(argument);
     } else if (verb == QLatin1String("close")) {

@@ -12,57 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/integration/wizard-app/page-walk.h"
 #include "tests/integration/wizard-app/wizard-process.h"
 #include "tests/support/wizard-service-script.h"
 
 namespace {
 
+using namespace walk;
 using namespace wizard_script;
 
 const char* const kProduct = "Corvessa Recovery Tool";
-
-std::vector<std::string> texts(const Json::Value& shown, const char* key = "texts") {
-  std::vector<std::string> out;
-  for (const Json::Value& window : shown["windows"])
-    for (const Json::Value& t : window[key]) out.push_back(t.asString());
-  return out;
-}
-
-bool holds(const std::vector<std::string>& list, const std::string& part) {
-  return std::any_of(list.begin(), list.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
-long indexOf(const std::vector<std::string>& list, const std::string& text) {
-  const auto at = std::find(list.begin(), list.end(), text);
-  return at == list.end() ? -1 : static_cast<long>(at - list.begin());
-}
-
-// Polls until some shown text holds `part`.
-bool waitForText(WizardProcess& wizard, const std::string& part, const char* key = "texts") {
-  for (int i = 0; i < 200; ++i)
-    if (holds(texts(wizard.dump(), key), part)) return true;
-  return false;
-}
-
-std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& service, const std::string& action) {
-  std::vector<Json::Value> out;
-  for (const Json::Value& request : service.requests())
-    if (request["action"].asString() == action) out.push_back(request);
-  return out;
-}
-
-// Polls until the service was asked `action` `count` times.
-bool waitForRequests(standins::ScriptedRecoveryService& service, const std::string& action, size_t count) {
-  for (int i = 0; i < 1200; ++i) {
-    if (requestsOf(service, action).size() >= count) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-void control(WizardProcess& wizard, const std::string& command) {
-  ASSERT_EQ(wizard.handOver("quorkit-test:" + command), 0) << command;
-}
 
 TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevices) {
   WizardProcess wizard;
@@ -144,20 +103,6 @@ std::string textAfter(WizardProcess& wizard, const std::string& label) {
   const std::vector<std::string> shown = texts(wizard.dump());
   const long at = indexOf(shown, label);
   return at < 0 || at + 1 >= static_cast<long>(shown.size()) ? std::string() : shown[static_cast<size_t>(at) + 1];
-}
-
-bool sheetHolds(const WizardProcess& wizard, const std::string& part) {
-  for (const Json::Value& sheet : wizard.sheets())
-    if ((sheet["title"].asString() + sheet["text"].asString()).find(part) != std::string::npos) return true;
-  return false;
-}
-
-bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
-  for (int i = 0; i < 400; ++i) {
-    if (sheetHolds(wizard, part)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 // A signed-in wizard whose one device is a backed-up one-container Mac with

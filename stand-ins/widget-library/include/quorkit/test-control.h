@@ -19,17 +19,23 @@
 //   "quorkit-test:press TEXT"   presses and releases the left mouse button in
 //                               the middle of the visible label whose text is
 //                               TEXT, preferring the modal sheet that is open
+//   "quorkit-test:tick TEXT"    clicks the check box without text beside the
+//                               visible label reading TEXT (tags ignored)
+//   "quorkit-test:menu ROW|ACTION"
+//                               triggers the enabled action ACTION of the menu
+//                               button beside the visible label reading ROW
 //   "quorkit-test:key KEY"      sends the key Return, Enter or Escape to the
 //                               widget with focus (else the main window)
 //   "quorkit-test:dump PATH"    writes what shows as one JSON object at PATH
 //                               (renamed into place whole): {"windows": [{
 //                               "class", "title", "texts", "buttons",
-//                               "checked", "disabled", "tooltips"}]}, one
-//                               entry per visible top-level widget, with the
-//                               texts of its visible labels and buttons, those
-//                               of its checked buttons, those of its disabled
-//                               labels and buttons, and the tooltips of its
-//                               visible widgets and of its item views' items
+//                               "checked", "disabled", "tooltips", "items"}]},
+//                               one entry per visible top-level widget, with
+//                               the texts of its visible labels and buttons,
+//                               those of its checked buttons, those of its
+//                               disabled labels and buttons, the tooltips of
+//                               its visible widgets and of its item views'
+//                               items, and the texts of those items
 // The main window is the largest visible top-level widget that is no dialog
 // class (sheets are). Unknown commands are ignored.
 #pragma once
