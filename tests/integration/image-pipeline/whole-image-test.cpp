@@ -20,19 +20,16 @@
 #include "context/recovery-context.h"
 #include "dedup-agent/restore/test-hooks.h"
 #include "global-stream.h"
-#include "mac-utils/command-utils/container-checks.h"
 #include "mac-utils/kext/iocontroller.h"
 #include "mac-utils/kext/kext-records.h"
 #include "macos-system/file-flag-hooks.h"
-#include "pipeline/pipeline.h"
-#include "pipeline/recovery-analyze-worker.h"
-#include "pipeline/recovery-iocall-worker.h"
-#include "pipeline/recovery-rw-worker.h"
 #include "pipeline/read-reply.h"
 #include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
 #include "sim-kext/sim-kext.h"
+#include "mac-utils/command-utils/container-checks.h"
 #include "tests/support/fake-tools.h"
+#include "tests/support/image-stages.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 
@@ -109,12 +106,7 @@ class WholeImageTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (manager_) {
-      manager_->setAbort();
-      EXPECT_TRUE(waitFor([&] { return manager_->isFinished(); }));
-    }
-    manager_.reset();
-    worker_.reset();
+    stages_.reset();
     IOController::getInstance().close();
     GlobalStream::getInstance()->teardown();
     simMac_.reset();
@@ -129,19 +121,7 @@ class WholeImageTest : public ::testing::Test {
     KextDevice* disk = IOController::getInstance().addDevice("disk.img", kDiskBytes, true);
     ASSERT_NE(disk, nullptr);
     deviceId_ = disk->getDeviceId();
-    worker_ = std::make_unique<RecoveryRwWorker>(context_, nullptr, [] { return GlobalStream::getInstance()->get(); });
-    worker_->prefetchRunner().setCertificateSource([] { return std::string("Q0VSVA=="); });
-    worker_->prefetchRunner().setFreeSpaceCheck([](const std::string&, const FreeSpaceMarks&) {
-      return FREE_SPACE_ENOUGH;
-    });
-    iocall_ = std::make_unique<RecoveryIOCallWorker>(context_);
-    analyze_ = std::make_unique<RecoveryAnalyzeWorker>(context_);
-    manager_ = std::make_unique<PipelineManager>();
-    manager_->pushWorker(iocall_.get());
-    manager_->pushWorker(analyze_.get());
-    manager_->pushWorker(worker_.get());
-    manager_->setProcessingObjectMax(5);
-    manager_->process();
+    stages_ = std::make_unique<ImageStages>(context_, [] { return GlobalStream::getInstance()->get(); });
   }
 
   // Reads the whole disk in `chunk`-byte reads, each split by the extension
@@ -153,7 +133,7 @@ class WholeImageTest : public ::testing::Test {
       ASSERT_EQ(kext().read(deviceId_, at, n, got.data() + at), 0) << "read at " << at;
     }
     EXPECT_TRUE(got == image_->read(0, kDiskBytes)) << "the disk's bytes differ from the image";
-    EXPECT_EQ(worker_->resultCode(), stage_code::kSuccess);
+    EXPECT_EQ(stages_->rw().resultCode(), stage_code::kSuccess);
     EXPECT_EQ(context_->getStatus(), "");
   }
 
@@ -163,22 +143,19 @@ class WholeImageTest : public ::testing::Test {
   std::shared_ptr<RecoveryContext> context_ = std::make_shared<RecoveryContext>();
   std::unique_ptr<SparseImage> image_;
   int deviceId_ = -1;
-  std::unique_ptr<RecoveryRwWorker> worker_;
-  std::unique_ptr<RecoveryIOCallWorker> iocall_;
-  std::unique_ptr<RecoveryAnalyzeWorker> analyze_;
-  std::unique_ptr<PipelineManager> manager_;
+  std::unique_ptr<ImageStages> stages_;
 };
 
 TEST_F(WholeImageTest, AnsweredFromTheReadyPrefetchFile) {
   start();
-  // The runner fetches in order: once the disk's last block is in, all is.
   ASSERT_TRUE(waitFor([&] {
-    Interval last(kDiskBytes - 4096, kDiskBytes);
-    return worker_->prefetchRunner().prefetchData(last) == 1;
+    std::this_thread::sleep_for(milliseconds(50));  // each probe reads the whole range
+    Interval all(0, kDiskBytes);
+    return stages_->rw().prefetchRunner().prefetchData(all) == 1;
   })) << "the prefetch file never held the disk's range";
-  const CacheStat before = worker_->prefetchRunner().getStat();
+  const CacheStat before = stages_->rw().prefetchRunner().getStat();
   expectWholeImage(4 * MiB);
-  const CacheStat after = worker_->prefetchRunner().getStat();
+  const CacheStat after = stages_->rw().prefetchRunner().getStat();
   const uint64_t asked = after.read_stat.total_count - before.read_stat.total_count;
   EXPECT_GE(asked, kDiskBytes / (4 * MiB));
   EXPECT_EQ(after.read_stat.hit_count - before.read_stat.hit_count, asked) << "every request from the file";
@@ -190,7 +167,7 @@ TEST_F(WholeImageTest, AnsweredFromTheStreamWithWidenedReads) {
   hooks::injectFault(hooks::Stage::WaitInit, hooks::Fault::CertificateFailure, 1000);
   start();
   expectWholeImage(3 * MiB);
-  EXPECT_EQ(worker_->prefetchRunner().getStat().read_stat.hit_count, 0u);
+  EXPECT_EQ(stages_->rw().prefetchRunner().getStat().read_stat.hit_count, 0u);
 
   // One short read alone: the reply the simulator took for its 128 KiB
   // request carried the 2 MiB read it was widened to.

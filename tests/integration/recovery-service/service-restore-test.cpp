@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "stand-ins/servers/backup-server/restore-routes.h"
 #include "stand-ins/servers/backup-server/test-pki.h"
 #include "tests/support/service-process/service-process.h"
+#include "sim-kext/sim-kext-client.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 
@@ -203,51 +205,95 @@ void backedUpImage(const std::string& path, const Json::Value& volumes, bool gro
   out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
-TEST_F(ServiceRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFullFigures) {
-  namespace fs = std::filesystem;
-  const std::string prefix = dir_.path() + "/studio-20261215/";
-  backedUpImage(prefix + "CTR9_VG1_{1}.img", parse(R"([
-      {"name":"Studio HD","uuid":"VG1-S","roles":["System"],"snapshots":["com.apple.os.update-T"]},
-      {"name":"Studio HD - Data","uuid":"VG1-D","roles":["Data"],"snapshots":[]}])"), true);
-  backedUpImage(prefix + "CTR9_VOL1_{1}.img", parse(R"([{"name":"Projects","uuid":"VOL1","roles":[],
-      "snapshots":[]}])"), false);
-  // The demo Mac with real folders for mounted volumes; the group replaces
-  // disk4s1, whose bytes land in a file.
-  Json::Value world;
-  std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
-  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
-  fs::create_directories(dir_.path() + "/volumes");
-  world["volumes_root"] = dir_.path() + "/volumes";
-  for (Json::Value& container : world["containers"])
-    for (Json::Value& volume : container["volumes"])
-      if (volume["id"] == "disk4s1") volume["file"] = dir_.path() + "/disk4s1.img";
-  std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
+// The plan of the whole-restore tests: a volume group replacing disk4s1 (whose
+// bytes land in a file), a volume into a new volume of disk4, and disk4s2
+// deleted first.
+const char kPlan[] = R"({"apfs_only":true,"container_size_map":{"CTR9":8589934592},
+    "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
+      "apfs_volumes":[
+        {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,
+         "image_name":"CTR9_VG1_{1}.img"},
+        {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2",
+         "target_partition_number":2,"image_name":"CTR9_VG1_{1}.img"}],
+      "target_info":{"container_identifier":"disk4","replace":true,
+                     "replace_info":{"volume_identifier":"disk4s1"}}}],
+    "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
+      "target_partition_number":1,"image_name":"CTR9_VOL1_{1}.img",
+      "target_info":{"container_identifier":"disk4"}}],
+    "remove_volumes":[{"uuid":"ARCH","alias_name":"Archive","identifier":"disk4s2","mount_path":"/Volumes/Archive"}]})";
 
-  auto restoring = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
-  restoring->setEnv("CORVESSA_TEST_CA", pki_->caPath());
-  Json::Value kv(Json::objectValue);
-  kv["cms_address"] = "console.test";
-  kv["account"] = "restore-admin";
-  ASSERT_TRUE(restoring->writeKeyValues(kv));
-  ASSERT_TRUE(restoring->start());
-  Json::Value start = parse(kStart);
-  start["mapping_info"] = parse(R"({"apfs_only":true,"container_size_map":{"CTR9":8589934592},
-      "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
-        "apfs_volumes":[
-          {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,
-           "image_name":"CTR9_VG1_{1}.img"},
-          {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2",
-           "target_partition_number":2,"image_name":"CTR9_VG1_{1}.img"}],
-        "target_info":{"container_identifier":"disk4","replace":true,
-                       "replace_info":{"volume_identifier":"disk4s1"}}}],
-      "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
-        "target_partition_number":1,"image_name":"CTR9_VOL1_{1}.img",
-        "target_info":{"container_identifier":"disk4"}}],
-      "remove_volumes":[{"uuid":"ARCH","alias_name":"Archive","identifier":"disk4s2","mount_path":"/Volumes/Archive"}]})");
-  Json::Value reply;
-  ASSERT_TRUE(restoring->request(start, reply));
-  const Json::Value status = outcome(*restoring, 300);  // three images through the whole pipeline
-  EXPECT_EQ(status["restore_status"], "complete") << restoring->mainLog();
+class WholeRestore : public ServiceRestore {
+ protected:
+  void SetUp() override {
+    ServiceRestore::SetUp();
+    const std::string prefix = dir_.path() + "/studio-20261215/";
+    backedUpImage(prefix + "CTR9_VG1_{1}.img", parse(R"([
+        {"name":"Studio HD","uuid":"VG1-S","roles":["System"],"snapshots":["com.apple.os.update-T"]},
+        {"name":"Studio HD - Data","uuid":"VG1-D","roles":["Data"],"snapshots":[]}])"), true);
+    backedUpImage(prefix + "CTR9_VOL1_{1}.img", parse(R"([{"name":"Projects","uuid":"VOL1","roles":[],
+        "snapshots":[]}])"), false);
+    // The demo Mac with real folders for mounted volumes.
+    Json::Value world;
+    std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
+    std::filesystem::create_directories(dir_.path() + "/volumes");
+    world["volumes_root"] = dir_.path() + "/volumes";
+    for (Json::Value& container : world["containers"])
+      for (Json::Value& volume : container["volumes"])
+        if (volume["id"] == "disk4s1") volume["file"] = target();
+    std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
+    service_ = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
+    service_->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    Json::Value kv(Json::objectValue);
+    kv["cms_address"] = "console.test";
+    kv["account"] = "restore-admin";
+    ASSERT_TRUE(service_->writeKeyValues(kv));
+  }
+
+  void startRestore() {
+    Json::Value start = parse(kStart);
+    start["mapping_info"] = parse(kPlan);
+    Json::Value reply;
+    ASSERT_TRUE(service_->request(start, reply));
+  }
+  // The group's target and the bytes it must end with.
+  std::string target() const { return dir_.path() + "/disk4s1.img"; }
+  std::string backedUpContainer() const {
+    std::ifstream in(dir_.path() + "/studio-20261215/CTR9_VG1_{1}.img", std::ios::binary);
+    std::string bytes(kContainerBytes, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+  }
+  std::string targetBytes() const {
+    std::ifstream in(target(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  Json::Value world() const {
+    Json::Value value;
+    std::ifstream in(service_->worldPath());
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &value, nullptr);
+    return value;
+  }
+  bool prefetchVolume() const {
+    for (const Json::Value& container : world()["containers"])
+      for (const Json::Value& volume : container["volumes"])
+        if (volume["name"] == "Corvessa_Recovery_Reserved") return true;
+    return false;
+  }
+  size_t virtualDisks() {
+    std::vector<simkext::SimDevice> devices;
+    simkext::SimKextClient(service_->kernelSocket()).devices(devices);
+    return devices.size();
+  }
+
+  std::unique_ptr<ServiceProcess> service_;
+};
+
+TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFullFigures) {
+  ASSERT_TRUE(service_->start());
+  startRestore();
+  const Json::Value status = outcome(*service_, 300);  // three images through the whole pipeline
+  EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   const Json::Value& deleted = status["delete_volume_status"];
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0]["status"], "complete");
@@ -259,8 +305,34 @@ TEST_F(ServiceRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFu
   // Each volume of the group counts its image's data, as the volume does its own.
   EXPECT_EQ(report["total"].asUInt64(), 3 * kContainerBytes);
   EXPECT_EQ(report["transfered"].asUInt64(), report["total"].asUInt64()) << "every volume reported whole";
-  EXPECT_EQ(fs::file_size(dir_.path() + "/disk4s1.img"), kContainerBytes);
-  EXPECT_EQ(restoring->stop(), 0);
+  EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsNextStart) {
+  ASSERT_TRUE(service_->start());
+  startRestore();
+  // Killed while the image is served: its virtual disk exists.
+  ASSERT_TRUE(eventually([&] { return virtualDisks() > 0; }, 120)) << service_->mainLog();
+  ::kill(service_->pid(), SIGKILL);
+  service_->waitExit();
+
+  ASSERT_TRUE(service_->start());
+  EXPECT_NE(service_->mainLog().find("Running file still exist"), std::string::npos) << "the marker was seen";
+  EXPECT_EQ(virtualDisks(), 0u) << "the killed run's virtual disk is gone";
+  EXPECT_FALSE(prefetchVolume()) << "the prefetch volume is gone";
+
+  // disk4s2 went in the first run: this one only restores.
+  Json::Value start = parse(kStart);
+  Json::Value plan = parse(kPlan);
+  plan["remove_volumes"] = Json::Value(Json::arrayValue);
+  start["mapping_info"] = plan;
+  Json::Value reply;
+  ASSERT_TRUE(service_->request(start, reply));
+  const Json::Value status = outcome(*service_, 300);
+  EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
+  EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
+  EXPECT_EQ(service_->stop(), 0);
 }
 
 }  // namespace

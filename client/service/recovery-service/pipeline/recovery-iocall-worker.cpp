@@ -16,6 +16,12 @@ constexpr const char* kComponent = "recovery_worker";
 constexpr std::chrono::milliseconds kFirstWait{1};
 constexpr std::chrono::milliseconds kLongestWait{2000};
 constexpr std::chrono::milliseconds kAbortSlice{50};
+// The first wait is spent in pops this far apart: a reader that queues its
+// next request as soon as a reply reached it is served at once, not a whole
+// millisecond later (with a few requests outstanding that millisecond would
+// bound the throughput), while an idle extension still reaches the doubling
+// waits after 1 ms.
+constexpr std::chrono::microseconds kFirstWaitSlice{20};
 }  // namespace
 
 RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context)
@@ -44,6 +50,8 @@ void RecoveryIOCallWorker::run() {
   LOG_INFO(kComponent, "RecoveryIOCallWorker: start to run\n");
   std::chrono::milliseconds wait = kFirstWait;
   unsigned long long popNanos = 0;
+  bool idle = false;
+  std::chrono::steady_clock::time_point idleSince;
   while (!m_manager->isAbort()) {
     char* buffer = nullptr;
     size_t size = 0;
@@ -57,10 +65,20 @@ void RecoveryIOCallWorker::run() {
     }
     if (popped == 0 || buffer == nullptr) {
       std::free(buffer);
+      if (!idle) {
+        idle = true;
+        idleSince = end;
+      }
+      if (wait == kFirstWait && end - idleSince < kFirstWait) {
+        std::this_thread::sleep_for(kFirstWaitSlice);
+        continue;
+      }
+      if (wait == kFirstWait) wait = nextBackOff(wait);  // the first millisecond went in polls
       backOff(wait);
       wait = nextBackOff(wait);
       continue;
     }
+    idle = false;
     popNanos += static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
     wait = kFirstWait;
     auto* batch = new RWRequest();

@@ -13,7 +13,8 @@ class RecoveryContext;
 
 // First stage of the pipeline; runs on its own thread under a PipelineManager;
 // not copyable. An idle extension is polled with a back-off from 1 ms doubling
-// to 2000 ms, reset by every batch. A failed pop sets the context status
+// to 2000 ms, reset by every batch; the first millisecond is spent in pops
+// 20 us apart, so a busy disk's next request is taken without delay. A failed pop sets the context status
 // "error", reports code 0x6000 and ends the stage.
 class RecoveryIOCallWorker : public PipelineWorker {
  public:

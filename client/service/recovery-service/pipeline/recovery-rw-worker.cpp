@@ -175,8 +175,13 @@ int RecoveryRwWorker::serveFromPrefetch(const MergedRequest& request) {
   constexpr uint64_t header = ReadReply::kHeaderBytes;
   if (request.length > static_cast<uint64_t>(INT32_MAX) - header) return 0;
   // The interval's buffer is the whole reply: the file's bytes land right
-  // after the header's place, so nothing is copied again before sending.
-  Interval interval(request.offset, request.offset + request.length + header);
+  // after the header's place, so nothing is copied again before sending. The
+  // buffer is kept for the next request, so it is neither allocated nor
+  // zeroed per request (the file's bytes overwrite all of it that is sent).
+  if (!prefetchReply_ || prefetchReply_->data()->size() < header + request.length)
+    prefetchReply_.emplace(0, header + request.length);
+  Interval& interval = *prefetchReply_;
+  interval.setStartOffset(request.offset);
   interval.setEndOffset(request.offset + request.length);
   interval.setBufferShift(static_cast<int32_t>(header));
   if (prefetch_.prefetchData(interval) != 1) return 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dedup-agent/restore/read-result.h"
@@ -16,6 +17,7 @@
 #include "pipeline/read-reply.h"
 #include "pipeline/rw-request.h"
 #include "runner/prefetch-runner.h"
+#include "utility/interval.h"
 #include "utils/barrier/barrier.h"
 
 class CmdRunner;
@@ -75,6 +77,10 @@ class RecoveryRwWorker : public PipelineWorker {
   std::shared_ptr<RecoveryContext> context_;
   int32_t currentDeviceId_ = -1;
   ReadReply reply_;
+  // The reply buffer of answers from the prefetch file, reused from request
+  // to request: as large as the largest such request so far; goes with the
+  // stage.
+  std::optional<Interval> prefetchReply_;
   PrefetchRunner prefetch_{0};
   StreamSource streamSource_;
   std::shared_ptr<Helper::Stream> stream_;

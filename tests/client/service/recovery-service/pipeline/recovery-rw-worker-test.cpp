@@ -293,7 +293,8 @@ TEST_F(RwWorkerTest, ShortStreamReadsAreWidenedAndPlacedByOffset) {
 
 TEST_F(RwWorkerTest, PrefetchedRangesAreAnsweredFromTheFileAsAsked) {
   held_ = true;
-  start({BatchBuilder{}.read(kDevice, 4096, 4096).read(kDevice, 40 * MiB + 999, 70000)});
+  // The last, shorter reply reuses the larger buffer and still carries only its own bytes.
+  start({BatchBuilder{}.read(kDevice, 4096, 4096).read(kDevice, 40 * MiB + 999, 70000).read(kDevice, 5000, 100)});
   Interval probe(40 * MiB + 999, 40 * MiB + 999 + 70000);
   ASSERT_TRUE(waitFor([&] {
     Interval first(4096, 8192);
@@ -304,9 +305,11 @@ TEST_F(RwWorkerTest, PrefetchedRangesAreAnsweredFromTheFileAsAsked) {
     std::lock_guard<std::mutex> lock(mutex_);
     held_ = false;
   }
-  ASSERT_TRUE(waitFor([&] { return replies().size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return replies().size() == 3; }));
   EXPECT_EQ(replies()[0].header.length, 4096u) << "not widened";
   EXPECT_EQ(replies()[1].header.length, 70000u);
+  EXPECT_EQ(replies()[2].header.length, 100u);
+  EXPECT_EQ(replies()[2].data.size(), 100u);
   for (const Reply& r : replies()) expectImageBytes(r);
   EXPECT_TRUE(stream_->reads().empty()) << "the server is not asked";
 
