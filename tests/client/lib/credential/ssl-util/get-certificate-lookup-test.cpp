@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "credential/ssl-util/ssl-util.h"
 
@@ -80,8 +81,14 @@ TEST(GetCertificateLookup, ANameServerThatNeverAnswersCannotHoldTheCaller) {
   for (const Case& c : cases) {
     const int before = nameServer.queries();
     EXPECT_THAT(thrown("backup.silent.test", c.proxy), HasSubstr(c.failure)) << c.name;
-    // The call did ask the name server, which never answered.
-    EXPECT_GT(nameServer.queries(), before) << c.name;
+    // The call did ask the name server, which never answered. On a loaded
+    // machine the abandoned lookup may send its query after the deadline.
+    bool asked = nameServer.queries() > before;
+    for (int i = 0; i < 200 && !asked; ++i) {
+      std::this_thread::sleep_for(50ms);
+      asked = nameServer.queries() > before;
+    }
+    EXPECT_TRUE(asked) << c.name;
   }
 }
 

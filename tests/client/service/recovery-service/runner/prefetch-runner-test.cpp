@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -81,7 +82,10 @@ class PrefetchRunnerTest : public ::testing::Test {
     runner_->init(0, size, "dev/version/disk.img", dir_ / "quor-sparse.img", "disk3");
     runner_->setCertificateSource([] { return std::string("TUlJQ2VydA=="); });
     runner_->setFreeSpaceCheck([this](const std::string& container, const FreeSpaceMarks& marks) {
-      checkedContainer_ = container;
+      {
+        std::lock_guard<std::mutex> lock(checkedMutex_);  // the watch runs on the runner's thread
+        checkedContainer_ = container;
+      }
       const auto [low, minimum] = marks(1000);
       EXPECT_EQ(low, 100u);
       EXPECT_EQ(minimum, 20u);
@@ -132,7 +136,12 @@ class PrefetchRunnerTest : public ::testing::Test {
   zadedodidiz::Barrier barrier_;
   std::thread thread_;
   std::atomic<int> verdict_{FREE_SPACE_ENOUGH};
+  std::mutex checkedMutex_;
   std::string checkedContainer_;
+  std::string checkedContainer() {
+    std::lock_guard<std::mutex> lock(checkedMutex_);
+    return checkedContainer_;
+  }
 };
 
 TEST_F(PrefetchRunnerTest, BarrierReleasesAfterTheFirstSegmentAndReadsMatchTheImage) {
@@ -169,7 +178,7 @@ TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpac
   start(24 * GiB);
   verdict_ = FREE_SPACE_BELOW_LOW;
   ASSERT_TRUE(eventually([this] { return runner_->isPaused(); }));
-  EXPECT_EQ(checkedContainer_, "disk3");
+  EXPECT_EQ(checkedContainer(), "disk3");
   hooks::setStalled(false);
   ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {})) << "a waiting write releases the image loop";
   const uint64_t delivered = hooks::piecesDelivered();
