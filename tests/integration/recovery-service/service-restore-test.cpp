@@ -151,7 +151,12 @@ TEST_F(ServiceRestore, ACancelAndTheServicesStopReachAJobWaitingForABusyServer) 
   ASSERT_TRUE(running->request(parse(kStart), reply));
   ASSERT_TRUE(eventually([&] { return running->mainLog().find("Create & Wait stream") != std::string::npos; }));
   ASSERT_TRUE(running->request(R"({"action":"restore_cancel"})", reply));
-  const Json::Value status = outcome(*running);
+  // The cancel's own "cancel" shows at once; the job's outcome follows once it
+  // has wound down, which a loaded machine makes visible.
+  Json::Value status;
+  eventually([&] {
+    return running->request(R"({"action":"get_status"})", status) && status["restore_status"] == "error";
+  });
   EXPECT_EQ(status["restore_status"], "error");
   EXPECT_EQ(status["error"]["code"].asUInt64(), 3u) << "cancelled while waiting";
 
