@@ -36,6 +36,10 @@ export ASAN_OPTIONS=abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
+# clang compiles this tree under the sanitizers in about three quarters of the
+# CPU time GCC takes (and the fuzzing pass needs it anyway).
+export CC=${CC:-clang} CXX=${CXX:-clang++}
+
 configure() {  # <build dir> <sanitizers> [cmake options...]
   local dir=$1 sanitize=$2
   shift 2
