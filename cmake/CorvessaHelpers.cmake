@@ -19,9 +19,13 @@ endfunction()
 
 # corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>]
 #               [DEPENDS <programs...>] [AUTOMOC])
-# One GoogleTest program; its cases are registered with CTest when the tests run,
-# each with a time-out so that nothing waits for ever. DEPENDS names programs the
-# test starts, built before it. Every test program is run under ThreadSanitizer
+# One GoogleTest program, with a time-out per case (TIMEOUT, 60 s unless given) so
+# that nothing waits for ever. A program of short cases is one CTest test: each
+# process of a sanitizer build pays for its start and its exit (a leak check, a
+# pause) as much as many short cases cost. A program whose cases may take two
+# minutes or more (TIMEOUT of 120 s and over) has each case registered as a test
+# of its own when the tests run, so that they run side by side. DEPENDS names
+# programs the test starts, built before it. Every test program is run under ThreadSanitizer
 # too, except those labelled no-tsan (tests of Qt widget code: Qt itself is not
 # built for it), which a ThreadSanitizer build leaves out.
 function(corvessa_test)
@@ -43,6 +47,7 @@ function(corvessa_test)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  corvessa_use_pch(${T_NAME} TEST)
   target_compile_definitions(${T_NAME} PRIVATE CORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              CORVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One label per test: a list would be split by the discovery script.
@@ -54,8 +59,14 @@ function(corvessa_test)
   endif()
   # A longer time-out marks a longer test: its cost starts it early, so that on
   # a first run (no timings yet) no long test is left to end the run alone.
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                       PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS "${label}")
+  if(T_TIMEOUT LESS 120)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # Its cases run one after the other: the limit is the whole program's.
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 900 COST ${T_TIMEOUT} LABELS "${label}")
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+                         PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS "${label}")
+  endif()
 endfunction()
 
 # corvessa_bench(NAME <name> SOURCES <files...> LIBS <targets...>)
@@ -91,6 +102,7 @@ function(corvessa_library name)
     add_library(${name} STATIC ${L_SOURCES})
     target_include_directories(${name} PUBLIC "${root}")
     target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+    corvessa_use_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${root}")
@@ -103,4 +115,105 @@ endfunction()
 # build leaves out its exit leak check (stand-ins/macos/tools/tool-sanitizer-options.cpp).
 function(corvessa_stand_in_tool target)
   target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/stand-ins/macos/tools/tool-sanitizer-options.cpp")
+endfunction()
+
+# Precompiled headers. The standard library's, jsoncpp's, Qt's and GoogleTest's
+# headers are about half of a file's compile time here, so each is compiled once
+# per build by a host library (corvessa_add_pch_hosts) and every component and
+# test program reuses it (corvessa_use_pch). A precompiled header is only used
+# with the code model it was built with, so its users are compiled as
+# position-independent code, as Qt asks for anyway. -DCORVESSA_PCH=OFF builds
+# without them, which shows a missing #include.
+option(CORVESSA_PCH "Reuse precompiled common headers" ON)
+set(CORVESSA_PCH_STD <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstdio> <cstdlib>
+    <cstring> <fstream> <functional> <iostream> <map> <memory> <mutex> <optional> <set> <sstream>
+    <string> <thread> <unordered_map> <utility> <vector> <json/json.h>)
+
+function(corvessa_add_pch_host name)
+  cmake_parse_arguments(P "" "" "HEADERS;LIBS" ${ARGN})
+  set(source "${CMAKE_BINARY_DIR}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// The host of a precompiled header.\n")
+  add_library(${name} STATIC EXCLUDE_FROM_ALL "${source}")
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
+endfunction()
+
+# corvessa_add_pch_hosts(): the four precompiled headers (components, components
+# on Qt, tests, tests of code on Qt); called once, before the component folders.
+function(corvessa_add_pch_hosts)
+  if(NOT CORVESSA_PCH)
+    return()
+  endif()
+  set(qt <QtWidgets/QtWidgets>)
+  set(test <gtest/gtest.h> <gmock/gmock.h>)
+  corvessa_add_pch_host(corvessa-pch HEADERS ${CORVESSA_PCH_STD} LIBS PkgConfig::JSONCPP)
+  corvessa_add_pch_host(corvessa-qt-pch HEADERS ${CORVESSA_PCH_STD} ${qt} LIBS PkgConfig::JSONCPP Qt6::Widgets)
+  if(CORVESSA_BUILD_TESTS)
+    corvessa_add_pch_host(corvessa-test-pch HEADERS ${CORVESSA_PCH_STD} ${test}
+                          LIBS PkgConfig::JSONCPP GTest::gtest GTest::gmock)
+    corvessa_add_pch_host(corvessa-qt-test-pch HEADERS ${CORVESSA_PCH_STD} ${qt} ${test}
+                          LIBS PkgConfig::JSONCPP Qt6::Widgets GTest::gtest GTest::gmock)
+  endif()
+  # Which header a target takes depends on whether it links Qt, which is known
+  # once every folder has stated what it links.
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL corvessa_apply_pch)
+endfunction()
+
+# corvessa_use_pch(<target> [TEST]): the target reuses the precompiled header of
+# its kind (a test program with TEST).
+function(corvessa_use_pch target)
+  if(CORVESSA_PCH)
+    set_property(GLOBAL APPEND PROPERTY CORVESSA_PCH_USERS "${target}${ARGN}")
+  endif()
+endfunction()
+
+# corvessa_links_qt(<target> <result variable>): whether the target links Qt,
+# directly or through the targets it links.
+function(corvessa_links_qt target out)
+  get_property(known GLOBAL PROPERTY CORVESSA_LINKS_QT_${target} SET)
+  if(NOT known)
+    set_property(GLOBAL PROPERTY CORVESSA_LINKS_QT_${target} FALSE)  # ends a cycle
+    set(result FALSE)
+    get_target_property(type ${target} TYPE)
+    set(libs "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(libs ${target} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib MATCHES "^Qt6::")
+        set(result TRUE)
+      elseif(TARGET "${lib}")
+        corvessa_links_qt("${lib}" linked)
+        if(linked)
+          set(result TRUE)
+        endif()
+      endif()
+      if(result)
+        break()
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY CORVESSA_LINKS_QT_${target} ${result})
+  endif()
+  get_property(result GLOBAL PROPERTY CORVESSA_LINKS_QT_${target})
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(corvessa_apply_pch)
+  get_property(users GLOBAL PROPERTY CORVESSA_PCH_USERS)
+  foreach(user IN LISTS users)
+    string(REGEX REPLACE "TEST$" "" target "${user}")
+    set(host corvessa)
+    corvessa_links_qt(${target} qt)
+    if(qt)
+      set(host corvessa-qt)
+    endif()
+    if(NOT target STREQUAL user)
+      string(APPEND host -test)
+    endif()
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fPIC)
+    target_precompile_headers(${target} REUSE_FROM ${host}-pch)
+  endforeach()
 endfunction()

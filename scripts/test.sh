@@ -34,7 +34,10 @@ test_jobs=$((jobs * 3))
 # which detect_leaks=1 here would turn back on.
 export ASAN_OPTIONS=abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# ThreadSanitizer pauses every process for a second at its exit by default, for
+# threads still running to show their races; the thousands of processes the
+# tests start would spend minutes in it.
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:atexit_sleep_ms=50
 
 # clang compiles this tree under the sanitizers in about three quarters of the
 # CPU time GCC takes (and the fuzzing pass needs it anyway).

@@ -73,6 +73,7 @@ TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevice
   EXPECT_EQ(indexOf(rows, "mac103"), -1);
   EXPECT_TRUE(holds(texts(shown, "tooltips"), "There are no backup versions available on this device."));
   control(wizard, "press Source Workload Name");
+  ASSERT_TRUE(waitForText(wizard, "mac252"));
   rows = texts(wizard.dump());
   ASSERT_NE(indexOf(rows, "mac252"), -1);
   EXPECT_LT(indexOf(rows, "mac252"), indexOf(rows, "mac251"));
@@ -81,8 +82,8 @@ TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevice
   // Three pages of 100, 100 and 50.
   control(wizard, "click ›");
   control(wizard, "click ›");
+  ASSERT_TRUE(waitForText(wizard, "3 / 3"));
   rows = texts(wizard.dump());
-  EXPECT_TRUE(holds(rows, "3 / 3"));
   EXPECT_NE(indexOf(rows, "mac52"), -1) << "page 3 of the descending order: mac52 to mac3";
   EXPECT_EQ(indexOf(rows, "mac53"), -1);
 
