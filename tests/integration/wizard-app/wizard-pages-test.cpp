@@ -21,8 +21,6 @@ namespace {
 using namespace walk;
 using namespace wizard_script;
 
-const char* const kProduct = "Corvessa Recovery Tool";
-
 TEST(WizardPagesTest, SignInWithTheCertificateQuestionThenPagesAndSortsTheDevices) {
   WizardProcess wizard;
   Json::Value devices(Json::arrayValue);
