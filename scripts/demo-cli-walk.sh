@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The command-line part of the demo session, sourced by scripts/demo-session.sh
 # once the recovery service runs: a scripted session over the service's socket
 # with corvessa-recovery-cli, each request and reply printed, then a whole

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The wizard's part of the demo session, sourced by scripts/demo-session.sh
 # --wizard once the recovery service runs: starts corvessa-recovery off screen
 # and drives it through its pages with the widget kit's test control (a second
@@ -72,7 +73,7 @@ echo
 echo "== the wizard (off screen), driven through its pages"
 "$wizard" >"$root/wizard.out" 2>&1 &
 wizard_pid=$!
-pids+=($wizard_pid)
+pids+=("$wizard_pid")
 wait_for "the wizard" test -e "$QUORKIT_SINGLE_APP_ID"
 
 echo "---- sign in to the management console"
