@@ -49,8 +49,8 @@ for window in json.load(open(sys.argv[1])).get("windows", []):
             print(text)' "$root/shown.json"
 }
 
-wait_shown() {  # <text> [seconds]: until a shown text holds <text> (default 30 s)
-  local until=$((SECONDS + ${2:-30}))
+wait_shown() {  # <text> [seconds]: until a shown text holds <text> (default 60 s)
+  local until=$((SECONDS + ${2:-60}))
   while [ $SECONDS -lt $until ]; do
     dump_shown && grep -qF -- "$1" <<<"$(shown_texts)" && return 0
     sleep 0.2
