@@ -4,12 +4,15 @@
 # management console and backup server on 443 and 8443, the simulated kernel
 # (sim-kextd), and the real recovery service on the simulated Mac with its
 # root paths in a temporary folder; then a scripted session over the service's
-# socket, each request and reply printed.
-#   scripts/demo-session.sh <build folder>
+# socket, each request and reply printed, or with --wizard the wizard off screen,
+# driven through its pages (scripts/demo-wizard-walk.sh), with a picture of each
+# page in $CORVESSA_SCREENSHOT_DIR (default: <build folder>/demo-screenshots).
+#   scripts/demo-session.sh <build folder> [--wizard]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "$1" && pwd)
 source_dir=$(pwd)
+mode=${2:-}
 
 root=$(mktemp -d /tmp/corvessa-demo.XXXXXX)
 pids=()
@@ -63,21 +66,23 @@ PY
 # The backed-up images of the version the demo restores: sparse files of an
 # 8 GiB container's image size, each an APFS container of 64 MiB of data whose
 # first block is the label the simulated Mac reads (a System/Data group with
-# its snapshot, and a single volume).
+# its snapshot, and a single volume); and the version's description of the
+# backed-up Mac's disks, which the console lists and the wizard maps from.
 prefix=studio-20261215
 mkdir -p "$root/images/$prefix"
-python3 - "$root/images/$prefix" <<'PY'
+python3 - "$root/images/$prefix" "$root/device-spec.json" <<'PY'
 import json, os, sys
-folder = sys.argv[1]
+folder, spec_file = sys.argv[1:3]
 image_size = 164282499072
 container_bytes = 64 << 20
 def volume(name, uuid, roles, snapshots=()):
     return {"name": name, "uuid": uuid, "roles": roles, "snapshots": list(snapshots)}
+group_image, volume_image = "CTR9_VG1_{1}.img", "CTR9_VOL1_{1}.img"
 images = {
-    "CTR9_VG1_{1}.img": {"volumes": [volume("Studio HD", "VG1-S", ["System"], ["com.apple.os.update-DEMO"]),
-                                     volume("Studio HD - Data", "VG1-D", ["Data"])],
-                         "groups": [[0, 1]]},
-    "CTR9_VOL1_{1}.img": {"volumes": [volume("Projects", "VOL1", [])]},
+    group_image: {"volumes": [volume("Studio HD", "VG1-S", ["System"], ["com.apple.os.update-DEMO"]),
+                              volume("Studio HD - Data", "VG1-D", ["Data"])],
+                  "groups": [[0, 1]]},
+    volume_image: {"volumes": [volume("Projects", "VOL1", [])]},
 }
 for name, container in images.items():
     label = "CORVESSA-SIM-LABEL\n" + json.dumps({"content": "Apple_APFS", "size": container_bytes,
@@ -86,6 +91,29 @@ for name, container in images.items():
         image.truncate(image_size)
         image.write(label.encode().ljust(4096, b"\0"))
         image.write(os.urandom(container_bytes - 4096))
+
+def backed_up(name, slice, uuid, role, image, image_slice, used):  # image_slice: its slice in its image
+    return {"alias_name": name, "identifier": "disk9s%d" % slice, "uuid": uuid, "role": role, "type": 1,
+            "disk_number": 9, "partition_number": slice, "target_partition_number": image_slice,
+            "image_name": image, "used_size": used}
+container_size = 8 << 30
+spec = {"device_spec": {
+    "os_name": "14.2.1-x64-arm", "cpu_number": 8, "memory_size": 16384, "hw_model": "Mac14,2",
+    "snapshot_start_time": "1797336000",
+    "images": [{"image_name": name, "length": container_size, "used_length": container_bytes, "apfs_only": True,
+                "apfs_offset": 0, "apfs_length": container_size, "hfs_offset": 0, "hfs_length": 0}
+               for name in images],
+    "disk_layout": {"apfs_containers": [{
+        "identifier": "disk9", "disk_number": 9, "uuid": "CTR9", "block_size": 4096, "bus_protocol": "Apple Fabric",
+        "total_size": container_size, "used_size": 2 * container_bytes,
+        "physical_stores": [{"identifier": "disk8s2", "uuid": "CTR9-STORE", "size": container_size, "internal": True}],
+        "apfs_volume_groups": [{
+            "uuid": "VG1", "type": 1, "is_boot_volume_group": True, "image_name": group_image,
+            "snapshot_id": "com.apple.os.update-DEMO",
+            "apfs_volumes": [backed_up("Studio HD", 1, "VG1-S", 1, group_image, 1, container_bytes // 2),
+                             backed_up("Studio HD - Data", 2, "VG1-D", 64, group_image, 2, container_bytes // 2)]}],
+        "apfs_volumes": [backed_up("Projects", 3, "VOL1", 0, volume_image, 1, container_bytes)]}]}}}
+json.dump(spec, open(spec_file, "w"))
 PY
 cat > "$app/CorvessaKextV2.kext/Contents/Info.plist" <<'PLIST'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -107,7 +135,12 @@ wait_for "sim-kextd" test -S "$root/kextd.sock"
 
 echo "== management console and backup server (stand-in on 443 and 8443)"
 mkdir -p "$root/pki"
-sed "s|@ROOT@|$root|g" stand-ins/servers/backup-server/consoles/demo-console.json >"$root/console.json"
+python3 - stand-ins/servers/backup-server/consoles/demo-console.json "$root" >"$root/console.json" <<'PY'
+import json, sys
+script, root = sys.argv[1:3]
+spec_text = json.dumps(open(root + "/device-spec.json").read())[1:-1]  # a JSON text inside a JSON text
+print(open(script).read().replace("@ROOT@", root).replace("@STUDIO_DEVICE_SPEC@", spec_text))
+PY
 "$build/stand-ins/servers/backup-server/backup-server-stand-in" "$root/console.json" >"$root/server.out" 2>&1 &
 pids+=($!)
 wait_for "the backup-server stand-in" grep -q '"ports"' "$root/server.out"
@@ -121,88 +154,27 @@ pids+=($!)
 cli="$build/client/service/recovery-cli/corvessa-recovery-cli"
 wait_for "the recovery service" "$cli" --quiet get_status
 
-step_reply=""
-step() {  # <title> <action> [json]: prints the exchange, keeps the reply
-  echo
-  echo "---- $1"
-  step_reply=$("$cli" "${@:2}") || fail "$1: no reply"
-  echo "$step_reply"
-}
-expect() {  # <text>: the last reply holds it
-  grep -qF -- "$1" <<<"$step_reply" || fail "the reply does not hold $1"
-}
-
-step "sign in to the management console" pmx_login \
-  '{"cms_address":"console.test","user":"restore-admin","pwd":"demo-Passw0rd","ssl_allow_untrust":false}'
-expect '"user_name" : "restore-admin"'
-step "the signed-in user" get_user_info
-expect '"user_name" : "restore-admin"'
-step "backed-up Macs" list_device
-expect '"uid" : "wl-studio-01"'
-step "versions of the Design Studio Mac" list_version \
-  '{"workload_uid":"wl-studio-01","workload_namespace":"ns-design","language":"en"}'
-expect '"version_uuid" : "v-20261215"'
-step "backup servers" list_backup_server
-expect '"display_ip" : "192.168.99.9"'
-step "this Mac's disks" get_volume_info
-expect '"macos_version" : "14.2.1"'
-step "kernel extension" get_privilege_status '{"sub_action":"get_kext_status"}'
-expect '"bundle_loaded" : true'
-step "operating system" get_privilege_status '{"sub_action":"get_os_version"}'
-expect '"os_version"'
-plan='{"apfs_only":true,"restore_system":false,
-  "container_size_map":{"CTR9":8589934592},
-  "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-DEMO","apfs_volumes":[
-      {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,"image_name":"CTR9_VG1_{1}.img"},
-      {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2","target_partition_number":2,
-       "image_name":"CTR9_VG1_{1}.img"}],
-    "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}}}],
-  "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3","target_partition_number":1,
-    "image_name":"CTR9_VOL1_{1}.img",
-    "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s2"}}}],
-  "remove_vgs":[],"remove_volumes":[]}'
-started=$(date +%s.%N)
-step "start the restore: a volume group and a volume of the Design Studio Mac" start_recovery \
-  "{\"main_account_id\":7,\"device_id\":1001,\"version_uuid\":\"v-20261215\",\"image_prefix\":\"$prefix\",
-    \"encrypt_password\":\"demo-Encrypt\",\"restore_type\":0,\"workload_uid\":\"wl-studio-01\",
-    \"namespace\":\"ns-design\",\"connectionId\":\"demo\",\"device_resource_uuid\":\"wl-studio-01\",
-    \"mapping_info\":$plan}"
-echo
-echo "---- restore progress, once a second until it ends"
-for _ in $(seq 1 300); do
-  step_reply=$("$cli" --quiet get_status) || fail "get_status: no reply"
-  python3 -c '
-import json, sys
-s = json.loads(sys.stdin.read() or "null") or {}
-volumes = ", ".join("%s %.0f%%%s" % (v.get("alias_name"), v.get("progress", 0),
-                    " " + v["status"] if v.get("status") else "") for v in s.get("individual_progress") or [])
-print("  %5.1f%%  %s" % (s.get("total_progress", 0), volumes or "(starting)"))' <<<"$step_reply"
-  grep -qF '"restore_status"' <<<"$step_reply" && break
-  sleep 1
-done
-grep -qF '"restore_status"' <<<"$step_reply" || fail "the restore did not end within five minutes"
-ended=$(date +%s.%N)
-outcome=$(sed -n 's/.*"restore_status" : "\([^"]*\)".*/\1/p' <<<"$step_reply")
-code=$(python3 -c 'import json,sys; print((json.loads(sys.stdin.read()).get("error") or {}).get("code", ""))' <<<"$step_reply")
-total=$(python3 -c 'import json,sys; print(int(json.loads(sys.stdin.read()).get("total_need_transferd", 0)))' <<<"$step_reply")
-report=$(grep -F '"path":"/image-restore/v1/restore/finish"' "$root/exchanges.jsonl" | tail -n 1 |
-         python3 -c 'import json,sys; print(json.loads(sys.stdin.read() or "{}").get("body", ""))')
-echo
-echo "---- the final report the backup server received"
-echo "$report"
+# The restore, driven over the socket or through the wizard's pages.
+if [ "$mode" = --wizard ]; then
+  source scripts/demo-wizard-walk.sh
+else
+  source scripts/demo-cli-walk.sh
+fi
+total=$(python3 -c 'import json,sys; print(int(json.loads(sys.stdin.read()).get("total_need_transferd", 0)))' <<<"$status")
 
 # Each target against the data of its backup image (the bytes asr wrote).
 restored=""
 verdict=""
 if [ "$outcome" = complete ]; then
-  for pair in "CTR9_VG1_{1}.img disk4s1" "CTR9_VOL1_{1}.img disk4s2"; do
+  [ ${#targets[@]} -gt 0 ] || verdict="no target was restored"
+  for pair in "${targets[@]}"; do
     set -- $pair
-    target="$root/targets/$2.img"
-    [ -s "$target" ] || { verdict="nothing was written to the target $2"; break; }
+    name=$(basename "$2" .img)
+    [ -s "$2" ] || { verdict="nothing was written to the target $name"; break; }
     want=$(head -c 67108864 "$root/images/$prefix/$1" | sha256sum | cut -d' ' -f1)
-    got=$(sha256sum "$target" | cut -d' ' -f1)
-    echo "  $2: $got ($([ "$want" = "$got" ] && echo "matches the backup" || echo "DIFFERS from the backup $want"))"
-    [ "$want" = "$got" ] || { verdict="the target $2 differs from its backup image"; break; }
+    got=$(sha256sum "$2" | cut -d' ' -f1)
+    echo "  $name: $got ($([ "$want" = "$got" ] && echo "matches the backup" || echo "DIFFERS from the backup $want"))"
+    [ "$want" = "$got" ] || { verdict="the target $name differs from its backup image"; break; }
   done
   [ -n "$verdict" ] || restored=yes
   seconds=$(python3 -c "print(max($ended - $started, 0.001))")
@@ -216,10 +188,7 @@ else
   why=$(sed 's/^.*\] //' <<<"$why")
   verdict="the restore ended \"$outcome\"${code:+ (code $code)}${why:+: $why}"
 fi
-step "sign out" logout
-expect '"code"'
-step "signed out" get_user_info
-expect '"code" : 7'
+[ "$mode" = --wizard ] || cli_sign_out
 
 echo
 echo "---- what the management console and backup server received"
@@ -228,5 +197,4 @@ sed -n 's/.*"method":"\([^"]*\)","path":"\([^"]*\)","port":\([0-9]*\),"query":"\
 
 [ -n "$restored" ] || fail "NOT RESTORED: $verdict"
 echo
-echo "DEMO OK: RESTORED a volume group and a volume of the Design Studio Mac; both targets match their" \
-     "backup (SHA-256)."
+echo "DEMO OK: RESTORED $restored_what"

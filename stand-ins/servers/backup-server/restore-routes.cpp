@@ -106,7 +106,15 @@ RestoreRoutes::RestoreRoutes(BackupServer& server, const TlsIdentity& identity, 
 
   Json::Value jwt(Json::objectValue);
   jwt["jwtToken"] = token;
-  server.route("POST", "/portal/api/v1/portal/agent/image-restore/token", jsonReply(jwt));
+  const Reply jwtReply = jsonReply(jwt);
+  server.routeResponder("POST", "/portal/api/v1/portal/agent/image-restore/token", [jwtReply](const Exchange& exchange) {
+    // The real console issues a restore token only for a named workload.
+    const Json::Value body = parsed(exchange.body);
+    for (const char* key : {"workload_uid", "namespace"})
+      if (!body.isObject() || !body[key].isString() || body[key].asString().empty())
+        return Reply::json(400, R"({"error":"no workload named"})");
+    return jwtReply;
+  });
   server.route("GET", "/agent-backup/v1/connection/test", Reply::json(200, "{}"));
 
   Json::Value device(Json::objectValue);

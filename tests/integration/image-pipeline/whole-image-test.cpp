@@ -41,8 +41,10 @@ using std::chrono::milliseconds;
 
 constexpr uint64_t MiB = 1 << 20;
 // The disk presents the image's first part: its data runs and holes, and a
-// last request that widening must clamp to the disk's end.
-constexpr uint64_t kDiskBytes = 40 * MiB + 64 * 1024;
+// last request that widening must clamp to the disk's end. A few MiB are
+// enough for every boundary: each byte is copied several times under the
+// sanitizers.
+constexpr uint64_t kDiskBytes = 12 * MiB + 64 * 1024;
 
 template <typename Predicate>
 bool waitFor(Predicate done, milliseconds limit = milliseconds(60000)) {
@@ -95,9 +97,9 @@ class WholeImageTest : public ::testing::Test {
     context_->setSourceContainerSize(1 << 30);
     image_ = std::make_unique<SparseImage>(dir_.path() + "/server/dev/version/disk.img",
                                            containerSizeToTemplateSize(1 << 30));
-    image_->addData(0, 5 * MiB + 333);
-    image_->addData(9 * MiB - 4096, 12 * MiB);
-    image_->addData(36 * MiB + 12345, kDiskBytes - 36 * MiB - 12345);
+    image_->addData(0, 2 * MiB + 333);
+    image_->addData(3 * MiB - 4096, 4 * MiB);
+    image_->addData(9 * MiB + 12345, kDiskBytes - 9 * MiB - 12345);
 
     // The job's shared stream, which the stage answers from.
     std::shared_ptr<Helper::Stream> stream = GlobalStream::getInstance()->setup("42", "private_key", "", "");
@@ -173,8 +175,8 @@ TEST_F(WholeImageTest, AnsweredFromTheStreamWithWidenedReads) {
   // request carried the 2 MiB read it was widened to.
   ASSERT_EQ(kext().applyKnob("max-request-bytes 131072"), 0);
   std::vector<char> piece(128 * 1024);
-  ASSERT_EQ(kext().read(deviceId_, 20 * MiB, piece.size(), piece.data()), 0);
-  EXPECT_TRUE(piece == image_->read(20 * MiB, piece.size()));
+  ASSERT_EQ(kext().read(deviceId_, 4 * MiB, piece.size(), piece.data()), 0);
+  EXPECT_TRUE(piece == image_->read(4 * MiB, piece.size()));
   EXPECT_EQ(kext().counters().lastReplyBytes, ReadReply::kHeaderBytes + 2 * MiB);
   // At the disk's end the widened read stops at the image's template size,
   // past the disk: the extension takes the requests inside and the rest goes.

@@ -93,7 +93,11 @@ int StartRecoveryHandler::handle(const Json::Value& request, Json::Value& respon
       request["main_account_id"].asUInt64(), request["device_id"].asUInt64(), request["version_uuid"].asString()));
   state->setEncryptionPassword(request["encrypt_password"].asString());
   state->setDeviceUuid(request.get("device_uuid", "").asString());
-  state->setDeviceResourceUuid(request.get("device_resource_uuid", "").asString());
+  // The backup server's restore token is asked for this workload. The wizard
+  // names it only by "workload_uid"; without it the token names no workload.
+  std::string workload = request.get("device_resource_uuid", "").asString();
+  if (workload.empty() && request["workload_uid"].isString()) workload = request["workload_uid"].asString();
+  state->setDeviceResourceUuid(workload);
   state->setNameSpaceId(request["namespace"].asString());
   state->setConnectionId(request["connectionId"].asString());
 

@@ -118,8 +118,8 @@ TEST(PObject, CopiesAreDeep) {
   PObject c;
   c = a;
   EXPECT_EQ(c.toString(), a.toString());
-  const PObject& sameC = c;  // through a reference, as self-assignment happens in real code
-  c = sameC;  // self-assignment keeps the value
+  const PObject& same = c;
+  c = same;  // self-assignment keeps the value
   EXPECT_EQ(c.toString(), a.toString());
   c = c["list"];  // assigning a part of the object to the object itself
   EXPECT_EQ(c.toString(), "[\"one\"]");
@@ -301,8 +301,8 @@ TEST(PObjectBuffer, KeepsOrResizesItsBlock) {
   PObject::buffer_type copy(b);
   EXPECT_NE(copy.data, b.data);
   EXPECT_EQ(std::string(copy.data, copy.size), std::string(b.data, b.size));
-  const PObject::buffer_type& sameCopy = copy;
-  copy = sameCopy;  // self-assignment keeps the bytes
+  const PObject::buffer_type& itself = copy;
+  copy = itself;  // self-assignment keeps the bytes
   EXPECT_EQ(std::string(copy.data, copy.size), std::string(bytes, 50));
 
   ASSERT_EQ(b.assign(bytes, 0), 0);  // nothing to keep: the block is released

@@ -56,13 +56,36 @@ TEST_F(RestoreControl, StartStoresTheRequestAndQueuesTheRestore) {
   EXPECT_EQ(state_->getRestoreTaskIds(), RecoveryDataManager::RestoreTaskIds(11, 22, "v1"));
   EXPECT_EQ(state_->getVolumeMappingInfo(), parse(R"([1,"any"])"));
   EXPECT_EQ(state_->getDeviceUuid(), "du");
-  EXPECT_EQ(state_->getDeviceResourceUuid(), "") << "optional and absent";
+  EXPECT_EQ(state_->getDeviceResourceUuid(), "unused") << "the workload of \"workload_uid\"";
   EXPECT_EQ(state_->getRestoreType(), 2);
   waitIdle();
   // The queued job ran: with no paths installed here it cannot open its logs.
   Json::Value status;
   GetStatusHandler().handle(Json::Value(), status);
   EXPECT_EQ(text(status), text(parse(R"({"error":{"code":2},"restore_status":"error"})")));
+}
+
+// The restore token is asked for the workload the wizard names by
+// "workload_uid" unless a caller names one by "device_resource_uuid".
+TEST_F(RestoreControl, TheTokensWorkloadIsTheResourceUuidElseTheWorkloadUid) {
+  const struct {
+    const char* resource;  // null: absent
+    const char* workload;
+    const char* expected;
+  } cases[] = {{nullptr, R"("wl-1")", "wl-1"},
+               {R"("")", R"("wl-1")", "wl-1"},
+               {R"("res-1")", R"("wl-1")", "res-1"},
+               {nullptr, "17", ""},
+               {nullptr, "null", ""}};
+  for (const auto& c : cases) {
+    Json::Value request = startRequest();
+    if (c.resource) request["device_resource_uuid"] = parse(c.resource);
+    request["workload_uid"] = parse(c.workload);
+    Json::Value response;
+    ASSERT_EQ(StartRecoveryHandler().handle(request, response), 0) << c.workload;
+    EXPECT_EQ(state_->getDeviceResourceUuid(), c.expected) << c.workload;
+    waitIdle();
+  }
 }
 
 TEST_F(RestoreControl, RefusesMissingOrWronglyTypedKeysAndStoresNothing) {

@@ -31,6 +31,9 @@ using Recovery::ClientError;
 
 constexpr uint64_t MiB = 1 << 20;
 constexpr uint64_t GiB = 1ULL << 30;
+// The image's first data run and each run past the first segment.
+constexpr uint64_t kFirstRun = 8 * MiB;
+constexpr uint64_t kLaterRun = 4 * MiB;
 
 // Waits until `done` holds, for at most `limit`.
 bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
@@ -68,13 +71,15 @@ class PrefetchRunnerTest : public ::testing::Test {
   }
 
   // An image of `size` bytes with data in the first segment, across its end
-  // and in the remainder: a few hundred MiB of data in tens of GiB.
+  // and in the remainder: a few tens of MiB of data in tens of GiB (every byte
+  // of it is fetched, written and compared under the sanitizers, so only the
+  // boundaries are large).
   void makeImage(uint64_t size) {
     image_ = std::make_unique<SparseImage>(dir_ / "dev/version/disk.img", size);
-    image_->addData(0, 64 * MiB);
-    image_->addData(3 * GiB + 12345, 40 * MiB);
-    image_->addData(10 * GiB - 5 * MiB, 10 * MiB);  // straddles the first segment's end
-    for (uint64_t at = 11 * GiB; at + 40 * MiB < size; at += 3 * GiB) image_->addData(at + 4096 * 7, 32 * MiB);
+    image_->addData(0, kFirstRun);
+    image_->addData(3 * GiB + 12345, 5 * MiB);
+    image_->addData(10 * GiB - 3 * MiB, 6 * MiB);  // straddles the first segment's end
+    for (uint64_t at = 11 * GiB; at + kLaterRun + MiB < size; at += 3 * GiB) image_->addData(at + 4096 * 7, kLaterRun);
   }
 
   void start(uint64_t size) {
@@ -149,8 +154,8 @@ TEST_F(PrefetchRunnerTest, BarrierReleasesAfterTheFirstSegmentAndReadsMatchTheIm
   start(24 * GiB);
   ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {}));
   // Released once the first 10 GiB are in: all of its data is ready.
-  EXPECT_EQ(readChecked(0, 64 * MiB), 1);
-  EXPECT_EQ(readChecked(3 * GiB + 12345, 40 * MiB), 1);
+  EXPECT_EQ(readChecked(0, kFirstRun), 1);
+  EXPECT_EQ(readChecked(3 * GiB + 12345, 5 * MiB), 1);
   EXPECT_EQ(readChecked(6 * GiB, 4 * MiB), 1) << "a hole is ready from the start";
 
   ASSERT_TRUE(eventually([this] { return everythingReady(); }));
@@ -162,7 +167,7 @@ TEST_F(PrefetchRunnerTest, BarrierReleasesAfterTheFirstSegmentAndReadsMatchTheIm
   }
   EXPECT_EQ(readChecked(24 * GiB - 4096, 8192), 0) << "past the image: never ready";
   EXPECT_EQ(runner_->getLastError(), ClientError::Success);
-  EXPECT_LT(allocatedBytes(), 400 * MiB) << "holes take no space";
+  EXPECT_LT(allocatedBytes(), 64 * MiB) << "holes take no space";
 
   runner_->stop();
   thread_.join();
@@ -198,8 +203,9 @@ TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpac
   }
   const uint64_t before = allocatedBytes();
   verdict_ = FREE_SPACE_BELOW_LOW;
-  ASSERT_TRUE(eventually([&] { return allocatedBytes() + 64 * MiB < before; }));
-  EXPECT_EQ(readChecked(0, 64 * MiB), 1) << "the first segment is never recycled";
+  // At least two of the four runs past the segment are given back.
+  ASSERT_TRUE(eventually([&] { return allocatedBytes() + 2 * kLaterRun < before; }));
+  EXPECT_EQ(readChecked(0, kFirstRun), 1) << "the first segment is never recycled";
   EXPECT_EQ(readChecked(11 * GiB + 4096 * 7, MiB), 0) << "recycled blocks are fetched from the server again";
 }
 
@@ -226,13 +232,13 @@ TEST_F(PrefetchRunnerTest, UnalignedPiecesAndConcurrentReadsNeverGiveZerosForDat
   std::thread reader([&] {
     std::mt19937_64 random(9);
     while (!done) {
-      const uint64_t offset = random() % (64 * MiB);
+      const uint64_t offset = random() % kFirstRun;
       const int got = readChecked(offset, 1 + random() % 20000);
       ASSERT_NE(got, -2);
       if (got == 1) ++hits;
     }
   });
-  ASSERT_TRUE(eventually([this] { return readChecked(0, 64 * MiB) == 1; }));
+  ASSERT_TRUE(eventually([this] { return readChecked(0, kFirstRun) == 1; }));
   done = true;
   reader.join();
   EXPECT_GT(hits.load(), 0);

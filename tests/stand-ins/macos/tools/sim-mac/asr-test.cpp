@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +51,9 @@ class SimAsrTest : public ::testing::Test {
     ASSERT_EQ(simkext::writeKextBundle(*dir_ / "work/CorvessaKextV2.kext", kext::kBundleIdV2), 0);
     ASSERT_EQ(controller().prepareKext(kext::kBundleIdV2, *dir_ / "work/CorvessaKextV2.kext"), 0);
     ASSERT_EQ(controller().init(*dir_ / "work", false), 0);
+    // An empty pop waits for requests, so the responder does not spin on its
+    // batch buffers between them.
+    ASSERT_EQ(controller().setBlocking(), 0);
     KextDevice* disk = controller().addDevice("image", kDiskBytes, true);
     ASSERT_NE(disk, nullptr);
     deviceId_ = disk->getDeviceId();
@@ -118,8 +120,11 @@ class SimAsrTest : public ::testing::Test {
   }
   static std::string target() { return *dir_ / "target.img"; }
   static std::vector<char> targetBytes() {
-    std::ifstream in(target(), std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(target(), std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
   }
   static std::vector<double> progressOf(ASRCmdRunner& runner) {
     std::vector<double> progress;
