@@ -78,7 +78,7 @@ class ServiceRestore : public ::testing::Test {
   // A service signed in to the console, as the wizard leaves it.
   std::unique_ptr<ServiceProcess> service(const std::string& knobs = "") {
     auto made = std::make_unique<ServiceProcess>();
-    made->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    made->trustOnly(pki_->caPath());
     if (!knobs.empty()) made->setEnv("CORVESSA_RESTORE_KNOBS", knobs);
     Json::Value kv(Json::objectValue);
     kv["cms_address"] = "console.test";
@@ -248,7 +248,7 @@ class WholeRestore : public ServiceRestore {
         if (volume["id"] == "disk4s1") volume["file"] = target();
     std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
     service_ = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
-    service_->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    service_->trustOnly(pki_->caPath());
     Json::Value kv(Json::objectValue);
     kv["cms_address"] = "console.test";
     kv["account"] = "restore-admin";
