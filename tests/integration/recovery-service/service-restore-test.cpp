@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -44,10 +45,18 @@ std::string compact(const Json::Value& value) {
   return Json::writeString(writer, value);
 }
 
-// Polls `done` every 50 ms for at most `seconds`: a limit for a loaded machine.
+// Polls `done` until `seconds` of pauses have passed, a limit for a loaded
+// machine: first every 50 ms, then less often up to every 400 ms, as each poll
+// of a restore that runs for a minute is a request the service answers under
+// the sanitizers.
 template <typename Done>
 bool eventually(Done done, int seconds = 30) {
-  for (int i = 0; i < seconds * 20 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::chrono::milliseconds pause(50), paused(0);
+  while (paused < std::chrono::seconds(seconds) && !done()) {
+    std::this_thread::sleep_for(pause);
+    paused += pause;
+    pause = std::min(pause * 2, std::chrono::milliseconds(400));
+  }
   return done();
 }
 
