@@ -5,3 +5,11 @@
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
   return "detect_leaks=0";
 }
+
+// Under ThreadSanitizer, no lock-order (deadlock) detector: setting it up is
+// about a tenth of each start of a tool, whose few threads share no lock
+// order worth checking; races are still caught. TSAN_OPTIONS=detect_deadlocks=1
+// still turns it on.
+extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_options() {
+  return "detect_deadlocks=0";
+}

@@ -62,7 +62,7 @@ class ServiceCloud : public ::testing::Test {
     server_ = std::make_unique<StandIn::BackupServer>(identity_);
     ASSERT_EQ(server_->listen("127.0.0.1", 8443), 8443);
     startConsole(identity_);
-    service_.setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    service_.trustOnly(pki_->caPath());
   }
 
   // The console on 443 with `identity`'s certificate, without routes.
@@ -122,7 +122,7 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ServiceProcess service;
-    service.setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    service.trustOnly(pki_->caPath());
     server_->clearExchanges();
     server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
     ASSERT_TRUE(service.writeKeyValues(savedRun(c.console)));

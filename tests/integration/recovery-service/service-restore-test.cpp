@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -44,10 +45,18 @@ std::string compact(const Json::Value& value) {
   return Json::writeString(writer, value);
 }
 
-// Polls `done` every 50 ms for at most `seconds`: a limit for a loaded machine.
+// Polls `done` until `seconds` of pauses have passed, a limit for a loaded
+// machine: first every 50 ms, then less often up to every 400 ms, as each poll
+// of a restore that runs for a minute is a request the service answers under
+// the sanitizers.
 template <typename Done>
 bool eventually(Done done, int seconds = 30) {
-  for (int i = 0; i < seconds * 20 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::chrono::milliseconds pause(50), paused(0);
+  while (paused < std::chrono::seconds(seconds) && !done()) {
+    std::this_thread::sleep_for(pause);
+    paused += pause;
+    pause = std::min(pause * 2, std::chrono::milliseconds(400));
+  }
   return done();
 }
 
@@ -78,7 +87,7 @@ class ServiceRestore : public ::testing::Test {
   // A service signed in to the console, as the wizard leaves it.
   std::unique_ptr<ServiceProcess> service(const std::string& knobs = "") {
     auto made = std::make_unique<ServiceProcess>();
-    made->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    made->trustOnly(pki_->caPath());
     if (!knobs.empty()) made->setEnv("CORVESSA_RESTORE_KNOBS", knobs);
     Json::Value kv(Json::objectValue);
     kv["cms_address"] = "console.test";
@@ -248,7 +257,7 @@ class WholeRestore : public ServiceRestore {
         if (volume["id"] == "disk4s1") volume["file"] = target();
     std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
     service_ = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
-    service_->setEnv("CORVESSA_TEST_CA", pki_->caPath());
+    service_->trustOnly(pki_->caPath());
     Json::Value kv(Json::objectValue);
     kv["cms_address"] = "console.test";
     kv["account"] = "restore-admin";

@@ -45,6 +45,14 @@ class ServiceProcess {
   bool launch();
   // Sets an environment variable of the service from the next start on.
   void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // From the next start on, the certificates the service's HTTPS trusts are
+  // the test CA's at `caPath` alone, not the system's too: the stand-in servers
+  // are signed by it, and every request reads the whole bundle, which the
+  // sanitizers make costly.
+  void trustOnly(const std::string& caPath) {
+    env_["CORVESSA_TEST_CA"] = caPath;
+    env_["CORVESSA_SECURITY_SYSTEM_BUNDLE"] = "";
+  }
   // Writes the stored key/value entries the service finds at its next start.
   bool writeKeyValues(const Json::Value& entries);
   // The stored key/value entries as they are now (null when none are stored).

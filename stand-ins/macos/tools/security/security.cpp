@@ -3,6 +3,8 @@
 // The keychains named on the command line do not exist on Linux; the system's
 // CA bundle stands in for all of them, followed by the PEM file named by
 // CORVESSA_TEST_CA when set. Test knobs:
+//   CORVESSA_SECURITY_SYSTEM_BUNDLE=<file>  the PEM file that stands in for the
+//                                           system's keychains (empty: none)
 //   CORVESSA_SECURITY_FAIL=nothing          exports nothing, exits 44 (nothing found)
 //   CORVESSA_SECURITY_FAIL=missing-keychain exports, then fails on a keychain, exit 50
 //   CORVESSA_SECURITY_ARGS_LOG=<file>       appends the arguments, one per line, then "--"
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     return 44;
   }
 
-  bool printed = printFile(kSystemBundle);
+  const char* systemBundle = getenv("CORVESSA_SECURITY_SYSTEM_BUNDLE");
+  bool printed = systemBundle ? *systemBundle && printFile(systemBundle) : printFile(kSystemBundle);
   const char* testCa = getenv("CORVESSA_TEST_CA");
   if (testCa && *testCa) {
     if (!printFile(testCa)) {
