@@ -123,8 +123,14 @@ endfunction()
 # test program reuses it (corvessa_use_pch). A precompiled header is only used
 # with the code model it was built with, so its users are compiled as
 # position-independent code, as Qt asks for anyway. -DCORVESSA_PCH=OFF builds
-# without them, which shows a missing #include.
-option(CORVESSA_PCH "Reuse precompiled common headers" ON)
+# without them, which shows a missing #include. On by default with clang only:
+# GCC refuses a precompiled header whenever its user lacks one of the macros it
+# was built with (a component on Qt Core alone and Qt Widgets' header).
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  option(CORVESSA_PCH "Reuse precompiled common headers" ON)
+else()
+  option(CORVESSA_PCH "Reuse precompiled common headers" OFF)
+endif()
 set(CORVESSA_PCH_STD <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstdio> <cstdlib>
     <cstring> <fstream> <functional> <iostream> <map> <memory> <mutex> <optional> <set> <sstream>
     <string> <thread> <unordered_map> <utility> <vector> <json/json.h>)
