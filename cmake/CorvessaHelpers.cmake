@@ -19,15 +19,15 @@ endfunction()
 
 # corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>]
 #               [DEPENDS <programs...>] [AUTOMOC])
-# One GoogleTest program, with a time-out per case (TIMEOUT, 60 s unless given) so
-# that nothing waits for ever. A program of short cases is one CTest test: each
-# process of a sanitizer build pays for its start and its exit (a leak check, a
-# pause) as much as many short cases cost. A program whose cases may take two
+# One GoogleTest program; TIMEOUT (60 s unless given) is what one case may take.
+# A program of short cases is one CTest test, with a limit of 900 s for the whole:
+# each process of a sanitizer build pays for its start and its exit (a leak check,
+# a pause) as much as many short cases cost. A program whose cases may take two
 # minutes or more (TIMEOUT of 120 s and over) has each case registered as a test
-# of its own when the tests run, so that they run side by side. DEPENDS names
-# programs the test starts, built before it. Every test program is run under ThreadSanitizer
-# too, except those labelled no-tsan (tests of Qt widget code: Qt itself is not
-# built for it), which a ThreadSanitizer build leaves out.
+# of its own, with that limit, when the tests run, so that they run side by side.
+# DEPENDS names programs the test starts, built before it. Every test program is
+# run under ThreadSanitizer too, except those labelled no-tsan (tests of Qt widget
+# code: Qt itself is not built for it), which a ThreadSanitizer build leaves out.
 function(corvessa_test)
   cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
@@ -218,7 +218,6 @@ function(corvessa_apply_pch)
     if(NOT target STREQUAL user)
       string(APPEND host -test)
     endif()
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE -fPIC)
     target_precompile_headers(${target} REUSE_FROM ${host}-pch)
   endforeach()
