@@ -137,10 +137,36 @@ bool NimbraSparseFile::overlapsReserved(const RestoredBlock& range) const {
   return std::max(range.start, reservedBlock_.start) < std::min(range.end, reservedBlock_.end);
 }
 
-bool NimbraSparseFile::release(const RestoredBlock& range) {
-  const bool punched = file_.punchHole(range.start, range.end - range.start) == 0;
+void NimbraSparseFile::resetRunTouchedBy(const RestoredBlock& range) {
+  const uint64_t block = readyBitmap_.blockSize;
+  if (runEnd_ == UINT64_MAX || block == 0 || runEnd_ % block == 0) return;
+  // The block the run left partly written: the next piece of the run would
+  // mark it ready trusting the bytes before it, which this range may zero.
+  const uint64_t openStart = std::max(runEnd_ / block * block, runStart_);
+  if (range.start < runEnd_ && range.end > openStart) {
+    runStart_ = 0;
+    runEnd_ = UINT64_MAX;
+  }
+}
+
+int64_t NimbraSparseFile::release(const RestoredBlock& range) {
+  const uint64_t block = readyBitmap_.blockSize;
+  if (block == 0) return -1;  // not open
+  resetRunTouchedBy(range);
+  // Only the whole blocks inside the range are punched: a punch there zeroes
+  // nothing outside it, and the platform refuses punches off its block
+  // boundaries. The file's last block is whole up to the file's end.
+  const uint64_t start = (range.start + block - 1) / block * block;
+  const uint64_t end = range.end >= size_ ? size_ : range.end / block * block;
+  int64_t freed = 0;
+  if (start < end) {
+    const uint64_t ready = readyBitmap_.countSet(start / block, (end + block - 1) / block) * block;
+    freed = file_.punchHole(start, end - start) == 0 ? static_cast<int64_t>(std::min(ready, end - start)) : -1;
+  }
+  // Every block the range touches is cleared, the partly covered ones too:
+  // they are fetched again rather than trusted.
   readyBitmap_.markUnUsed(range.start, range.end - range.start);
-  return punched;
+  return freed;
 }
 
 uint64_t NimbraSparseFile::recycle() {
@@ -155,7 +181,8 @@ uint64_t NimbraSparseFile::recycle() {
       restoredBlocks_.push_back(range);
       continue;
     }
-    if (release(range)) freed += range.end - range.start;
+    const int64_t released = release(range);
+    if (released > 0) freed += static_cast<uint64_t>(released);
   }
   for (auto it = missedBlocks_.begin(); it != missedBlocks_.end();) {
     const uint64_t used = getUsedLength(*it);
@@ -169,7 +196,8 @@ uint64_t NimbraSparseFile::recycle() {
       ++it;
       continue;
     }
-    if (release(*it)) freed += used;
+    const int64_t released = release(*it);
+    if (released > 0) freed += static_cast<uint64_t>(released);
     it = missedBlocks_.erase(it);
   }
   return freed;

@@ -72,7 +72,9 @@ class NimbraSparseFile : private Uncopyable {
 
   // Gives back the disk space of the ranges read out and of the missed ranges
   // that have ready blocks, sparing ranges that overlap the reserved range,
-  // and clears their bits. Bytes freed (only successful punches count).
+  // and clears their bits. Only whole blocks are punched: the bytes of a block
+  // a range covers in part stay (its bit is cleared all the same). Ready bytes
+  // freed (only successful punches count).
   uint64_t recycle();
 
   // Ready bytes in the range's block span (0 when it reaches past the bitmap).
@@ -96,8 +98,13 @@ class NimbraSparseFile : private Uncopyable {
   // last block of the file when the range reaches its end.
   void markCovered(uint64_t offset, uint64_t length);
   bool overlapsReserved(const RestoredBlock& range) const;
-  // Punches the range and clears its bits; true when the punch succeeded.
-  bool release(const RestoredBlock& range);
+  // Punches the whole blocks inside the range and clears the bits of every
+  // block it touches; the ready bytes punched, or -1 when the punch failed.
+  int64_t release(const RestoredBlock& range);
+  // Ends the run written so far when `range` touches the block it left partly
+  // written, so that no later piece completes a block whose first bytes the
+  // release may have zeroed.
+  void resetRunTouchedBy(const RestoredBlock& range);
 
   RestoredBlock reservedBlock_;
   std::vector<RestoredBlock> restoredBlocks_;

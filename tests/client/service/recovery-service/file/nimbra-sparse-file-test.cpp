@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stack>
 #include <string>
@@ -191,6 +192,104 @@ TEST_F(NimbraSparseFileTest, RecycleFreesMissedRangesOnceTheyHoldReadyBlocks) {
   EXPECT_EQ(file_.recycle(), 2 * kBlock) << "only the ready bytes count";
   EXPECT_TRUE(file_.getMissedBlocks().empty());
   EXPECT_FALSE(bitmap_.test(18));
+}
+
+// Pieces written in order with boundaries off the blocks, ranges asked for
+// while not ready, ranges read out, and recycles in between: whatever the
+// sequence, every block marked ready must read back the image's bytes.
+TEST_F(NimbraSparseFileTest, RecyclingNeverLeavesAReadyBlockWithLostBytes) {
+  enum Kind { Write, Zero, Ask, ReadOut, Recycle };
+  struct Step {
+    Kind kind;
+    uint64_t offset = 0, length = 0;
+  };
+  struct Case {
+    const char* what;
+    uint64_t size;
+    std::vector<std::pair<uint64_t, uint64_t>> zeros;  // ranges of the image that hold zeros
+    std::vector<Step> steps;
+    std::vector<uint64_t> readyAtEnd;  // blocks that must end ready (and correct)
+  } cases[] = {
+      {"a missed range over the block the run left open",
+       8 * kBlock, {}, {{Write, 0, 6144}, {Ask, 0, 2 * kBlock}, {Recycle}, {Write, 6144, 10240}}, {2, 3}},
+      {"a missed range that ends inside the open block",
+       8 * kBlock, {}, {{Write, 0, 6144}, {Ask, 0, 5000}, {Recycle}, {Write, 6144, 10240}}, {2, 3}},
+      {"a zero piece continues the run after the recycle",
+       8 * kBlock, {{6144, 2048}}, {{Write, 0, 6144}, {Ask, 0, 2 * kBlock}, {Recycle}, {Zero, 6144, 2048},
+                           {Write, 2 * kBlock, kBlock}}, {2}},
+      {"the run reaches the file's partial last block",
+       3 * kBlock + 100, {}, {{Write, 0, 3 * kBlock + 50}, {Ask, 2 * kBlock, kBlock + 100}, {Recycle},
+                              {Write, 3 * kBlock + 50, 50}}, {0, 1}},
+      {"a missed range off the boundaries next to ready blocks",
+       8 * kBlock, {}, {{Write, 0, 4 * kBlock}, {Ask, 5000, 5 * kBlock}, {Recycle}, {Write, 4 * kBlock, 4 * kBlock}},
+       {0, 4, 5, 6, 7}},
+      {"ranges read out, recycled, then the run goes on",
+       8 * kBlock, {}, {{Write, 0, 3 * kBlock + 100}, {ReadOut, 100, kBlock}, {ReadOut, kBlock, 2 * kBlock},
+               {Recycle}, {Write, 3 * kBlock + 100, 2 * kBlock}}, {3, 4}},
+      {"recycles between every piece",
+       8 * kBlock, {}, {{Write, 0, 3000}, {Ask, 0, 8 * kBlock}, {Recycle}, {Write, 3000, 3000}, {Ask, 0, 8 * kBlock},
+               {Recycle}, {Write, 6000, 3000}, {Ask, 0, 8 * kBlock}, {Recycle}, {Write, 9000, 20000}},
+       {2, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NimbraSparseFile file;
+    BitmapInfo bitmap(1, kBlock);
+    const uint64_t size = c.size;
+    ASSERT_EQ(file.open(path(), size, bitmap), 0);
+    std::vector<char> image(size);
+    for (uint64_t i = 0; i < size; ++i) image[i] = static_cast<char>(1 + (i * 131) % 251);
+    for (const auto& [offset, length] : c.zeros) std::fill_n(image.begin() + offset, length, 0);
+    std::vector<char> out(size);
+    for (const Step& step : c.steps) {
+      switch (step.kind) {
+        case Write:
+          ASSERT_EQ(file.write(image.data() + step.offset, step.offset, step.length),
+                    static_cast<int64_t>(step.length));
+          break;
+        case Zero:
+          ASSERT_EQ(file.markZeroRange(step.offset, step.length), static_cast<int64_t>(step.length));
+          break;
+        case Ask:
+          EXPECT_FALSE(file.isDataReady(step.offset, step.length));
+          break;
+        case ReadOut:
+          ASSERT_TRUE(file.isDataReady(step.offset, step.length));
+          ASSERT_EQ(file.read(out.data(), step.offset, step.length), static_cast<int64_t>(step.length));
+          break;
+        case Recycle:
+          file.recycle();
+          break;
+      }
+    }
+    for (uint64_t block : c.readyAtEnd) EXPECT_TRUE(bitmap.test(block)) << "block " << block;
+    for (uint64_t block = 0; block * kBlock < size; ++block) {
+      if (!bitmap.test(block)) continue;
+      const uint64_t length = std::min(kBlock, size - block * kBlock);
+      ASSERT_EQ(file.read(out.data(), block * kBlock, length), static_cast<int64_t>(length));
+      EXPECT_TRUE(std::equal(out.begin(), out.begin() + length, image.begin() + block * kBlock))
+          << "block " << block << " is ready but does not hold the image's bytes";
+    }
+    file.close();
+  }
+  closed_ = true;
+}
+
+// The platform punches whole blocks only; a range off the boundaries gives back
+// the blocks inside it and leaves the bytes of the blocks it covers in part.
+TEST_F(NimbraSparseFileTest, RecyclePunchesTheWholeBlocksInsideARange) {
+  openFile(16, 2);
+  std::vector<char> data(6 * kBlock, 'w');
+  ASSERT_EQ(file_.write(data.data(), 0, data.size()), static_cast<int64_t>(data.size()));
+  EXPECT_FALSE(file_.isDataReady(5000, 6 * kBlock));  // blocks 6 and 7 are not written
+  EXPECT_EQ(file_.recycle(), 4 * kBlock) << "blocks 2 to 5; block 1 is covered in part";
+  for (uint64_t block = 1; block < 8; ++block) EXPECT_FALSE(bitmap_.test(block)) << block;
+  EXPECT_TRUE(bitmap_.test(0));
+  std::vector<char> out(kBlock);
+  ASSERT_EQ(file_.read(out.data(), kBlock, kBlock), static_cast<int64_t>(kBlock));
+  EXPECT_EQ(out, std::vector<char>(kBlock, 'w')) << "the partly covered block keeps its bytes";
+  ASSERT_EQ(file_.read(out.data(), 2 * kBlock, kBlock), static_cast<int64_t>(kBlock));
+  EXPECT_EQ(out, std::vector<char>(kBlock, 0));
 }
 
 TEST_F(NimbraSparseFileTest, CloseDeletesTheFile) {
