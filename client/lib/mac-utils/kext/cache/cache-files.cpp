@@ -13,6 +13,9 @@ namespace kextcache {
 
 namespace {
 constexpr const char* kComponent = "default_component";
+// Far above any index a cache writes (a million ranges take 16 MiB): a longer
+// file is damaged and is not read into memory.
+constexpr off_t kMaxIndexBytes = 1 << 30;
 }
 
 int readIndexFile(const std::string& path, std::string& bytes) {
@@ -25,6 +28,10 @@ int readIndexFile(const std::string& path, std::string& bytes) {
   if (fseeko(file.get(), 0, SEEK_END) != 0 || (size = ftello(file.get())) < 0 ||
       fseeko(file.get(), 0, SEEK_SET) != 0) {
     LOG_ERROR(kComponent, "openIndexFile: fseek failed, %d\n", errno);
+    return -1;
+  }
+  if (size > kMaxIndexBytes) {
+    LOG_ERROR(kComponent, "openIndexFile: index of %lld bytes is too long\n", static_cast<long long>(size));
     return -1;
   }
   bytes.assign(static_cast<size_t>(size), '\0');

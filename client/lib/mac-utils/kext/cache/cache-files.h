@@ -17,7 +17,8 @@ namespace kextcache {
 
 // Reads the whole index file at `path` into `bytes` with one read. -1 on
 // failure, logged as "openIndexFile: fopen failed, %d\n", "openIndexFile:
-// fseek failed, %d\n" or "openIndexFile: fread failed, rc = %d, errno = %d\n".
+// fseek failed, %d\n" or "openIndexFile: fread failed, rc = %d, errno = %d\n",
+// and for a file longer than 1 GiB, which no cache writes.
 int readIndexFile(const std::string& path, std::string& bytes);
 
 // Positions `file` at `position` from its start; false when that fails or the

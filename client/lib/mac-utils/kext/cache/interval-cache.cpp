@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kComponent = "default_component";
 constexpr size_t kRecordBytes = 24;
 constexpr uint64_t kCheckChunk = 2 * 1024 * 1024;
+// The longest data file: its length must fit a file offset and the usage.
+constexpr uint64_t kMaxDataLength = static_cast<uint64_t>(INT64_MAX);
 
 }  // namespace
 
@@ -34,8 +36,8 @@ void IntervalCache::setIntervals(const std::vector<std::pair<uint64_t, uint64_t>
   m_data_length = 0;
   for (const IntervalInfo& interval : m_intervals) m_data_length += interval.length;
   for (const auto& range : ranges) {
-    if (!onDisk(range.first, range.second)) {
-      LOG_ERROR(kComponent, "interval %llu %llu is past the disk end, left out",
+    if (!onDisk(range.first, range.second) || range.second > kMaxDataLength - m_data_length) {
+      LOG_ERROR(kComponent, "interval %llu %llu is past the disk end or the data file's, left out",
                 static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.second));
       continue;
     }
@@ -84,7 +86,10 @@ int IntervalCache::openIndexFile() {
     std::memcpy(&interval.cache_offset, bytes.data() + at + 16, 8);
     // An index names positions in the disk and the data file: a record that
     // leaves either is refused rather than read or written through.
-    if (!onDisk(interval.offset, interval.length) || interval.cache_offset != m_data_length) {
+    // The data file's length must fit a file offset: a sum of lengths past it
+    // (or one that wraps) would place ranges where the file has no bytes.
+    if (!onDisk(interval.offset, interval.length) || interval.cache_offset != m_data_length ||
+        interval.length > kMaxDataLength - m_data_length) {
       LOG_ERROR(kComponent, "openIndexFile: interval %s does not fit the disk or the data file\n",
                 interval.toString().c_str());
       return -1;

@@ -39,7 +39,8 @@ class IntervalCache final : public MacCache {
   // Creates the data file of the data length (sparse zero bytes), kept open.
   int initDataFile();
   // Loads the ranges from the index file. A record that does not lie on the
-  // disk, or a cache offset that breaks the end-to-end layout, fails the load.
+  // disk, a cache offset that breaks the end-to-end layout, or lengths whose
+  // sum passes the largest file offset fail the load.
   int openIndexFile();
   // Opens the existing data file after checking its size against the ranges.
   int openDataFile();

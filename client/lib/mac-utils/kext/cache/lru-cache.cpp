@@ -68,7 +68,12 @@ std::map<uint64_t, LRUCache::Position>::iterator LRUCache::removeInterval(CacheI
 }
 
 void LRUCache::rotate(uint64_t length) {
-  while (!m_intervals.empty() && static_cast<uint64_t>(m_stat.usage) + length > m_max_usage) {
+  // Compared without the sum, which could wrap.
+  auto over = [&] {
+    const uint64_t held = m_stat.usage > 0 ? static_cast<uint64_t>(m_stat.usage) : 0;
+    return held > m_max_usage || length > m_max_usage - held;
+  };
+  while (!m_intervals.empty() && over()) {
     const CacheInterval oldest = m_intervals.back();
     m_stat.usage -= static_cast<int64_t>(oldest.length);
     ::unlink(getSlotPath(oldest).c_str());
@@ -88,9 +93,13 @@ int LRUCache::openIndexFile() {
                 static_cast<unsigned long long>(interval.start), static_cast<unsigned long long>(interval.length));
       return false;
     }
+    if (!addUsage(interval.length)) {
+      LOG_ERROR(kComponent, "openIndexFile: interval %llu %llu overflows the usage\n",
+                static_cast<unsigned long long>(interval.start), static_cast<unsigned long long>(interval.length));
+      return false;
+    }
     m_intervals.push_back(interval);
     m_lookup[interval.start] = std::prev(m_intervals.end());
-    m_stat.usage += static_cast<int64_t>(interval.length);
     return true;
   });
 }
@@ -123,10 +132,11 @@ int LRUCache::update(uint64_t offset, uint64_t length, const char* data) {
     removeInterval(*same->second);
   }
   rotate(length);
+  // Only a range longer than the signed usage can hold is left out here.
+  if (!addUsage(length)) return 0;
   const CacheInterval interval{offset, length};
   m_intervals.push_front(interval);
   m_lookup[offset] = m_intervals.begin();
-  m_stat.usage += static_cast<int64_t>(length);
   FilePtr file(openDataFile(interval, "wb"), std::fclose);
   if (!file) {
     LOG_ERROR(kComponent, "openDataFile failed with modev wb, errno = %d\n", errno);

@@ -30,7 +30,8 @@ class LRUCache final : public MacCache {
   void setMaxUsage(uint64_t bytes) { m_max_usage = bytes; }
   uint64_t maxUsage() const { return m_max_usage; }
   // Replaces the in-memory index by the index file. A record that does not lie
-  // on the disk, or a start listed twice, fails the load (records before it stay).
+  // on the disk, a start listed twice, or lengths whose sum passes the signed
+  // usage fail the load (records before it stay).
   int openIndexFile();
   // Writes the index file, replacing it whole (crash-safe).
   int flushIndexFile();

@@ -56,6 +56,14 @@ class MacCache {
     return offset <= m_device_size && length <= m_device_size - offset;
   }
 
+  // Adds `bytes` to the bytes held: false (nothing added) when the sum would
+  // not fit the signed usage, which only a damaged index can ask for.
+  bool addUsage(uint64_t bytes) {
+    if (m_stat.usage < 0 || bytes > static_cast<uint64_t>(INT64_MAX - m_stat.usage)) return false;
+    m_stat.usage += static_cast<int64_t>(bytes);
+    return true;
+  }
+
   CacheStat m_stat;
   uint64_t m_device_size = UINT64_MAX;
 };

@@ -67,8 +67,14 @@ int SmallWriteCache::openIndexFile() {
                 static_cast<unsigned long long>(range.start), static_cast<unsigned long long>(range.length));
       return false;
     }
+    // The records need not be merged, so their lengths may add up past the
+    // disk; a sum past the signed usage is a damaged index.
+    if (!addUsage(range.length)) {
+      LOG_ERROR(kComponent, "openIndexFile: interval %llu %llu overflows the usage\n",
+                static_cast<unsigned long long>(range.start), static_cast<unsigned long long>(range.length));
+      return false;
+    }
     m_intervals.push_back(range);
-    m_stat.usage += static_cast<int64_t>(range.length);
     return true;
   });
 }
@@ -108,10 +114,10 @@ int SmallWriteCache::closeDataFile() {
 }
 
 void SmallWriteCache::record(uint64_t offset, uint64_t length) {
+  if (!addUsage(length)) return;
   auto at = std::find_if(m_intervals.begin(), m_intervals.end(),
                          [&](const CacheInterval& range) { return range.start >= offset; });
   m_intervals.insert(at, CacheInterval{offset, length});
-  m_stat.usage += static_cast<int64_t>(length);
   if (m_intervals.size() < 2) return;
   auto previous = m_intervals.begin();
   for (auto current = std::next(previous); current != m_intervals.end();) {
@@ -134,7 +140,8 @@ int SmallWriteCache::write(uint64_t offset, uint64_t length, const char* data) {
               static_cast<unsigned long long>(length));
     return 0;
   }
-  if (length <= kMaxRecordedWrite && static_cast<uint64_t>(m_stat.usage) < m_max_usage) record(offset, length);
+  if (length <= kMaxRecordedWrite && m_stat.usage >= 0 && static_cast<uint64_t>(m_stat.usage) < m_max_usage)
+    record(offset, length);
   for (const CacheInterval& range : m_intervals) {
     const uint64_t start = std::max(range.start, offset);
     const uint64_t end = std::min(endOf(range), offset + length);

@@ -46,7 +46,8 @@ class SmallWriteCache final : public MacCache {
   int initDataFile();
   // Replaces the ranges by the index file's, in file order, neither sorted nor
   // merged. A trailing partial record fails the load (the records before it
-  // stay), as does a record that cannot lie on any disk (64-bit wrap).
+  // stay), as does a record that cannot lie on any disk (64-bit wrap) or whose
+  // length, added to those before, passes the signed usage.
   int openIndexFile();
   // Opens the existing data file and takes the disk size from its size. Fails
   // when a loaded range lies past that size: it would be read from beyond the disk.
