@@ -13,6 +13,13 @@ BlockReader::BlockReader(const quorvex::AuthInfo& credentials, const quorvex::Pa
 
 std::pair<std::vector<BlockReader::Info>, uint64_t> BlockReader::read(uint64_t offset) {
   knobs::maybeThrow(testing::Stage::BlockRead);
+  testing::BlockMapReply scripted;
+  if (knobs::nextScriptedBlockMap(scripted)) {
+    std::vector<Info> ranges;
+    for (const testing::BlockMapRange& range : scripted.ranges)
+      ranges.push_back(Info{range.offset, range.length, range.isZero});
+    return {ranges, scripted.next};
+  }
   // The map carries no secret, so it needs no password.
   auto image = makeImageSource(credentials_)->open(imagePath_, std::string(), false);
   std::vector<Info> ranges;
@@ -22,7 +29,19 @@ std::pair<std::vector<BlockReader::Info>, uint64_t> BlockReader::read(uint64_t o
     ranges.push_back(Info{pos, extent.offset + extent.length - pos, !extent.data});
     pos = extent.offset + extent.length;
   }
-  return {ranges, ranges.empty() ? offset : pos};
+  if (ranges.empty()) return {ranges, offset};
+  switch (knobs::blockMapShape()) {
+    case testing::BlockMapShape::Normal:
+      break;
+    case testing::BlockMapShape::NoAdvance:
+      pos = offset;
+      break;
+    case testing::BlockMapShape::PastImage:
+      ranges.push_back(Info{image->size() + 4096, 1 << 20, false});
+      ranges.push_back(Info{image->size(), ~image->size() + 1, false});
+      break;
+  }
+  return {ranges, pos};
 }
 
 }  // namespace Restore

@@ -36,6 +36,8 @@ struct Knobs {
   std::atomic<bool> aborted{false};
   std::atomic<int> keepAlives{0};
   std::atomic<uint64_t> pieces{0};
+  testing::BlockMapShape blockMap = testing::BlockMapShape::Normal;
+  std::deque<testing::BlockMapReply> scriptedBlockMap;
 };
 
 const std::map<std::string, Stage> kStages = {{"wait_init", Stage::WaitInit},
@@ -48,6 +50,9 @@ const std::map<std::string, Fault> kFaults = {
     {"certificate_failure", Fault::CertificateFailure}, {"bad_password", Fault::BadPassword},
     {"account_suspended", Fault::AccountSuspended},     {"cancel", Fault::Cancel},
     {"network_error", Fault::NetworkError}};
+const std::map<std::string, testing::BlockMapShape> kBlockMaps = {{"normal", testing::BlockMapShape::Normal},
+                                                                 {"no_advance", testing::BlockMapShape::NoAdvance},
+                                                                 {"past_image", testing::BlockMapShape::PastImage}};
 
 bool applyLocked(Knobs& k, const std::string& json);
 
@@ -89,7 +94,10 @@ bool applyLocked(Knobs& k, const std::string& json) {
     if (stage == kStages.end() || fault == kFaults.end()) return false;
     faults.push_back({stage->second, Injected{fault->second, f.get("times", 1).asInt(), f.get("after_pieces", 0).asInt()}});
   }
+  auto blockMap = kBlockMaps.find(root.get("block_map", "normal").asString());
+  if (blockMap == kBlockMaps.end()) return false;
   for (auto& [stage, injected] : faults) k.faults[stage].push_back(injected);
+  k.blockMap = blockMap->second;
   if (root.isMember("piece_size")) k.pieceSize = root["piece_size"].asUInt64();
   if (root.isMember("first_piece")) k.firstPieceSize = root["first_piece"].asUInt64();
   if (k.pieceSize == 0) k.pieceSize = 1 << 20;
@@ -133,6 +141,21 @@ void setTransferAborted() { state().aborted = true; }
 void countKeepAlive() { ++state().keepAlives; }
 void countPiece() { ++state().pieces; }
 
+testing::BlockMapShape blockMapShape() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return k.blockMap;
+}
+
+bool nextScriptedBlockMap(testing::BlockMapReply& reply) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  if (k.scriptedBlockMap.empty()) return false;
+  reply = std::move(k.scriptedBlockMap.front());
+  k.scriptedBlockMap.pop_front();
+  return true;
+}
+
 }  // namespace knobs
 
 namespace testing {
@@ -155,6 +178,18 @@ void setFirstPieceSize(uint64_t bytes) {
   k.firstPieceSize = bytes;
 }
 
+void setBlockMapShape(BlockMapShape shape) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.blockMap = shape;
+}
+
+void scriptBlockMap(std::vector<BlockMapReply> replies) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.scriptedBlockMap.assign(std::make_move_iterator(replies.begin()), std::make_move_iterator(replies.end()));
+}
+
 void setStalled(bool stalled) { state().stalled = stalled; }
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
@@ -169,6 +204,8 @@ void reset() {
   k.aborted = false;
   k.keepAlives = 0;
   k.pieces = 0;
+  k.blockMap = BlockMapShape::Normal;
+  k.scriptedBlockMap.clear();
 }
 
 bool applyKnobs(const std::string& json) {

@@ -19,6 +19,9 @@ bool transferAborted();
 void setTransferAborted();
 void countKeepAlive();
 void countPiece();
+testing::BlockMapShape blockMapShape();
+// Takes the next scripted block-map reply; false when none is left.
+bool nextScriptedBlockMap(testing::BlockMapReply& reply);
 
 }  // namespace knobs
 }  // namespace Restore

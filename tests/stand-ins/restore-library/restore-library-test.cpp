@@ -116,6 +116,35 @@ TEST_F(RestoreLibraryTest, BlockMapAlternatesAndIsBoundedPerRead) {
   EXPECT_GE(reads, 2u);
 }
 
+TEST_F(RestoreLibraryTest, BlockMapKnobsShapeTheReplies) {
+  BlockReader reader(credentials(), "image.img", 2);
+  const auto normal = reader.read(0);
+
+  ASSERT_TRUE(hooks::applyKnobs(R"({"block_map":"no_advance"})"));
+  auto [stuck, next] = reader.read(MiB);
+  EXPECT_FALSE(stuck.empty());
+  EXPECT_EQ(next, MiB) << "the reply names the asked offset again";
+  EXPECT_TRUE(reader.read(kImageSize).first.empty()) << "the end of the map still ends it";
+
+  hooks::setBlockMapShape(hooks::BlockMapShape::PastImage);
+  auto [past, after] = reader.read(0);
+  EXPECT_EQ(after, normal.second);
+  ASSERT_EQ(past.size(), normal.first.size() + 2);
+  EXPECT_EQ(past[past.size() - 2].offset, kImageSize + 4096);
+  EXPECT_EQ(past.back().offset, kImageSize);
+  EXPECT_EQ(past.back().endOff(), 0u) << "its end wraps round 64 bits";
+
+  hooks::setBlockMapShape(hooks::BlockMapShape::Normal);
+  hooks::scriptBlockMap({{{{5, 10, false}}, 3}, {{}, 0}});
+  auto [scripted, then] = reader.read(0);
+  ASSERT_EQ(scripted.size(), 1u);
+  EXPECT_EQ(scripted[0].offset, 5u);
+  EXPECT_EQ(then, 3u);
+  EXPECT_TRUE(reader.read(0).first.empty());
+  EXPECT_EQ(reader.read(0).second, normal.second) << "the image answers once the script is used up";
+  EXPECT_FALSE(hooks::applyKnobs(R"({"block_map":"sideways"})"));
+}
+
 TEST_F(RestoreLibraryTest, PasswordOfTheBackupIsChecked) {
   std::ofstream(dir_ / ".password") << "secret\n";
   auto noop = [](const ReadResult&) {};

@@ -1,5 +1,6 @@
 #include "helper/stream-helper.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "connection/connection-manager.h"
@@ -130,10 +131,21 @@ int getImageUsedBitmap(uint64_t size, const std::string& imagePath, const std::s
                        BitmapInfo& bitmap, Recovery::ClientError& error) {
   const uint64_t bytes = size / kBytesPerBitmapByte + (size % kBytesPerBitmapByte != 0 ? 1 : 0);
   bitmap = BitmapInfo(bytes, kBitmapBlock);
+  if (!stream) {
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  }
   try {
     Restore::BlockReader reader(stream->getAuthInfo(), quorvex::Path(imagePath), 10000);
     uint64_t offset = 0;
     for (;;) {
+      // A map of many replies takes a while: a cancel or the service's stop
+      // ends it between two replies.
+      if (stream->interrupted()) {
+        LOG_INFO(kComponent, "Stop reading used blocks because service stopped or recovery cancel");
+        error = Recovery::ClientError::Canceled;
+        return -1;
+      }
       auto [ranges, next] = reader.read(offset);
       if (ranges.empty()) {
         LOG_INFO(kComponent, "EOF, no data/zero at the end");
@@ -141,15 +153,31 @@ int getImageUsedBitmap(uint64_t size, const std::string& imagePath, const std::s
       }
       LOG_INFO(kComponent, "Get block range [%llu, %llu)", static_cast<unsigned long long>(offset),
                static_cast<unsigned long long>(size));
+      bool outside = false;
       for (const auto& range : ranges) {
         LOG_DEBUG(kComponent, "block: [offset: %llu, len: %llu, isZero: %d]",
                   static_cast<unsigned long long>(range.offset), static_cast<unsigned long long>(range.length),
                   range.isZero ? 1 : 0);
-        if (!range.isZero) bitmap.markUsed(range.offset, range.endOff() - range.offset);
+        if (range.isZero) continue;
+        // What the server names outside the image is cut off (computed
+        // without offset + length, which may wrap).
+        if (range.offset >= size || range.length > size - range.offset) outside = true;
+        if (range.offset >= size) continue;
+        bitmap.markUsed(range.offset, std::min(range.length, size - range.offset));
       }
+      if (outside)
+        LOG_ERROR(kComponent, "Used block map names data past the image end %llu, cut off",
+                  static_cast<unsigned long long>(size));
       if (next >= size) {
         LOG_INFO(kComponent, "read blocks done");
         break;
+      }
+      // The same request would get the same reply for ever.
+      if (next <= offset) {
+        LOG_ERROR(kComponent, "Used block map does not advance: continue at %llu after reading at %llu",
+                  static_cast<unsigned long long>(next), static_cast<unsigned long long>(offset));
+        error = Recovery::ClientError::ImageReadFailed;
+        return -1;
       }
       offset = next;
     }

@@ -48,8 +48,12 @@ Stream* createStream(const std::string& taskId, const std::string& keyName, cons
 // Fills `bitmap` with one bit per 4096-byte block of an image of `size`
 // bytes (ceil(size / 32768) bytes, a new zero-filled array), set for the
 // blocks that hold data in the backup, read with the stream's credentials.
-// 0, or -1 with `error` set (SslVerifyFailed, GrpcDataLoss or GeneralError);
-// the bits marked so far stay.
+// Data the server names past `size` is cut off there (no bit past the image
+// is set). 0, or -1 with `error` set: SslVerifyFailed, GrpcDataLoss,
+// GeneralError (also for a null stream), ImageReadFailed for a reply whose
+// offset to continue at does not advance, Canceled when the stream's
+// interrupt condition holds before a reply is asked for. The bits marked so
+// far stay.
 int getImageUsedBitmap(uint64_t size, const std::string& imagePath, const std::shared_ptr<Stream>& stream,
                        BitmapInfo& bitmap, Recovery::ClientError& error);
 

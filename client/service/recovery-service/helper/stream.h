@@ -62,6 +62,9 @@ class Stream {
   void setInterruptCondition(InterruptCondition condition) { interruptCondition = std::move(condition); }
   void setWriteCallback(WriteCallback callback) { writeCallback = std::move(callback); }
   void setTimeoutCallback(TimeoutCallback callback) { timeoutCallback = std::move(callback); }
+  // True when an interrupt condition is set and holds: long work done with the
+  // stream's credentials outside its own waits stops on it too.
+  bool interrupted() const { return interruptCondition && interruptCondition(); }
 
  protected:
   std::string path;

@@ -4,15 +4,16 @@
 // Whole-program tests set the same knobs through the environment variable
 // CORVESSA_RESTORE_KNOBS, read once on first use, e.g.
 //   {"faults": [{"stage": "wait_init", "fault": "server_busy", "times": 2}],
-//    "piece_size": 65536, "first_piece": 1000}
+//    "piece_size": 65536, "first_piece": 1000, "block_map": "no_advance"}
 // Stages: "wait_init", "restore", "block_read", "keep_alive". Faults:
 // "server_busy", "data_loss", "job_missing", "bad_link_key",
 // "certificate_failure", "bad_password", "account_suspended", "cancel",
-// "network_error".
+// "network_error". Block maps: "normal", "no_advance", "past_image".
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace DedupAgent {
 namespace Restore {
@@ -41,6 +42,30 @@ void setPieceSize(uint64_t bytes);
 // The first Data piece of each run of data is this long (0: as any other),
 // so the later pieces start off the block boundaries.
 void setFirstPieceSize(uint64_t bytes);
+// Shapes of the block map's replies (BlockReader::read).
+enum class BlockMapShape {
+  Normal,
+  NoAdvance,  // every reply with ranges names the asked offset as the one to continue at
+  PastImage,  // every reply with ranges adds data ranges past the image's end, one
+              // of them reaching 2^64 (its end wraps to 0)
+};
+void setBlockMapShape(BlockMapShape shape);
+
+// One scripted reply of the block map: its ranges and the offset to continue at.
+struct BlockMapRange {
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  bool isZero = false;
+};
+struct BlockMapReply {
+  std::vector<BlockMapRange> ranges;
+  uint64_t next = 0;
+};
+// The next block-map reads answer these replies in turn, whatever they ask
+// and whatever the image holds (no image is opened); once they are used up,
+// reads answer from the image again.
+void scriptBlockMap(std::vector<BlockMapReply> replies);
+
 // While stalled, a restorer delivers nothing and calls its time-out callback
 // every 10 ms instead.
 void setStalled(bool stalled);

@@ -143,4 +143,58 @@ TEST_F(StreamHelperTest, UsedBitmapMarksDataBlocksOnly) {
   }
 }
 
+// Replies of a damaged or hostile server: each must end the map, never loop
+// on it or mark bits outside the image.
+TEST_F(StreamHelperTest, UsedBitmapRefusesRepliesThatDoNotAdvanceOrLeaveTheImage) {
+  constexpr uint64_t kSize = 32768 + 4096;  // 9 blocks in a bitmap of 16
+  auto stream = created();
+  BitmapInfo bitmap;
+  Recovery::ClientError error = Recovery::ClientError::Success;
+  using Reply = hooks::BlockMapReply;
+  struct Case {
+    const char* what;
+    std::vector<Reply> replies;
+    int result;
+    Recovery::ClientError error;
+    std::vector<uint64_t> set;  // the blocks set afterwards, all others clear
+  } cases[] = {
+      {"continues where it was asked", {{{{4096, 4096, false}}, 0}}, -1, Recovery::ClientError::ImageReadFailed, {1}},
+      {"steps back", {{{{0, 4096, false}}, 8192}, {{{8192, 4096, false}}, 4096}},
+       -1, Recovery::ClientError::ImageReadFailed, {0, 2}},
+      {"a data range whose end wraps round 64 bits",
+       {{{{8 * 4096, 0 - 8 * 4096ULL, false}}, kSize}}, 0, Recovery::ClientError::Success, {8}},
+      {"data past the image's end", {{{{7 * 4096, 3 * 4096, false}, {kSize, 4096, false}}, kSize}},
+       0, Recovery::ClientError::Success, {7, 8}},
+      {"a range far past every bitmap", {{{{1ULL << 62, 1ULL << 62, false}, {0, 1, false}}, kSize}},
+       0, Recovery::ClientError::Success, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hooks::scriptBlockMap(c.replies);
+    error = Recovery::ClientError::Success;
+    EXPECT_EQ(Helper::getImageUsedBitmap(kSize, "v/disk.img", stream, bitmap, error), c.result);
+    EXPECT_EQ(error, c.error);
+    std::vector<uint64_t> set;
+    for (uint64_t block = 0; block < bitmap.blockCount(); ++block)
+      if (bitmap.test(block)) set.push_back(block);
+    EXPECT_EQ(set, c.set);
+  }
+}
+
+TEST_F(StreamHelperTest, UsedBitmapStopsOnTheStreamsInterruptCondition) {
+  SparseImage image(dir_ / "v/disk.img", 8 * MiB);
+  auto stream = created();
+  std::vector<hooks::BlockMapReply> replies;
+  for (uint64_t i = 0; i < 6; ++i) replies.push_back({{{i * 4096, 4096, false}}, (i + 1) * 4096});
+  hooks::scriptBlockMap(replies);
+  int asked = 0;
+  stream->setInterruptCondition([&asked] { return ++asked > 2; });  // a cancel after two replies
+  BitmapInfo bitmap;
+  Recovery::ClientError error = Recovery::ClientError::Success;
+  EXPECT_EQ(Helper::getImageUsedBitmap(8 * MiB, "v/disk.img", stream, bitmap, error), -1);
+  EXPECT_EQ(error, Recovery::ClientError::Canceled);
+  EXPECT_EQ(bitmap.countSet(0, bitmap.blockCount()), 2u) << "no reply is asked for once interrupted";
+  EXPECT_TRUE(log_.contains("Stop reading used blocks because service stopped or recovery cancel"));
+}
+
 }  // namespace

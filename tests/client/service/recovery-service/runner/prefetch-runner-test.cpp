@@ -277,6 +277,18 @@ TEST_F(PrefetchRunnerTest, CancelAndShutDownEndAWaitAtTheBarrierWithinASecond) {
   }
 }
 
+// A server whose used-block map names the same offset again would hold the
+// runner (and the image loop behind the barrier) for ever.
+TEST_F(PrefetchRunnerTest, AUsedBlockMapThatDoesNotAdvanceStopsThePrefetch) {
+  makeImage(12 * GiB);
+  ASSERT_TRUE(hooks::applyKnobs(R"({"block_map":"no_advance"})"));
+  start(12 * GiB);
+  ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {}));
+  thread_.join();  // the runner ends on its own
+  EXPECT_EQ(runner_->getLastError(), ClientError::ImageReadFailed);
+  EXPECT_NE(access((dir_ / "quor-sparse.img").c_str(), F_OK), 0);
+}
+
 TEST_F(PrefetchRunnerTest, EveryFaultOfTheServerMapsToItsResult) {
   struct Case {
     hooks::Stage stage;
