@@ -80,16 +80,24 @@ int doFreeSpaceCheck(const std::string& container, const FreeSpaceMarks& marks,
   const std::optional<std::string> command = CommandTemplate::getInstance()->fill("list-one-apfs-disk", {container});
   PropertyList list;
   if (!command || runner.executeAndGetPropertyList(*command, list, 1, 0, false) != 0) {
-    LOG_ERROR(COMPONENT, "free space on disk '%s' error, just skip check", container.c_str());
-    return FREE_SPACE_ENOUGH;
+    LOG_ERROR(COMPONENT, "free space on disk '%s' error, cannot tell the free space", container.c_str());
+    return FREE_SPACE_UNKNOWN;
   }
   const PropertyList first = list["Containers"][0UL];
   const uint64_t freeBytes = first["CapacityFree"].asUInt64();
   const uint64_t totalBytes = first["CapacityCeiling"].asUInt64();
-  if (freeBytes == 0 || totalBytes == 0) {
+  // A missing value reads as 0: neither a missing total nor a missing free
+  // count says the container is full.
+  if (totalBytes == 0 || !first.hasKey("CapacityFree")) {
     LOG_WARN(COMPONENT, "free space %llu, total space %llu", static_cast<unsigned long long>(freeBytes),
              static_cast<unsigned long long>(totalBytes));
-    return FREE_SPACE_ENOUGH;
+    return FREE_SPACE_UNKNOWN;
+  }
+  if (freeBytes == 0) {
+    // Full: below whatever minimum the marks would give.
+    LOG_ERROR(COMPONENT, "free space not enough on '%s', free_space %llu, total space %llu", container.c_str(),
+              static_cast<unsigned long long>(freeBytes), static_cast<unsigned long long>(totalBytes));
+    return FREE_SPACE_BELOW_MIN;
   }
 
   uint64_t low = 0;

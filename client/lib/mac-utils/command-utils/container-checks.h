@@ -32,9 +32,10 @@ int getSystemContainerIdentifier(std::string& identifier);
 int getSystemContainerIdentifier(std::string& identifier, const std::shared_ptr<Executor>& executor);
 
 // Verdicts of doFreeSpaceCheck.
-constexpr int FREE_SPACE_ENOUGH = 0;     // also when the check had to be skipped
+constexpr int FREE_SPACE_ENOUGH = 0;
 constexpr int FREE_SPACE_BELOW_LOW = 1;  // below the low mark
-constexpr int FREE_SPACE_BELOW_MIN = 2;  // below the minimum
+constexpr int FREE_SPACE_BELOW_MIN = 2;  // below the minimum (a full container too)
+constexpr int FREE_SPACE_UNKNOWN = 3;    // the container's space could not be read
 
 // Given a container's total capacity in bytes, the pair (low mark, minimum)
 // of free bytes.
@@ -45,10 +46,10 @@ using FreeSpaceMarks = std::function<std::pair<uint64_t, uint64_t>(uint64_t tota
 // bytes are below the minimum, FREE_SPACE_BELOW_LOW when they are below the
 // low mark, else FREE_SPACE_ENOUGH; a mark equal to the free bytes is passed.
 // With an empty `marks` the minimum is the smaller of 1 % of the total and
-// 5 GiB, and there is no low mark. A container that cannot be read, or reads
-// a zero capacity, answers FREE_SPACE_ENOUGH (logged): a failing diskutil
-// never stops a restore on this account. Exceptions of `marks` pass to the
-// caller.
+// 5 GiB, and there is no low mark. A container with no free byte is below
+// any minimum. A container that cannot be read, or reads no total capacity,
+// answers FREE_SPACE_UNKNOWN (logged), never "enough": each caller decides
+// what is safe when it cannot tell. Exceptions of `marks` pass to the caller.
 int doFreeSpaceCheck(const std::string& container, const FreeSpaceMarks& marks);
 // As above, running the listing through `executor` (a new one when null).
 int doFreeSpaceCheck(const std::string& container, const FreeSpaceMarks& marks,

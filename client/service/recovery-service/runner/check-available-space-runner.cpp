@@ -52,6 +52,8 @@ void CheckAvailableSpaceRunner::run() {
   }
   while (isRunning()) {
     const std::string target = getTargetContainer();
+    // The verdict is only logged (low, full or unreadable alike): the restore
+    // writes through asr, whose failure on a full disk ends the image itself.
     if (!target.empty() && target == system) doFreeSpaceCheck(target, FreeSpaceMarks());
     sleepFor(kCheckPeriodSeconds);
   }

@@ -325,6 +325,13 @@ void PrefetchRunner::periodCheck() {
       LOG_ERROR(kComponent, "Free space reached hard limit of reserved space, disable this feature");
       stop();
       paused_ = false;
+    } else if (verdict == FREE_SPACE_UNKNOWN) {
+      // Writing on without knowing the space could fill the container: the
+      // writes wait (reads go on, and the image loop is not held), and the
+      // space is looked at again soon.
+      LOG_WARN(kComponent, "Free space of '%s' unknown, prefetch writes wait", container_.c_str());
+      paused_ = true;
+      recycleTimer_.reset();
     } else {
       paused_ = false;
     }

@@ -3,8 +3,8 @@
 // which the image loop waits for at a barrier, then the rest. Beside the
 // copying it watches the free space of the container that holds the file,
 // gives back the space of data the restore has consumed, makes its writes
-// wait while space is short, gives up when space runs out, and keeps its own
-// restore stream alive.
+// wait while space is short or cannot be read, gives up when space runs out
+// (a full container included), and keeps its own restore stream alive.
 //
 // The read/write stage owns one runner per image: it constructs it, calls init
 // and setBarrier, starts run() on a thread of its own, asks prefetchData for

@@ -182,37 +182,50 @@ TEST_F(FreeSpaceTest, CallbackReceivesTheTotalCapacity) {
   EXPECT_FALSE(calls[0].log);
 }
 
-TEST_F(FreeSpaceTest, UnreadableOrEmptyCapacitySkipsTheCheck) {
+// A listing that fails or names no capacity must not read as "enough", and a
+// container with no free byte left is full, whatever the marks say.
+TEST_F(FreeSpaceTest, UnreadableCapacityIsUnknownAndAFullContainerIsBelowTheMinimum) {
   int called = 0;
-  const FreeSpaceMarks marks = [&called](uint64_t total) {
+  const FreeSpaceMarks marks = [&called](uint64_t) {
     ++called;
-    return std::make_pair(total, total);
+    return std::make_pair(uint64_t{0}, uint64_t{0});  // marks that no free count is below
   };
+  const std::string noFreeCount =
+      "<plist version=\"1.0\"><dict><key>Containers</key><array><dict><key>CapacityCeiling</key>"
+      "<integer>1000</integer></dict></array></dict></plist>";
   struct Case {
     const char* what;
     int code;
     std::string output;
+    int verdict;
     const char* line;
   };
   const Case cases[] = {
-      {"failing diskutil", 1, "", "free space on disk 'disk3' error, just skip check"},
-      {"no property list", 0, "Error: -69808", "free space on disk 'disk3' error, just skip check"},
-      {"no containers", 0, "<plist version=\"1.0\"><dict/></plist>", "free space 0, total space 0"},
-      {"zero free", 0, containerListing(0, 1000), "free space 0, total space 1000"},
-      {"zero total", 0, containerListing(1000, 0), "free space 1000, total space 0"},
+      {"failing diskutil", 1, "", FREE_SPACE_UNKNOWN, "free space on disk 'disk3' error, cannot tell the free space"},
+      {"no property list", 0, "Error: -69808", FREE_SPACE_UNKNOWN,
+       "free space on disk 'disk3' error, cannot tell the free space"},
+      {"no containers", 0, "<plist version=\"1.0\"><dict/></plist>", FREE_SPACE_UNKNOWN,
+       "free space 0, total space 0"},
+      {"zero total", 0, containerListing(1000, 0), FREE_SPACE_UNKNOWN, "free space 1000, total space 0"},
+      {"no free count", 0, noFreeCount, FREE_SPACE_UNKNOWN, "free space 0, total space 1000"},
+      {"zero free", 0, containerListing(0, 1000), FREE_SPACE_BELOW_MIN,
+       "free space not enough on 'disk3', free_space 0, total space 1000"},
   };
   for (const Case& c : cases) {
-    executor->expect(LIST_DISK3, c.code, c.output);
-    kit::testing::LogCapture caseLogs;
-    EXPECT_EQ(doFreeSpaceCheck("disk3", marks, executor), FREE_SPACE_ENOUGH) << c.what;
-    EXPECT_TRUE(caseLogs.contains(c.line)) << c.what;
+    for (const bool withMarks : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (withMarks ? " with marks" : " without marks"));
+      executor->expect(LIST_DISK3, c.code, c.output);
+      kit::testing::LogCapture caseLogs;
+      EXPECT_EQ(doFreeSpaceCheck("disk3", withMarks ? marks : FreeSpaceMarks(), executor), c.verdict);
+      EXPECT_TRUE(caseLogs.contains(c.line));
+    }
   }
   EXPECT_EQ(called, 0);
 }
 
 TEST_F(FreeSpaceTest, ContainerNameReachesDiskutilAsOneWord) {
   executor->expect("diskutil apfs list -plist 'disk3; touch x'\\'''", 1);
-  EXPECT_EQ(doFreeSpaceCheck("disk3; touch x'", nullptr, executor), FREE_SPACE_ENOUGH);
+  EXPECT_EQ(doFreeSpaceCheck("disk3; touch x'", nullptr, executor), FREE_SPACE_UNKNOWN);
 }
 
 }  // namespace

@@ -209,6 +209,26 @@ TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpac
   EXPECT_EQ(readChecked(11 * GiB + 4096 * 7, MiB), 0) << "recycled blocks are fetched from the server again";
 }
 
+// Space that cannot be read is not "enough": writes wait without giving back
+// what is held, until a check reads the space again.
+TEST_F(PrefetchRunnerTest, UnreadableSpacePausesWritesUntilTheSpaceIsKnown) {
+  makeImage(24 * GiB);
+  hooks::setPieceSize(256 * 1024);
+  hooks::setStalled(true);
+  start(24 * GiB);
+  verdict_ = FREE_SPACE_UNKNOWN;
+  ASSERT_TRUE(eventually([this] { return runner_->isPaused(); }));
+  hooks::setStalled(false);
+  ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {})) << "a waiting write releases the image loop";
+  const uint64_t delivered = hooks::piecesDelivered();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // fifteen watch steps
+  EXPECT_LE(hooks::piecesDelivered(), delivered + 1) << "writes wait while the space is unknown";
+  EXPECT_TRUE(runner_->isRunning());
+  verdict_ = FREE_SPACE_ENOUGH;
+  ASSERT_TRUE(eventually([this] { return everythingReady(); }));
+  EXPECT_FALSE(runner_->isPaused());
+}
+
 TEST_F(PrefetchRunnerTest, HardSpaceLimitStopsPrefetching) {
   makeImage(12 * GiB);
   hooks::setStalled(true);
