@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine, builds everything and runs every test:
 #   0. the system's own code calls macOS's interfaces only (scripts/check-macos-calls.sh);
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
-#   2. the service's request road under libFuzzer for about a minute (clang);
+#   2. the parsers of what the service receives or reads back under libFuzzer
+#      for about a minute in all (clang; scripts/fuzz-service.sh);
 #   3. every test program again under ThreadSanitizer (except tests labelled no-tsan:
 #      Qt widget code, as Qt itself is not built for it).
 # Builds with -Werror. The build uses ccache when it is installed (CMakeLists.txt);
@@ -61,7 +62,7 @@ fi
 
 if [ $fuzz -eq 1 ]; then
   # Any crash, leak or sanitizer report fails the run.
-  echo "=== fuzz: the service's request road, 60 s ==="
+  echo "=== fuzz: the service's parsers, 60 s ==="
   scripts/fuzz-service.sh 60
 fi
 

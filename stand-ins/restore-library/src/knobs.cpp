@@ -38,6 +38,7 @@ struct Knobs {
   std::atomic<uint64_t> pieces{0};
   testing::BlockMapShape blockMap = testing::BlockMapShape::Normal;
   std::deque<testing::BlockMapReply> scriptedBlockMap;
+  bool repeatLastBlockMap = false;
 };
 
 const std::map<std::string, Stage> kStages = {{"wait_init", Stage::WaitInit},
@@ -151,8 +152,8 @@ bool nextScriptedBlockMap(testing::BlockMapReply& reply) {
   Knobs& k = state();
   std::lock_guard<std::mutex> lock(k.mutex);
   if (k.scriptedBlockMap.empty()) return false;
-  reply = std::move(k.scriptedBlockMap.front());
-  k.scriptedBlockMap.pop_front();
+  reply = k.scriptedBlockMap.front();
+  if (k.scriptedBlockMap.size() > 1 || !k.repeatLastBlockMap) k.scriptedBlockMap.pop_front();
   return true;
 }
 
@@ -184,10 +185,11 @@ void setBlockMapShape(BlockMapShape shape) {
   k.blockMap = shape;
 }
 
-void scriptBlockMap(std::vector<BlockMapReply> replies) {
+void scriptBlockMap(std::vector<BlockMapReply> replies, bool repeatLast) {
   Knobs& k = state();
   std::lock_guard<std::mutex> lock(k.mutex);
   k.scriptedBlockMap.assign(std::make_move_iterator(replies.begin()), std::make_move_iterator(replies.end()));
+  k.repeatLastBlockMap = repeatLast;
 }
 
 void setStalled(bool stalled) { state().stalled = stalled; }
@@ -206,6 +208,7 @@ void reset() {
   k.pieces = 0;
   k.blockMap = BlockMapShape::Normal;
   k.scriptedBlockMap.clear();
+  k.repeatLastBlockMap = false;
 }
 
 bool applyKnobs(const std::string& json) {

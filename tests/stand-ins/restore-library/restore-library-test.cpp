@@ -142,6 +142,9 @@ TEST_F(RestoreLibraryTest, BlockMapKnobsShapeTheReplies) {
   EXPECT_EQ(then, 3u);
   EXPECT_TRUE(reader.read(0).first.empty());
   EXPECT_EQ(reader.read(0).second, normal.second) << "the image answers once the script is used up";
+  hooks::scriptBlockMap({{{}, 1}, {{{7, 1, true}}, 2}}, true);
+  EXPECT_EQ(reader.read(0).second, 1u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(reader.read(0).second, 2u) << "the last reply stays";
   EXPECT_FALSE(hooks::applyKnobs(R"({"block_map":"sideways"})"));
 }
 

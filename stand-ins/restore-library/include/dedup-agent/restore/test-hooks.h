@@ -63,8 +63,9 @@ struct BlockMapReply {
 };
 // The next block-map reads answer these replies in turn, whatever they ask
 // and whatever the image holds (no image is opened); once they are used up,
-// reads answer from the image again.
-void scriptBlockMap(std::vector<BlockMapReply> replies);
+// reads answer from the image again, or, with `repeatLast`, the last reply
+// answers every later read (a server stuck on one answer).
+void scriptBlockMap(std::vector<BlockMapReply> replies, bool repeatLast = false);
 
 // While stalled, a restorer delivers nothing and calls its time-out callback
 // every 10 ms instead.
