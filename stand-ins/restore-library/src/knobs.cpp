@@ -33,6 +33,7 @@ struct Knobs {
   uint64_t pieceSize = 1 << 20;
   uint64_t firstPieceSize = 0;
   std::atomic<bool> stalled{false};
+  std::atomic<uint64_t> stallAt{0};  // 0: never
   std::atomic<bool> aborted{false};
   std::atomic<int> keepAlives{0};
   std::atomic<uint64_t> pieces{0};
@@ -136,7 +137,11 @@ uint64_t firstPieceSize() {
   return k.firstPieceSize;
 }
 
-bool stalled() { return state().stalled; }
+bool stalled() {
+  Knobs& k = state();
+  const uint64_t at = k.stallAt;
+  return k.stalled || (at != 0 && k.pieces >= at);
+}
 bool transferAborted() { return state().aborted; }
 void setTransferAborted() { state().aborted = true; }
 void countKeepAlive() { ++state().keepAlives; }
@@ -193,6 +198,7 @@ void scriptBlockMap(std::vector<BlockMapReply> replies, bool repeatLast) {
 }
 
 void setStalled(bool stalled) { state().stalled = stalled; }
+void stallAfterPieces(uint64_t pieces) { state().stallAt = pieces; }
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
 
@@ -203,6 +209,7 @@ void reset() {
   k.pieceSize = 1 << 20;
   k.firstPieceSize = 0;
   k.stalled = false;
+  k.stallAt = 0;
   k.aborted = false;
   k.keepAlives = 0;
   k.pieces = 0;

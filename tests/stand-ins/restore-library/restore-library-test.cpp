@@ -194,6 +194,15 @@ TEST_F(RestoreLibraryTest, FaultsStrikeMidTransferAndAbortStopsEverything) {
   EXPECT_THROW(restorer.restore(), quorvex::exception::NetworkError);
   EXPECT_EQ(pieces, 3);
 
+  // A stall that starts exactly after a count of pieces.
+  hooks::stallAfterPieces(hooks::piecesDelivered() + 5);
+  pieces = 0;
+  Restorer counted(stream(), "image.img", 0, 8 * MiB, [&](const ReadResult&) { ++pieces; },
+                   [&] { throw quorvex::exception::Cancel("stalled"); }, nullptr);
+  EXPECT_THROW(counted.restore(), quorvex::exception::Cancel);
+  EXPECT_EQ(pieces, 5);
+  hooks::stallAfterPieces(0);
+
   int timeouts = 0;
   hooks::setStalled(true);
   Restorer stalled(stream(), "image.img", 0, MiB, [](const ReadResult&) {}, [&] {

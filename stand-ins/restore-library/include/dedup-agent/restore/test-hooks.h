@@ -70,6 +70,9 @@ void scriptBlockMap(std::vector<BlockMapReply> replies, bool repeatLast = false)
 // While stalled, a restorer delivers nothing and calls its time-out callback
 // every 10 ms instead.
 void setStalled(bool stalled);
+// Stalls as above once `pieces` pieces were delivered since the last reset,
+// exactly there (0: never).
+void stallAfterPieces(uint64_t pieces);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
 uint64_t piecesDelivered();

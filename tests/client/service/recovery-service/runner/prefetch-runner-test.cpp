@@ -264,6 +264,57 @@ TEST_F(PrefetchRunnerTest, UnalignedPiecesAndConcurrentReadsNeverGiveZerosForDat
   EXPECT_GT(hits.load(), 0);
 }
 
+// Past the first segment, with pieces off the blocks: the restore asks for a
+// range across the block the copying has half written, space runs short (the
+// range is recycled) and returns, and the copying goes on. No block may then
+// answer bytes other than the image's.
+TEST_F(PrefetchRunnerTest, RecyclingWhileCopyingPastTheFirstSegmentNeverGivesWrongBytes) {
+  makeImage(12 * GiB);
+  hooks::setPieceSize(5000);
+  hooks::setFirstPieceSize(777);
+  hooks::setStalled(true);
+  start(12 * GiB);
+  // The pieces arrive in order and cover the image, holes too: the bytes
+  // counted as written are the copying's frontier.
+  auto frontier = [this] { return runner_->getStat().write_stat.total_length; };
+  // The data blocks wholly inside [from, to), each read (and compared) when ready.
+  auto checkBlocks = [this](uint64_t from, uint64_t to) {
+    for (const auto& [offset, length] : image_->runs())
+      for (uint64_t block = std::max(offset, from) / 4096 * 4096; block < offset + length && block + 4096 <= to;
+           block += 4096)
+        if (block >= from) ASSERT_NE(readChecked(block, 4096), -2);
+  };
+  uint64_t checkedUpTo = 0;
+  int recycledAcrossTheFrontier = 0;
+  const auto until = Clock::now() + std::chrono::seconds(60);
+  while (frontier() < 12 * GiB && Clock::now() < until) {
+    // A few pieces more (many while still inside the first segment).
+    verdict_ = FREE_SPACE_ENOUGH;
+    ASSERT_TRUE(eventually([this] { return !runner_->isPaused(); }));
+    const uint64_t pieces = hooks::piecesDelivered() + (frontier() < PrefetchRunner::kFirstSegment ? 2000 : 40);
+    hooks::stallAfterPieces(pieces);
+    hooks::setStalled(false);
+    ASSERT_TRUE(eventually([&] { return hooks::piecesDelivered() >= pieces || frontier() >= 12 * GiB; }));
+    // Every data block the copying completed since the last look, but the two
+    // behind the frontier: read out, they would be given back before the range
+    // asked for below, which would then hold no ready block to recycle.
+    const uint64_t at = frontier();
+    const uint64_t checkTo = at >= 8192 ? (at - 8192) / 4096 * 4096 : 0;
+    checkBlocks(checkedUpTo, checkTo);
+    checkedUpTo = std::max(checkedUpTo, checkTo);
+    if (at < PrefetchRunner::kFirstSegment + 8192 || at >= 12 * GiB) continue;
+    // Asked for while not ready: recorded as missed, then recycled.
+    ASSERT_NE(readChecked(at - 8192, 16384), -2);
+    verdict_ = FREE_SPACE_BELOW_LOW;
+    ASSERT_TRUE(eventually([this] { return runner_->isPaused(); }));  // recycled, then paused
+    ++recycledAcrossTheFrontier;
+  }
+  hooks::stallAfterPieces(0);
+  EXPECT_GE(frontier(), 12 * GiB);
+  checkBlocks(checkedUpTo, 12 * GiB);
+  EXPECT_GE(recycledAcrossTheFrontier, 5);
+}
+
 TEST_F(PrefetchRunnerTest, CancelAndShutDownEndAWaitAtTheBarrierWithinASecond) {
   for (const bool shutDown : {false, true}) {
     SCOPED_TRACE(shutDown ? "service shut-down" : "cancel");
