@@ -9,6 +9,7 @@
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "pipeline/pipeline-manager.h"
+#include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
@@ -52,7 +53,9 @@ int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<R
       mergeRestoreProgress(runner.getRestoreProgress());
       polls = 0;
     }
-    if (pipeline.isFinished()) break;
+    // Taken before the checks: once every stage has ended, every status a
+    // stage writes is in place, so the checks below see why they ended.
+    const bool finished = pipeline.isFinished();
     const std::string status = context->getStatus();
     if (status == "error" || status == "cancel") {
       LOG_INFO(kComponent, "Restore process stopped by pipeline worker");
@@ -74,8 +77,15 @@ int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<R
       result = restore;
       pipeline.setAbort();
     }
+    if (!finished) continue;
+    if (result == 0) {
+      // The stages ended by themselves while the image was still being
+      // restored: its reads go unanswered from now on, so the image failed.
+      reportStagesEnded(context);
+      result = 1;
+    }
+    return result;
   }
-  return result;
 }
 
 void RecoveryWorker::mergeRestoreProgress(const Json::Value& current) {

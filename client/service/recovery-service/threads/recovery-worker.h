@@ -101,10 +101,11 @@ class RecoveryWorker {
   // the io-call, analyse and read/write stages (at most 5 batches in flight),
   // waits until the prefetch runner has released its barrier, starts the
   // image restore and polls every 500 ms (pollImage), then joins the image
-  // thread. A cancel or the service abort seen while waiting for the barrier
-  // ends the image before it starts. Returns the pipeline result: 0 nothing
-  // to report, 1 stopped, 2 done, 3 failed. Holds the shared stream until it
-  // returns. The job's thread only.
+  // thread. The context's status is cleared first. A stage failure, a cancel
+  // or the service abort seen while waiting for the barrier, or stages that
+  // ended by themselves, end the image before it starts. Returns the
+  // pipeline result: 1 stopped, 2 done, 3 failed (see pollImage). Holds the
+  // shared stream until it returns. The job's thread only.
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
                                  const std::unique_ptr<RecoveryCmdRunner>& runner);
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
@@ -120,10 +121,14 @@ class RecoveryWorker {
 
   // Waits for the image's pipeline `pipeline` (started, its restore started
   // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges
-  // the progress every 10th poll, then, unless the pipeline has finished,
-  // aborts it on a stage's "error"/"cancel", a recovery cancel, the service
-  // abort or a result of the runner. Returns the last of those results: 0
-  // nothing to report, 1 stopped, 2 done, 3 failed.
+  // the progress every 10th poll, then aborts the pipeline on a stage's
+  // "error"/"cancel", a recovery cancel, the service abort or a result of the
+  // runner; the poll that finds the pipeline finished still makes these
+  // checks. Returns the last of those results: 1 stopped, 2 done (only ever
+  // from the runner), 3 failed. A pipeline that finished with none of them
+  // (its stages ended while the image was being restored) is a failure: the
+  // context status becomes "error" (code 0x6000 reported unless a stage set
+  // a status) and the result 1. Never 0.
   static int pollImage(PipelineManager& pipeline, const std::shared_ptr<RecoveryContext>& context,
                        RecoveryCmdRunner& runner, const std::function<void(unsigned int)>& pause,
                        unsigned int pollMs = 500);

@@ -199,6 +199,20 @@ TEST_F(StagesTest, FailedMergeEndsTheAnalyseStageAndTheBatchIsFreed) {
   stop();  // the manager frees the batch and its write run (ASan checks the leak)
 }
 
+// A request of a kind the extension never sends for a read-only disk, with a
+// length no batch could carry: the image fails, nothing is allocated or
+// copied for it, and the read before it in the batch is not served alone.
+TEST_F(StagesTest, AnUnknownRequestTypeFailsTheImage) {
+  source_.batch(BatchBuilder{}.read(1, 0, 512).add(1, 2, 4096, UINT64_MAX, ""));
+  start();
+  ASSERT_TRUE(waitFor([&] { return !results().empty(); }));
+  EXPECT_EQ(context_->getStatus(), "error");
+  ASSERT_EQ(results().size(), 1u);
+  EXPECT_EQ(results()[0]["error"]["code"].asUInt64(), 24576u);
+  EXPECT_EQ(collect_.batches(), 0);
+  stop();
+}
+
 TEST_F(StagesTest, BatchesRefusedOnAbortAreFreed) {
   collect_.held_ = true;
   source_.endless(BatchBuilder{}.write(1, 0, "in flight"));
