@@ -117,7 +117,12 @@ void RecoveryRwWorker::run() {
     resultCode = stage_code::kGeneralError;
   }
   resultCode_ = resultCode;
-  if (resultCode != stage_code::kSuccess) {
+  if (resultCode != stage_code::kSuccess && m_manager->isAbort() && !cancel) {
+    // The image was over before this failed (a late reply to its removed
+    // disk): it concerns nobody, and must not fail the image or the restore.
+    LOG_WARN(kComponent, "RecoveryRwWorker: result %llu after the image ended, not reported\n",
+             static_cast<unsigned long long>(resultCode));
+  } else if (resultCode != stage_code::kSuccess) {
     reportStageFailure(context_, resultCode, cancel);
     if (stream_) stream_->close();
   }

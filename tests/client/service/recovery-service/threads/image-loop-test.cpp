@@ -247,6 +247,36 @@ TEST_F(ImageLoopTest, PollEndsWithTheCheckThatFired) {
   }
 }
 
+// The first outcome stands: a stage that fails once the image runner has
+// answered (a late reply to the image's removed disk) does not change it.
+TEST_F(ImageLoopTest, AStageFailingAfterTheRunnersResultDoesNotChangeIt) {
+  class FailsOnAbort : public PipelineWorker {
+   public:
+    explicit FailsOnAbort(std::shared_ptr<RecoveryContext> context) : context_(std::move(context)) {}
+    void run() override {
+      while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      context_->setStatus("error");
+    }
+
+   private:
+    std::shared_ptr<RecoveryContext> context_;
+  };
+  auto context = std::make_shared<RecoveryContext>();
+  context->setImageName("bad");  // the runner fails at once: result 3
+  RecoveryCmdRunner runner(std::make_shared<ScriptedExecutor>(), {}, [](unsigned int) {});
+  runner.setContext(context);
+  FailsOnAbort stage(context);
+  PipelineManager pipeline;
+  pipeline.pushWorker(&stage);
+  pipeline.process();
+  runner.restoreImage();
+  const int result = RecoveryWorker::pollImage(
+      pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  runner.waitRestoreImage();
+  EXPECT_EQ(result, 3);
+  EXPECT_EQ(context->getStatus(), "error") << "the stage did fail, after the outcome";
+}
+
 // Stages that end by themselves while the image is still being restored (its
 // runner has not answered yet): the image failed, with a code; it is never
 // "done" because its pipeline finished.
