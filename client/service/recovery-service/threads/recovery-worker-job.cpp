@@ -55,7 +55,9 @@ Json::Value failureResult(Recovery::ClientError code) {
   return result;
 }
 
-void recordFailure(Recovery::ClientError code) { RecoveryDataManager::getInstance()->setRestoreResult(failureResult(code)); }
+void recordFailure(Recovery::ClientError code) {
+  RecoveryDataManager::getInstance()->setRestoreResult(failureResult(code));
+}
 
 // A failure while the images are restored: the first failure recorded, or a
 // cancel, keeps saying why the restore ended.

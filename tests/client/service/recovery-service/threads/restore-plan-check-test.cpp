@@ -38,7 +38,8 @@ DiskLayout layout() {
 
 // A group replacing disk4s1, a volume into a new volume of disk4, disk4s2
 // deleted first, and the system group.
-const char kPlan[] = R"({"apfs_only":true,"restore_system":true,"container_size_map":{"CTR9":8589934592,"SYS":8589934592},
+const char kPlan[] = R"({"apfs_only":true,"restore_system":true,
+    "container_size_map":{"CTR9":8589934592,"SYS":8589934592},
     "system_vg":{"uuid":"SG","image_name":"SYS_SG_{1}.img"},
     "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
       "apfs_volumes":[{"uuid":"VG1-S","role":1,"identifier":"disk9s1","target_partition_number":1},
