@@ -316,6 +316,7 @@ TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFull
   ASSERT_EQ(reports.size(), 1u);
   const Json::Value report = parse(reports[0]);
   EXPECT_EQ(report["client_status"], "complete");
+  EXPECT_EQ(report["log"]["code"].asInt(), 1203) << "the server hears the restore finished";
   // Each volume of the group counts its image's data, as the volume does its own.
   EXPECT_EQ(report["total"].asUInt64(), 3 * kContainerBytes);
   EXPECT_EQ(report["transfered"].asUInt64(), report["total"].asUInt64()) << "every volume reported whole";
@@ -346,6 +347,22 @@ TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsN
   const Json::Value status = outcome(*service_, 300);
   EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+// A stage that fails says why, through the sink the service installs at its
+// start: "get_status" and the final report carry the failure's code.
+TEST_F(WholeRestore, AFailedReadEndsTheRestoreWithItsReason) {
+  service_->setEnv("CORVESSA_RESTORE_KNOBS",
+                   R"({"faults":[{"stage":"restore","fault":"data_loss","times":1000000000}]})");
+  ASSERT_TRUE(service_->start());
+  startRestore();
+  const Json::Value status = outcome(*service_, 300);
+  EXPECT_EQ(status["restore_status"], "error") << service_->mainLog();
+  EXPECT_EQ(status["error"]["code"].asUInt64(), 0x300cu) << "the backed-up data cannot be retrieved";
+  const std::vector<std::string> reports = reportsReceived();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(parse(reports[0])["client_status"], "error");
   EXPECT_EQ(service_->stop(), 0);
 }
 

@@ -65,6 +65,14 @@ class RecoveryWorker {
   using StageHook = std::function<void(const std::string& stage)>;
   static void setStageHook(StageHook hook);
 
+  // Restores one image of the job and returns its pipeline result (as
+  // runKextWithPipeline). The job calls runKextWithPipeline unless another
+  // run is set here (tests of the job's outcomes); an empty function puts it
+  // back. Set it while no job runs.
+  using ImageRun = std::function<int(const std::shared_ptr<RecoveryContext>& context,
+                                     const std::unique_ptr<RecoveryCmdRunner>& runner)>;
+  static void setImageRun(ImageRun run);
+
   // ---- The job's calls to the servers (the job's thread) -----------------
   // Each of the first four sets `error` to Success, then to its failure
   // code; 0 or -1.
@@ -79,7 +87,9 @@ class RecoveryWorker {
   static int globalStreamSetup(Recovery::ClientError& error);
   // Registers the restore task; stores the running task id and result uuid.
   static int registerImageRestore(Recovery::ClientError& error);
-  // The final report's body for the restore status `status`.
+  // The final report's body for the restore status `status`. Its log code
+  // follows the restore result's code; without one, a "cancel" reports the
+  // cancel's and an outcome without failure the finished restore's.
   static Json::Value finalReport(const std::string& status);
   // Sends the final report: 0, or -1 with a transport or server failure's
   // report kept under "recovery_last_status" for the next start.
@@ -153,9 +163,15 @@ class RecoveryWorker {
   void loop();
   // The steps of the job up to the images; the teardown is the caller's.
   void runJob(RestoreJob& job);
+  // Checks the whole plan before anything changes on the disks and gives
+  // each image its bytes to transfer; false (the refusal recorded) when the
+  // job must not go on.
+  bool checkPlan(RestoreJob& job);
   void restoreImages(RestoreJob& job);
   // Restores the data image the context holds; false when the job must stop.
   bool restoreDataImage(RestoreJob& job, bool group, const std::string& uuid, const std::string& targetContainer);
+  // Restores the system volume group (the Migration Assistant hand-over).
+  void restoreSystemGroup(RestoreJob& job);
   void teardown(RestoreJob& job);
 
   std::mutex mutex_;
