@@ -301,11 +301,12 @@ bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::st
     updateRestoreVolumeStatus(job.context, job.context->getStatus() == "error" ? "error" : "cancel");
     return false;
   }
-  if (result == 3) {
+  // Only the image runner's "done" says the image's data was written.
+  if (result != 2) {
     if (group) {
-      LOG_ERROR(kComponent, "Volume group '%s' restore failure", uuid.c_str());
+      LOG_ERROR(kComponent, "Volume group '%s' restore failure (%d)", uuid.c_str(), result);
     } else {
-      LOG_ERROR(kComponent, "Volume '%s' restore failure", uuid.c_str());
+      LOG_ERROR(kComponent, "Volume '%s' restore failure (%d)", uuid.c_str(), result);
     }
     updateRestoreVolumeStatus(job.context, "error");
     recordImageFailure(Recovery::ImageRestoreFailed);

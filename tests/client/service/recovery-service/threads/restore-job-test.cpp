@@ -354,6 +354,7 @@ TEST_F(PlannedRestoreJobTest, EveryImageOutcomeReachesTheResultAndTheFinalReport
   } cases[] = {
       {"every image done", kDone, kDone, nullptr, "complete", 0, 1203},
       {"a data image fails", kFailed, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
+      {"a data image ends with no outcome", 0, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
       {"the system group fails after the data volumes", kDone, kFailed, nullptr, "error",
        Recovery::ImageRestoreFailed, 1000},
       // The Migration Assistant hand-over ends on its own once the migration is over.
