@@ -4,7 +4,8 @@
 // Whole-program tests set the same knobs through the environment variable
 // CORVESSA_RESTORE_KNOBS, read once on first use, e.g.
 //   {"faults": [{"stage": "wait_init", "fault": "server_busy", "times": 2}],
-//    "piece_size": 65536, "first_piece": 1000}
+//    "piece_size": 65536, "first_piece": 1000, "piece_delay_ms": 100}
+// ("piece_delay_ms": a slow server, each Data piece comes that much later).
 // Stages: "wait_init", "restore", "block_read", "keep_alive". Faults:
 // "server_busy", "data_loss", "job_missing", "bad_link_key",
 // "certificate_failure", "bad_password", "account_suspended", "cancel",
