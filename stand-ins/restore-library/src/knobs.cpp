@@ -164,6 +164,12 @@ void setFirstPieceSize(uint64_t bytes) {
 }
 
 void setStalled(bool stalled) { state().stalled = stalled; }
+
+void setPieceDelay(uint64_t ms) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.pieceDelayMs = ms;
+}
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
 

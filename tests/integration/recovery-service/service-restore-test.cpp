@@ -96,6 +96,54 @@ TEST_F(ServiceRestore, AServiceKilledMidRestoreStartsCleanAndRestoresAgain) {
   EXPECT_EQ(killed->stop(), 0);
 }
 
+// A group onto disk4s1, Projects into a new volume of disk4 and Scratch onto
+// disk4s2, each image with bytes of its own: every target must end byte for
+// byte its own image's container, and the restore "complete" with all of it
+// transferred.
+class WholePlan : public PlanRestore {
+ protected:
+  void restoreThePlan() {
+    startRestore({kGroupEntry}, {kProjectsEntry, kScratchOntoArchive});
+    const Json::Value status = outcome(*service_, 400);
+    ASSERT_EQ(status["restore_status"], "complete") << service_->mainLog();
+    const std::vector<Json::Value> sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["client_status"], "complete");
+    EXPECT_GT(sent[0]["total"].asUInt64(), 0u);
+    EXPECT_EQ(sent[0]["transfered"].asUInt64(), sent[0]["total"].asUInt64()) << "every image reported whole";
+
+    EXPECT_EQ(differenceFrom(kGroupImage, fileOf("disk4s1")), "") << "the group onto disk4s1";
+    const std::vector<Json::Value> added = addedVolumes();
+    ASSERT_EQ(added.size(), 1u) << "one new volume: " << compact(world()["containers"]);
+    EXPECT_EQ(differenceFrom(kProjectsImage, added[0]["file"].asString()), "") << "Projects into a new volume";
+    EXPECT_EQ(differenceFrom(kScratchImage, fileOf("disk4s2")), "") << "Scratch onto disk4s2";
+    EXPECT_EQ(volumesNamed(kPrefetchVolume), 0u);
+  }
+};
+
+// The prefetch volume cannot be made, so every read goes to the restore
+// stream.
+TEST_F(WholePlan, EachImageReadsItsOwnBytesWithoutAPrefetchVolume) {
+  world_["refuse_add"].append(kPrefetchVolume);
+  startService();
+  restoreThePlan();
+  EXPECT_NE(service_->mainLog().find("Create prefetch volume"), std::string::npos) << "the prefetch was in use";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+// Every container has between a fiftieth and a tenth of its space free, so the
+// prefetch gives space back and waits; a slow server whose pieces start off
+// the blocks keeps it behind asr, which reads past the first segment too.
+TEST_F(WholePlan, EachImageReadsItsOwnBytesWhileThePrefetchGivesSpaceBack) {
+  for (Json::Value& container : world_["containers"])
+    container["free"] = Json::UInt64(container["ceiling"].asUInt64() / 20);
+  startService(R"({"piece_size":262144,"first_piece":1000,"piece_delay_ms":300})");
+  restoreThePlan();
+  EXPECT_NE(service_->mainLog().find("Start to recycle prefetching data"), std::string::npos)
+      << "the prefetch never gave space back";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
 // The APFS container inside each backed-up image of the plan below.
 constexpr uint64_t kContainerBytes = 8 << 20;
 
@@ -243,54 +291,6 @@ TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsN
   const Json::Value status = outcome(*service_, 300);
   EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
-  EXPECT_EQ(service_->stop(), 0);
-}
-
-// A group onto disk4s1, Projects into a new volume of disk4 and Scratch onto
-// disk4s2, each image with bytes of its own: every target must end byte for
-// byte its own image's container, and the restore "complete" with all of it
-// transferred.
-class WholePlan : public PlanRestore {
- protected:
-  void restoreThePlan() {
-    startRestore({kGroupEntry}, {kProjectsEntry, kScratchOntoArchive});
-    const Json::Value status = outcome(*service_, 400);
-    ASSERT_EQ(status["restore_status"], "complete") << service_->mainLog();
-    const std::vector<Json::Value> sent = reports();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["client_status"], "complete");
-    EXPECT_GT(sent[0]["total"].asUInt64(), 0u);
-    EXPECT_EQ(sent[0]["transfered"].asUInt64(), sent[0]["total"].asUInt64()) << "every image reported whole";
-
-    EXPECT_EQ(differenceFrom(kGroupImage, fileOf("disk4s1")), "") << "the group onto disk4s1";
-    const std::vector<Json::Value> added = addedVolumes();
-    ASSERT_EQ(added.size(), 1u) << "one new volume: " << compact(world()["containers"]);
-    EXPECT_EQ(differenceFrom(kProjectsImage, added[0]["file"].asString()), "") << "Projects into a new volume";
-    EXPECT_EQ(differenceFrom(kScratchImage, fileOf("disk4s2")), "") << "Scratch onto disk4s2";
-    EXPECT_EQ(volumesNamed(kPrefetchVolume), 0u);
-  }
-};
-
-// The prefetch volume cannot be made, so every read goes to the restore
-// stream.
-TEST_F(WholePlan, EachImageReadsItsOwnBytesWithoutAPrefetchVolume) {
-  world_["refuse_add"].append(kPrefetchVolume);
-  startService();
-  restoreThePlan();
-  EXPECT_NE(service_->mainLog().find("Create prefetch volume"), std::string::npos) << "the prefetch was in use";
-  EXPECT_EQ(service_->stop(), 0);
-}
-
-// Every container has between a fiftieth and a tenth of its space free, so the
-// prefetch gives space back and waits; a slow server whose pieces start off
-// the blocks keeps it behind asr, which reads past the first segment too.
-TEST_F(WholePlan, EachImageReadsItsOwnBytesWhileThePrefetchGivesSpaceBack) {
-  for (Json::Value& container : world_["containers"])
-    container["free"] = Json::UInt64(container["ceiling"].asUInt64() / 20);
-  startService(R"({"piece_size":262144,"first_piece":1000,"piece_delay_ms":300})");
-  restoreThePlan();
-  EXPECT_NE(service_->mainLog().find("Start to recycle prefetching data"), std::string::npos)
-      << "the prefetch never gave space back";
   EXPECT_EQ(service_->stop(), 0);
 }
 

@@ -4,8 +4,7 @@
 // Whole-program tests set the same knobs through the environment variable
 // CORVESSA_RESTORE_KNOBS, read once on first use, e.g.
 //   {"faults": [{"stage": "wait_init", "fault": "server_busy", "times": 2}],
-//    "piece_size": 65536, "first_piece": 1000, "piece_delay_ms": 100}
-// ("piece_delay_ms": a slow server, each Data piece comes that much later).
+//    "piece_size": 65536, "first_piece": 1000}
 // Stages: "wait_init", "restore", "block_read", "keep_alive". Faults:
 // "server_busy", "data_loss", "job_missing", "bad_link_key",
 // "certificate_failure", "bad_password", "account_suspended", "cancel",
@@ -45,6 +44,9 @@ void setFirstPieceSize(uint64_t bytes);
 // While stalled, a restorer delivers nothing and calls its time-out callback
 // every 10 ms instead.
 void setStalled(bool stalled);
+// A slow server: each Data piece comes `ms` later, the time-out callback
+// called meanwhile ("piece_delay_ms" in the knobs' JSON text).
+void setPieceDelay(uint64_t ms);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
 uint64_t piecesDelivered();
