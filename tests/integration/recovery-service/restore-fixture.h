@@ -173,7 +173,8 @@ inline void writeImage(const std::string& path, const BackedUpImage& spec) {
   out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
-// The data extents of the file at `path` below `end` (holes read as zeros).
+// The data extents [start, end) of the open file `fd` below `end`; the rest
+// of the file reads as zeros.
 inline std::vector<std::pair<uint64_t, uint64_t>> dataExtents(int fd, uint64_t end) {
   std::vector<std::pair<uint64_t, uint64_t>> extents;
   off_t at = 0;
@@ -277,6 +278,22 @@ inline constexpr char kScratchIntoNew[] = R"({"uuid":"VOL2","role":0,"alias_name
     "identifier":"disk9s4","target_partition_number":1,"image_name":"CTR9_VOL2_{1}.img",
     "target_info":{"container_identifier":"disk4"}})";
 
+// The demo Mac's world with its new volumes' folders and files below
+// `folder`/volumes and the volumes `backed` backed by the files
+// `folder`/<identifier>.img; null when the demo Mac cannot be read.
+inline Json::Value demoMac(const std::string& folder, const std::vector<std::string>& backed) {
+  Json::Value world;
+  std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
+  if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr)) return Json::Value();
+  std::filesystem::create_directories(folder + "/volumes");
+  world["volumes_root"] = folder + "/volumes";
+  for (Json::Value& container : world["containers"])
+    for (Json::Value& volume : container["volumes"])
+      if (std::find(backed.begin(), backed.end(), volume["id"].asString()) != backed.end())
+        volume["file"] = folder + "/" + volume["id"].asString() + ".img";
+  return world;
+}
+
 // Restores of plans of the images above through the real service, sim-kextd
 // and the simulated Mac's tools. The demo Mac's disk4s1 and disk4s2 are backed
 // by files, as are the volumes the restore adds.
@@ -286,14 +303,8 @@ class PlanRestore : public ServiceRestore {
     ServiceRestore::SetUp();
     for (const BackedUpImage* image : {&kGroupImage, &kProjectsImage, &kScratchImage})
       writeImage(imagePath(*image), *image);
-    std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
-    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world_, nullptr));
-    std::filesystem::create_directories(dir_.path() + "/volumes");
-    world_["volumes_root"] = dir_.path() + "/volumes";
-    for (Json::Value& container : world_["containers"])
-      for (Json::Value& volume : container["volumes"])
-        if (volume["id"] == "disk4s1" || volume["id"] == "disk4s2")
-          volume["file"] = dir_.path() + "/" + volume["id"].asString() + ".img";
+    world_ = demoMac(dir_.path(), {"disk4s1", "disk4s2"});
+    ASSERT_TRUE(world_.isObject());
   }
 
   // Starts the service on the world as the test left it.

@@ -191,14 +191,8 @@ class WholeRestore : public ServiceRestore {
     backedUpImage(prefix + "CTR9_VOL1_{1}.img", parse(R"([{"name":"Projects","uuid":"VOL1","roles":[],
         "snapshots":[]}])"), false);
     // The demo Mac with real folders for mounted volumes.
-    Json::Value world;
-    std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
-    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
-    std::filesystem::create_directories(dir_.path() + "/volumes");
-    world["volumes_root"] = dir_.path() + "/volumes";
-    for (Json::Value& container : world["containers"])
-      for (Json::Value& volume : container["volumes"])
-        if (volume["id"] == "disk4s1") volume["file"] = target();
+    const Json::Value world = demoMac(dir_.path(), {"disk4s1"});
+    ASSERT_TRUE(world.isObject());
     std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
     service_ = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
     service_->trustOnly(pki_->caPath());
