@@ -32,6 +32,7 @@ struct Knobs {
   std::map<Stage, std::deque<Injected>> faults;
   uint64_t pieceSize = 1 << 20;
   uint64_t firstPieceSize = 0;
+  uint64_t pieceDelayMs = 0;
   std::atomic<bool> stalled{false};
   std::atomic<uint64_t> stallAt{0};  // 0: never
   std::atomic<bool> aborted{false};
@@ -102,6 +103,7 @@ bool applyLocked(Knobs& k, const std::string& json) {
   k.blockMap = blockMap->second;
   if (root.isMember("piece_size")) k.pieceSize = root["piece_size"].asUInt64();
   if (root.isMember("first_piece")) k.firstPieceSize = root["first_piece"].asUInt64();
+  if (root.isMember("piece_delay_ms")) k.pieceDelayMs = root["piece_delay_ms"].asUInt64();
   if (k.pieceSize == 0) k.pieceSize = 1 << 20;
   return true;
 }
@@ -135,6 +137,12 @@ uint64_t firstPieceSize() {
   Knobs& k = state();
   std::lock_guard<std::mutex> lock(k.mutex);
   return k.firstPieceSize;
+}
+
+uint64_t pieceDelayMs() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return k.pieceDelayMs;
 }
 
 bool stalled() {
@@ -199,6 +207,12 @@ void scriptBlockMap(std::vector<BlockMapReply> replies, bool repeatLast) {
 
 void setStalled(bool stalled) { state().stalled = stalled; }
 void stallAfterPieces(uint64_t pieces) { state().stallAt = pieces; }
+
+void setPieceDelay(uint64_t ms) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.pieceDelayMs = ms;
+}
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
 
@@ -208,6 +222,7 @@ void reset() {
   k.faults.clear();
   k.pieceSize = 1 << 20;
   k.firstPieceSize = 0;
+  k.pieceDelayMs = 0;
   k.stalled = false;
   k.stallAt = 0;
   k.aborted = false;

@@ -73,6 +73,9 @@ void setStalled(bool stalled);
 // Stalls as above once `pieces` pieces were delivered since the last reset,
 // exactly there (0: never).
 void stallAfterPieces(uint64_t pieces);
+// A slow server: each Data piece comes `ms` later, the time-out callback
+// called meanwhile ("piece_delay_ms" in the knobs' JSON text).
+void setPieceDelay(uint64_t ms);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
 uint64_t piecesDelivered();
