@@ -4,20 +4,24 @@
 #   1. the whole tree under AddressSanitizer + UndefinedBehaviorSanitizer, all tests;
 #   2. the service's request road under libFuzzer for about a minute (clang);
 #   3. every test program again under ThreadSanitizer (except tests labelled no-tsan:
-#      Qt widget code, as Qt itself is not built for it).
+#      Qt widget code, as Qt itself is not built for it);
+#   4. the main job on the release build, both ways: scripts/demo.sh --wizard, then
+#      scripts/demo.sh; each must end "DEMO OK".
 # Builds with -Werror. The build uses ccache when it is installed (CMakeLists.txt);
 # set CCACHE_BASEDIR to share its cache between checkouts.
-# Usage: scripts/test.sh [--no-setup] [--asan-only] [--tsan-only] [--no-fuzz]
+# Usage: scripts/test.sh [--no-setup] [--asan-only | --tsan-only | --demo-only] [--no-fuzz] [--no-demo]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-setup=1 asan=1 tsan=1 fuzz=1
+setup=1 asan=1 tsan=1 fuzz=1 demo=1
 for arg in "$@"; do
   case "$arg" in
     --no-setup) setup=0 ;;
-    --asan-only) tsan=0 fuzz=0 ;;
-    --tsan-only) asan=0 fuzz=0 ;;
+    --asan-only) tsan=0 fuzz=0 demo=0 ;;
+    --tsan-only) asan=0 fuzz=0 demo=0 ;;
     --no-fuzz) fuzz=0 ;;
+    --demo-only) asan=0 tsan=0 fuzz=0 ;;
+    --no-demo) demo=0 ;;
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -75,4 +79,30 @@ if [ $tsan -eq 1 ]; then
     runner=(setarch "$(uname -m)" -R)
   fi
   "${runner[@]}" ctest --test-dir build/tsan -LE no-tsan -j "$test_jobs" --output-on-failure
+fi
+
+demo() {  # <name> [demo.sh options...]: the demo's output, also kept in build/release/demo-<name>.log
+  local log=build/release/demo-$1.log
+  shift
+  mkdir -p build/release
+  scripts/demo.sh --no-setup "$@" 2>&1 | tee "$log"
+  # Both its status and its last word: a walk that stopped short says neither.
+  [ "${PIPESTATUS[0]}" -eq 0 ] && tail -n 1 "$log" | grep -q '^DEMO OK'
+}
+
+if [ $demo -eq 1 ]; then
+  failed=()
+  # The wizard's walk builds what both walks need: the release build is
+  # configured and built once.
+  echo "=== the main job through the wizard (release build) ==="
+  demo wizard --wizard || failed+=("scripts/demo.sh --wizard")
+  echo "=== the main job through the command-line client (release build) ==="
+  demo cli --no-build || failed+=("scripts/demo.sh")
+  shots=${CORVESSA_SCREENSHOT_DIR:-build/release/demo-screenshots}
+  echo "=== the wizard's pages, as the demo saw them: $(cd "$shots" 2>/dev/null && pwd || echo "$shots")"
+  ls "$shots" 2>/dev/null || echo "(none)"
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "=== did not end \"DEMO OK\": ${failed[*]} (output in build/release/demo-*.log)" >&2
+    exit 1
+  fi
 fi
