@@ -25,8 +25,26 @@ for arg in "$@"; do
     *) echo "unknown option $arg" >&2; exit 2 ;;
   esac
 done
+# The time of each pass, printed at the end (after a failure too): CI's budget
+# is 30 minutes on 2 cores.
+pass_times=() pass_name="" pass_start=$SECONDS
+pass() {  # <name>: ends the running pass, if any, and begins <name>
+  local took=$((SECONDS - pass_start))
+  [ -z "$pass_name" ] || pass_times+=("$(printf '%-34s %3d min %02d s' "$pass_name" $((took / 60)) $((took % 60)))")
+  pass_name=$1 pass_start=$SECONDS
+}
+print_times() {
+  pass ""
+  echo "=== time of each pass (${SECONDS} s in all)"
+  printf '  %s\n' "${pass_times[@]}"
+}
+trap print_times EXIT
+
 scripts/check-macos-calls.sh
-[ $setup -eq 1 ] && scripts/setup-debian.sh
+if [ $setup -eq 1 ]; then
+  pass "package set-up"
+  scripts/setup-debian.sh
+fi
 
 jobs=$(nproc)
 # Most tests spend their time waiting on child processes, sockets and short
@@ -57,6 +75,7 @@ configure() {  # <build dir> <sanitizers> [cmake options...]
 }
 
 if [ $asan -eq 1 ]; then
+  pass "ASan+UBSan build and tests"
   echo "=== build and test: address,undefined ==="
   configure build/asan address,undefined
   cmake --build build/asan -j "$jobs"
@@ -65,11 +84,13 @@ fi
 
 if [ $fuzz -eq 1 ]; then
   # Any crash, leak or sanitizer report fails the run.
+  pass "fuzzing"
   echo "=== fuzz: the service's request road, 60 s ==="
   scripts/fuzz-service.sh 60
 fi
 
 if [ $tsan -eq 1 ]; then
+  pass "TSan build and tests"
   echo "=== build and test: thread ==="
   configure build/tsan thread -DCORVESSA_BUILD_BENCH=OFF
   cmake --build build/tsan -j "$jobs"
@@ -94,8 +115,10 @@ if [ $demo -eq 1 ]; then
   failed=()
   # The wizard's walk builds what both walks need: the release build is
   # configured and built once.
+  pass "demo: release build, wizard walk"
   echo "=== the main job through the wizard (release build) ==="
   demo wizard --wizard || failed+=("scripts/demo.sh --wizard")
+  pass "demo: command-line walk"
   echo "=== the main job through the command-line client (release build) ==="
   demo cli --no-build || failed+=("scripts/demo.sh")
   shots=${CORVESSA_SCREENSHOT_DIR:-build/release/demo-screenshots}
