@@ -79,7 +79,7 @@ restored_what="a volume group and a volume of the Design Studio Mac; both target
 
 cli_sign_out() {
   step "sign out" logout
-  expect '"code"'
+  grep -qE '"code" : 1$' <<<"$step_reply" || fail "the sign-out did not succeed"
   step "signed out" get_user_info
   expect '"code" : 7'
 }
