@@ -20,6 +20,7 @@
 #include "credential/credential-store-service.h"
 #include "dedup-agent/restore/stream-action.h"
 #include "json/json-utils.h"
+#include "kept-reports.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "mac-utils/kext/iocontroller.h"
@@ -54,6 +55,7 @@
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
 #include "utility/path-utils.h"
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
@@ -112,18 +114,20 @@ bool initConnection() {
 
 void sendLastRecoveryStatus() {
   if (!initConnection()) return;
-  Cache::KVService* kv = Cache::KVService::getInstance();
-  std::string saved;
-  if (kv->get(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, saved) != 0 || saved.empty()) return;
-  try {
-    Json::Value answer;
-    Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), JsonUtils::FromString(saved), answer,
-                                                       FINAL_REPORT_TRIES);
-    kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
-  } catch (const quorvex::exception::Exception& e) {
-    LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
-  } catch (const std::exception& e) {
-    LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+  // Oldest first; the first that fails keeps itself and the rest for the
+  // next start.
+  for (const Json::Value& report : Recovery::keptFinalReports()) {
+    try {
+      Json::Value answer;
+      Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), report, answer, FINAL_REPORT_TRIES);
+      Recovery::forgetFinalReport(report);
+    } catch (const quorvex::exception::Exception& e) {
+      LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
+      return;
+    } catch (const std::exception& e) {
+      LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+      return;
+    }
   }
 }
 
@@ -173,7 +177,7 @@ int RecoveryService::Initialize() {
     return -1;
   }
 
-  removePrefetchVolume();
+  removeRestoreLeftovers();
 
   if (CertificateLoader(paths->getCertPath()).syncNow() < 0) {
     LOG_ERROR(COMPONENT, "failed to load certificate\n");
@@ -277,4 +281,32 @@ void RecoveryService::removePrefetchVolume() {
   std::string uuid;
   if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
   if (CmdRunner().deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+}
+
+void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  std::string prefetch;
+  if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, prefetch) != 0) prefetch.clear();
+  bool ledgerHadPrefetch = false;
+  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
+    ledgerHadPrefetch = ledgerHadPrefetch || (!prefetch.empty() && entry.uuid == prefetch);
+
+  if (VolumeLedger::removeLeftovers(runner) < 0)
+    LOG_ERROR(COMPONENT, "Volumes an earlier restore created are left, the next start tries again");
+
+  if (!ledgerHadPrefetch) {
+    // Recorded only in the one slot (by an earlier version of the service).
+    if (!prefetch.empty() && runner.deleteAPFSVolume(prefetch) == 0)
+      kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+    return;
+  }
+  bool stillRecorded = false;
+  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
+    stillRecorded = stillRecorded || entry.uuid == prefetch;
+  if (!stillRecorded) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+}
+
+void RecoveryService::removeRestoreLeftovers() {
+  CmdRunner runner;
+  removeRestoreLeftovers(runner);
 }
