@@ -277,10 +277,15 @@ Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
 }
 
 void RecoveryService::removePrefetchVolume() {
+  CmdRunner runner;
+  removePrefetchVolume(runner);
+}
+
+void RecoveryService::removePrefetchVolume(CmdRunner& runner) {
   Cache::KVService* kv = Cache::KVService::getInstance();
   std::string uuid;
   if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
-  if (CmdRunner().deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+  if (runner.deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
 }
 
 void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
@@ -296,8 +301,7 @@ void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
 
   if (!ledgerHadPrefetch) {
     // Recorded only in the one slot (by an earlier version of the service).
-    if (!prefetch.empty() && runner.deleteAPFSVolume(prefetch) == 0)
-      kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+    removePrefetchVolume(runner);
     return;
   }
   bool stillRecorded = false;

@@ -47,7 +47,9 @@ class RecoveryService {
   // A new store over the file at `path`, already loaded; the caller owns it.
   Cache::FileStore* createFileStore(const std::string& path);
   // Deletes the prefetch volume an earlier run left behind, if any; on
-  // success forgets it, otherwise the next start tries again.
+  // success forgets it, otherwise the next start tries again. Commands run
+  // through `runner`, or a runner of its own.
+  void removePrefetchVolume(CmdRunner& runner);
   void removePrefetchVolume();
   // Removes what a restore that never finished left on the disks: every
   // volume of the ledger of created volumes that is still the volume

@@ -54,7 +54,7 @@ void PrefetchTarget::prepare(std::string& sparseFilePath, std::string& container
 
   // Recorded before it exists: a service killed from here on still finds the
   // volume at its next start.
-  const uint64_t ticket = VolumeLedger::intend(containerId, kVolumeName);
+  const uint64_t ticket = VolumeLedger::intend(runner_, containerId, kVolumeName);
   if (ticket == 0) {
     LOG_ERROR(kComponent, "Cannot record prefetch volume on container disk '%s', none is created", containerId.c_str());
     containerId.clear();

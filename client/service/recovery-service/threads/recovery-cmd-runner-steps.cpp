@@ -209,7 +209,7 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
 int RecoveryCmdRunner::createTempVolume(const std::string& container, std::string& identifier) {
   // Recorded before it exists: a service killed from here on still finds the
   // volume at its next start.
-  const uint64_t ticket = VolumeLedger::intend(container, kTempVolumeName);
+  const uint64_t ticket = VolumeLedger::intend(m_cmd_runner, container, kTempVolumeName);
   if (ticket == 0) {
     LOG_ERROR(kComponent, "Cannot record temp volume in '%s', none is created", container.c_str());
     return -1;

@@ -86,6 +86,7 @@ class RecoveryCmdRunner {
   int init(const MappingInfo& plan);
   // Retries the removal of virtual disks the extension kept after a
   // successful image, then closes the kernel extension controller; 0 or -1.
+  // No image may run (call it after waitRestoreImage).
   int close();
 
   // The current image's context; call before restoreImage.

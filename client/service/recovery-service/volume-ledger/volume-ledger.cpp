@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "cache/kv-service.h"
@@ -37,6 +38,8 @@ std::vector<VolumeLedger::Entry> load() {
     entry.ticket = item["ticket"].asUInt64();
     entry.name = item["name"].isString() ? item["name"].asString() : "";
     entry.container = item["container"].isString() ? item["container"].asString() : "";
+    for (const Json::Value& before : item["before"])
+      if (before.isString()) entry.before.push_back(before.asString());
     entry.identifier = item["identifier"].isString() ? item["identifier"].asString() : "";
     entry.uuid = item["uuid"].isString() ? item["uuid"].asString() : "";
     list.push_back(entry);
@@ -54,6 +57,8 @@ int save(const std::vector<VolumeLedger::Entry>& list) {
       item["ticket"] = Json::UInt64(entry.ticket);
       item["name"] = entry.name;
       item["container"] = entry.container;
+      item["before"] = Json::Value(Json::arrayValue);
+      for (const std::string& before : entry.before) item["before"].append(before);
       item["identifier"] = entry.identifier;
       item["uuid"] = entry.uuid;
       stored.append(item);
@@ -70,10 +75,32 @@ int save(const std::vector<VolumeLedger::Entry>& list) {
 // What the start-up decides for one entry.
 enum class Verdict { Delete, Gone, NotOurs, Unknown };
 
+// The volume of `entry`'s name in its container that was not there before
+// its creation: Delete with its identifier as `target` when there is one,
+// Gone when there is none, Unknown when there are several.
+Verdict judgeUnfinished(const VolumeLedger::Entry& entry, const PropertyList& containers, std::string& target) {
+  std::vector<std::string> found;
+  for (unsigned long i = 0; i < containers.getSize(); ++i) {
+    const PropertyList container = containers[i];
+    if (container["ContainerReference"].asString() != entry.container) continue;
+    const PropertyList volumes = container["Volumes"];
+    for (unsigned long j = 0; j < volumes.getSize(); ++j) {
+      const std::string identifier = volumes[j]["DeviceIdentifier"].asString();
+      if (volumes[j]["Name"].asString() != entry.name) continue;
+      if (std::find(entry.before.begin(), entry.before.end(), identifier) == entry.before.end())
+        found.push_back(identifier);
+    }
+  }
+  if (found.empty()) return Verdict::Gone;
+  if (found.size() > 1) return Verdict::Unknown;
+  target = found.front();
+  return Verdict::Delete;
+}
+
 // Looks `entry` up in the APFS listing `containers`; `target` is what to
 // delete on Verdict::Delete.
 Verdict judge(const VolumeLedger::Entry& entry, const PropertyList& containers, std::string& target) {
-  if (entry.identifier.empty() && entry.uuid.empty()) return Verdict::Unknown;
+  if (entry.identifier.empty() && entry.uuid.empty()) return judgeUnfinished(entry, containers, target);
   for (unsigned long i = 0; i < containers.getSize(); ++i) {
     const PropertyList container = containers[i];
     const PropertyList volumes = container["Volumes"];
@@ -96,15 +123,25 @@ Verdict judge(const VolumeLedger::Entry& entry, const PropertyList& containers, 
 
 }  // namespace
 
-uint64_t VolumeLedger::intend(const std::string& container, const std::string& name) {
+uint64_t VolumeLedger::intend(CmdRunner& runner, const std::string& container, const std::string& name) {
+  Entry entry;
+  entry.name = name;
+  entry.container = container;
+  const std::string command = CommandTemplate::getInstance()->getFilledCommand("list-one-apfs-disk", {container});
+  PropertyList listing;
+  if (command == CommandTemplate::KEY_ERROR || runner.executeAndGetPropertyList(command, listing, 1, 0, true) < 0) {
+    LOG_ERROR(kComponent, "Cannot list container '%s' before creating volume '%s'", container.c_str(), name.c_str());
+    return 0;
+  }
+  const PropertyList volumes = listing["Containers"][0]["Volumes"];
+  for (unsigned long i = 0; i < volumes.getSize(); ++i)
+    if (volumes[i]["Name"].asString() == name) entry.before.push_back(volumes[i]["DeviceIdentifier"].asString());
+
   std::lock_guard<std::mutex> lock(ledgerMutex());
   std::vector<Entry> list = load();
-  Entry entry;
   entry.ticket = 1;
   for (const Entry& other : list)
     if (other.ticket >= entry.ticket) entry.ticket = other.ticket + 1;
-  entry.name = name;
-  entry.container = container;
   list.push_back(entry);
   return save(list) == 0 ? entry.ticket : 0;
 }

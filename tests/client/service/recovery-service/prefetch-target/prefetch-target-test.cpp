@@ -20,6 +20,7 @@ namespace {
 
 const std::string ROOT_INFO = "diskutil info -plist /";
 const std::string ROOT_LIST = "diskutil list -plist '/'";
+const std::string LIST_CONTAINER = "diskutil apfs list -plist 'disk3'";
 const std::string ADD_VOLUME = "diskutil apfs addVolume 'disk3' APFS 'Corvessa_Recovery_Reserved'";
 const std::string APFS_LIST = "diskutil apfs list -plist";
 const std::string NEW_VOLUME_INFO = "diskutil info -plist 'disk3s7'";
@@ -99,6 +100,7 @@ class PrefetchTargetTest : public ::testing::Test {
   void expectVolumeCreated() {
     executor->expect(ROOT_INFO, 1, "", "no such disk")
         .expect(ROOT_LIST, 0, readFixture("command-utils/list-root.plist"))
+        .expect(LIST_CONTAINER, 0, prefetchVolumes({}))
         .expect(ADD_VOLUME, 0, readFixture("diskutil/add-volume.txt"))
         .expect(APFS_LIST, 0, readFixture("diskutil/apfs-list-new-volume.plist"));
   }
@@ -156,6 +158,7 @@ TEST_F(PrefetchTargetTest, EveryPrefetchVolumeStaysRecordedUntilItIsGone) {
   // The next image's volume, recorded before diskutil makes it.
   executor->expect(ROOT_INFO, 1, "", "no such disk")
       .expect(ROOT_LIST, 0, readFixture("command-utils/list-root.plist"))
+      .expect(LIST_CONTAINER, 0, prefetchVolumes({{"disk3s7", NEW_UUID}}))
       .expect(ADD_VOLUME, 0, "Disk from APFS operation: disk3s8\n")
       .then([&] { beforeCreation = VolumeLedger::entries(); })
       .expect(APFS_LIST, 0, prefetchVolumes({{"disk3s7", NEW_UUID}, {"disk3s8", SECOND_UUID}}))
@@ -167,6 +170,7 @@ TEST_F(PrefetchTargetTest, EveryPrefetchVolumeStaysRecordedUntilItIsGone) {
   PrefetchTarget::record(uuid);
   ASSERT_EQ(beforeCreation.size(), 2u);
   EXPECT_EQ(beforeCreation[1].identifier, "") << "recorded before it existed";
+  EXPECT_EQ(beforeCreation[1].before, std::vector<std::string>{"disk3s7"});
   EXPECT_EQ(beforeCreation[1].container, "disk3");
 
   // The service ends without its teardown; the next start removes both.

@@ -83,6 +83,7 @@ std::string targetList(const std::vector<TargetVolume>& volumes) {
 const char kTemp[] = "Quor_corvessa_temp_volume";
 const std::string kAddTemp = "diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'";
 const std::string kApfsList = "diskutil apfs list -plist";
+const std::string kListTarget = "diskutil apfs list -plist 'disk2'";
 
 std::vector<std::string> recordedVolumes() {
   std::vector<std::string> ids;
@@ -259,7 +260,8 @@ TEST_F(RecoveryCmdRunnerTest, VolumeWithoutItsSnapshotRestoresLive) {
   const APFSVolume v = volume("V", 0, 3, "gone");
   plan(nullptr, &v);
   asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
-  executor_->expect(kAddTemp, 0, "Created new APFS Volume disk2s7\nDisk from APFS operation: disk2s7\n")
+  executor_->expect(kListTarget, 0, targetList({}))
+      .expect(kAddTemp, 0, "Created new APFS Volume disk2s7\nDisk from APFS operation: disk2s7\n")
       .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
       .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"));
   LogCapture log;
@@ -338,7 +340,8 @@ TEST_F(RecoveryCmdRunnerTest, AFailedImageRemovesOnlyTheTemporaryVolumeItCreated
   ::setenv("FAKE_LOG_OUTPUT", asrTools_.file("log-out", "").c_str(), 1);
   std::vector<VolumeLedger::Entry> beforeCreation;
   scriptImage(mount.path(), [&] {
-    executor_->expect(kAddTemp, 0, "Disk from APFS operation: disk2s8\n")
+    executor_->expect(kListTarget, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s8\n")
         .then([&] { beforeCreation = VolumeLedger::entries(); })
         .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}, {"disk2s8", "U-8", kTemp}}))
         // The failure teardown, then the volume's removal, which fails.
@@ -353,6 +356,7 @@ TEST_F(RecoveryCmdRunnerTest, AFailedImageRemovesOnlyTheTemporaryVolumeItCreated
   EXPECT_EQ(beforeCreation[0].container, "disk2");
   EXPECT_EQ(beforeCreation[0].name, kTemp);
   EXPECT_EQ(beforeCreation[0].identifier, "") << "recorded before diskutil made it";
+  EXPECT_EQ(beforeCreation[0].before, std::vector<std::string>{"disk2s7"});
   EXPECT_TRUE(log.contains("Delete temp volume 'disk2s8' failed"));
   EXPECT_EQ(recordedVolumes(), std::vector<std::string>{"disk2s8"});
   EXPECT_EQ(kextDisks(), 0u);
@@ -417,7 +421,8 @@ TEST_F(RecoveryCmdRunnerTest, ApfsOnlyImageRestoresAndRemovesItsDisk) {
   plan(nullptr, &v);
   asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
   scriptImage(mount.path(), [this] {
-    executor_->expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+    executor_->expect(kListTarget, 0, targetList({}))
+        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
         .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
         .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
         .expect("diskutil unmountDisk 'disk10'", 0)
@@ -452,7 +457,8 @@ TEST_F(RecoveryCmdRunnerTest, ARestoredImageStaysRestoredWhenItsDiskWillNotGo) {
   for (const Case& c : {Case{"refused once", 1, 0}, Case{"refused every try", 3, 1}}) {
     SCOPED_TRACE(c.name);
     scriptImage(mount.path(), [this] {
-      executor_->expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+      executor_->expect(kListTarget, 0, targetList({}))
+        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
           .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
           .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
           .expect("diskutil unmountDisk 'disk10'", 0)
