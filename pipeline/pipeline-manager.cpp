@@ -1,6 +1,7 @@
 #include "pipeline/pipeline-manager.h"
 
 #include <chrono>
+#include <exception>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +12,16 @@
 namespace {
 
 void keepObject(void*) {}
+
+std::string describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ void PipelineManager::startWorkers() {
     if (i + 1 != m_workers.size()) worker->m_next_worker = m_workers[i + 1];
   }
   for (PipelineWorker* worker : m_workers)
-    worker->m_run_future = std::async(std::launch::async, [worker] { worker->run(); });
+    worker->m_run_future = std::async(std::launch::async, [this, worker] { runStage(worker); });
 
   do {
     std::this_thread::sleep_for(std::chrono::microseconds(100000));
@@ -64,6 +75,30 @@ void PipelineManager::startWorkers() {
       for (PipelineWorker* worker : m_workers) worker->m_input_queue.notify();
     }
   } while (!areAllThreadsDone());
+}
+
+void PipelineManager::runStage(PipelineWorker* worker) {
+  std::exception_ptr failure;
+  try {
+    worker->run();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) return;
+  // A stage that died must not look like one that finished its work.
+  LOG_ERROR("pipeline", "stage %p ended by an exception: %s\n", static_cast<const void*>(worker),
+            describe(failure).c_str());
+  worker->m_failed.store(true);
+  try {
+    worker->runFailed(failure);
+  } catch (...) {
+    LOG_ERROR("pipeline", "stage %p failed to report its failure: %s\n", static_cast<const void*>(worker),
+              describe(std::current_exception()).c_str());
+  }
+  // The stage before it would otherwise wait for ever for budget the dead
+  // stage will never give back.
+  setError();
+  m_condition.notify_all();
 }
 
 bool PipelineManager::requestNewObject(void* object, FreeFunction free) {

@@ -83,7 +83,8 @@ class PipelineManager {
   void setAbort();
   bool isAbort() const { return m_abort.load(); }
   // Raises the error flag: waits in requestNewObject() end refused, but no
-  // queue is aborted and no stage is stopped by it.
+  // queue is aborted and no stage is stopped by it. Also raised when a stage's
+  // body ends by an exception (PipelineWorker::run()).
   void setError();
   bool isError() const { return m_error.load(); }
   // Only recorded, for stages to read.
@@ -95,6 +96,10 @@ class PipelineManager {
   bool isFinished();
 
  protected:
+  // Runs one stage's body on its thread and turns an exception that escapes
+  // it into that stage's failure.
+  void runStage(PipelineWorker* worker);
+
   std::mutex m_mutex;                        // guards the list, limit, count and objects
   std::future<void> m_process_future;
   std::vector<PipelineWorker*> m_workers;    // pipeline order; complete before process()

@@ -24,6 +24,8 @@ bool PipelineWorker::noMoreIncomingObject() {
   return m_previous_worker->isThreadDone() && m_input_queue.size() == 0;
 }
 
+void PipelineWorker::runFailed(std::exception_ptr) {}
+
 bool PipelineWorker::isThreadDone() {
   if (!m_run_future.valid()) return true;
   return m_run_future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

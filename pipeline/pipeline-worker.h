@@ -2,6 +2,8 @@
 // objects from its input queue and hands them on.
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <future>
 
 #include "pipeline/blocking-queue.h"
@@ -26,9 +28,15 @@ class PipelineWorker {
   PipelineWorker(const PipelineWorker&) = delete;
   PipelineWorker& operator=(const PipelineWorker&) = delete;
 
-  // The stage body, run on the stage's own thread. An exception ends the
-  // stage like a return and is not raised again.
+  // The stage body, run on the stage's own thread. An exception that escapes
+  // it ends the stage as a failure: it is logged, the stage counts as failed,
+  // runFailed() is called with it and the manager's error flag is raised (so
+  // the first stage's registrations are refused and the rest drains); it is
+  // not raised again.
   virtual void run() = 0;
+
+  // True once run() ended by an exception. Thread-safe.
+  bool hasFailed() const { return m_failed.load(); }
 
   // Passes the object to the next stage's queue or, from the last stage, back
   // to the manager, which frees it. A null object is logged and passed on all
@@ -47,9 +55,16 @@ class PipelineWorker {
  protected:
   friend class PipelineManager;
 
+  // Called on the stage's thread, before the stage counts as ended, with the
+  // exception that ended run(); lets a stage report its failure where its
+  // owner looks. The default does nothing. What it throws is logged and
+  // dropped.
+  virtual void runFailed(std::exception_ptr failure);
+
   std::future<void> m_run_future;      // empty until the manager starts the stage
   PipelineManager* m_manager;          // not owned
   PipelineWorker* m_previous_worker;   // null for the first stage
   PipelineWorker* m_next_worker;       // null for the last stage
   BlockingQueue m_input_queue;
+  std::atomic<bool> m_failed{false};
 };

@@ -1,8 +1,12 @@
 // Whole runs: stages on their threads, supervised by the manager.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "kit/test-hooks.h"
 #include "pipeline-test-support.h"
@@ -108,6 +112,59 @@ TEST(PipelineRun, FirstStageEndingByItselfDrainsTheOthersFrontToBack) {
     }
     EXPECT_TRUE(ledger.allFreedOnce());
   }
+}
+
+// A stage whose body throws has failed: it is told why on its own thread, the
+// run is flagged, and the stage before it stops asking for budget the dead
+// stage would never give back, so the run still ends.
+TEST(PipelineRun, AStageThatThrowsFailsAndTheRunStillEnds) {
+  kit::testing::LogCapture log;
+  Ledger ledger;
+  class Breaking : public PassStage {
+   public:
+    void run() override {
+      runThread = std::this_thread::get_id();
+      while (!m_manager->isAbort() && m_input_queue.pop(5) == nullptr) {
+      }
+      throw std::runtime_error("middle broke");  // the popped object stays registered
+    }
+    // Both written before the stage counts as ended.
+    std::thread::id runThread;
+    bool toldOnItsThread = false;
+    std::string told;
+
+   protected:
+    void runFailed(std::exception_ptr failure) override {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        told = e.what();
+      }
+      toldOnItsThread = std::this_thread::get_id() == runThread;
+    }
+  };
+  {
+    EndOrder order;
+    SourceStage source(ledger, -1, &order);
+    Breaking middle;
+    PassStage last(&order);
+    TestManager manager;
+    manager.pushWorker(&source);
+    manager.pushWorker(&middle);
+    manager.pushWorker(&last);
+    manager.setProcessingObjectMax(5);
+    manager.process();
+    ASSERT_TRUE(waitFinished(manager));
+    EXPECT_FALSE(manager.isAbort());
+    EXPECT_TRUE(manager.isError());
+    EXPECT_TRUE(middle.hasFailed());
+    EXPECT_FALSE(source.hasFailed());
+    EXPECT_EQ(middle.told, "middle broke");
+    EXPECT_TRUE(middle.toldOnItsThread);
+    EXPECT_EQ(log.count("ended by an exception: middle broke"), 1u);
+    EXPECT_GE(source.refusedId(), 0) << "the first stage's wait for budget ended";
+  }
+  EXPECT_TRUE(ledger.allFreedOnce());
 }
 
 TEST(PipelineRun, OneStageHasNoLinksAndItsHandoverFreesAtOnce) {

@@ -35,15 +35,16 @@ class SparseImage {
   SparseImage& operator=(const SparseImage&) = delete;
 
   // Writes a run of data bytes (never zero, so a zero byte read back where
-  // data should be is a fault) at [offset, offset + length).
-  void addData(uint64_t offset, uint64_t length) {
+  // data should be is a fault) at [offset, offset + length). Images made
+  // with different seeds hold different bytes at the same offsets.
+  void addData(uint64_t offset, uint64_t length, uint64_t seed = 0) {
     const std::vector<char>& pattern = patternTable();
     std::vector<char> bytes(std::min<uint64_t>(length, 8 << 20));
     for (uint64_t done = 0; done < length;) {
       const uint64_t n = std::min<uint64_t>(bytes.size(), length - done);
       // The pattern repeats every kPeriod bytes: copy it in runs, not byte by byte.
       for (uint64_t i = 0; i < n;) {
-        const uint64_t at = (offset + done + i) % kPeriod;
+        const uint64_t at = (offset + done + i + seed) % kPeriod;
         const uint64_t run = std::min<uint64_t>(n - i, kPeriod - at);
         std::memcpy(bytes.data() + i, pattern.data() + at, run);
         i += run;
@@ -68,8 +69,8 @@ class SparseImage {
     return bytes;
   }
 
-  // The data byte written at `offset` by addData. The period is prime, so a
-  // piece written at a block-shifted place reads back different.
+  // The data byte written at `offset` by addData with seed 0. The period is
+  // prime, so a piece written at a block-shifted place reads back different.
   static char byteAt(uint64_t offset) { return patternTable()[offset % kPeriod]; }
 
   const std::string& path() const { return path_; }

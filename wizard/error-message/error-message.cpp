@@ -49,6 +49,10 @@ int messageId(unsigned long long code) {
     case VersionLocked: return 200;
     case StorageRelinked: return 122;
     case PartitionUsedByRaid: return 5;
+    // The service's own restore failures: the log says which step failed.
+    case ImageRestoreFailed:
+    case VolumeDeleteFailed: return 22;
+    case InvalidRestorePlan: return 87;
     default: return 65;
   }
 }

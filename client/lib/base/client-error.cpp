@@ -7,6 +7,7 @@ ZadedOdidiz::LogType toLogType(ClientError code) {
     case Success:
       return ZadedOdidiz::RESTORE_FINISH;
     case Canceled:
+    case AbortFromServer:
       return ZadedOdidiz::RESTORE_CANCEL;
     case KextInUse:
       return ZadedOdidiz::ERROR_KEXT_IN_USE;

@@ -38,15 +38,18 @@ enum ClientError : uint64_t {
   IoError = 0x4000,
   IoCreateFile = 0x4001,
   IoWriteFile = 0x4002,
-  ImageReadFailed = 0x4003,
+  ImageReadFailed = 0x4003,        // a backed-up image cannot be read (or is missing on the server)
   KextInUse = 0x4004,              // the kernel extension is held by another backup or restore
+  ImageRestoreFailed = 0x4005,     // restoring an image onto its local target failed (disk or asr step)
+  VolumeDeleteFailed = 0x4006,     // a volume the plan deletes could not be deleted
   ClientVersionTooLow = 0x5001,
   ServerVersionTooLow = 0x5002,
   GeneralError = 0x6000,           // missing request key, store failure, unexpected exception
   BootFunction = 0x6001,
   BootGrubMissing = 0x6002,
   BootNoEfiSpace = 0x6003,
-  DiskListFailed = 0x6004,
+  DiskListFailed = 0x6004,         // the local disks cannot be listed
+  InvalidRestorePlan = 0x6005,     // the plan is malformed or names what this Mac or the backup lacks
   RunningTaskNotFound = 0x7001,
   RunningTaskCreateFailure = 0x7002,
   VersionLocked = 0x7003,          // the version is locked while its data is rotated
@@ -55,7 +58,8 @@ enum ClientError : uint64_t {
 };
 
 // The log type of the restore's final report for `code`: 1203 for Success,
-// 1202 for Canceled, 7091 for KextInUse and 1000 for any other code.
+// 1202 for Canceled and AbortFromServer (a cancel from either side), 7091
+// for KextInUse and 1000 for any other code.
 ZadedOdidiz::LogType toLogType(ClientError code);
 
 // Sets reply["error"]["code"] to `code` as an unsigned 64-bit JSON integer,

@@ -121,6 +121,17 @@ Json::Value RecoveryDataManager::getRestoreResult() { return read(restoreResult_
 
 void RecoveryDataManager::setRestoreResult(const Json::Value& result) { write(restoreResult_, result); }
 
+bool RecoveryDataManager::setRestoreFailure(const Json::Value& result) {
+  Guard guard(mutex_);
+  const Json::Value& stored = restoreResult_;
+  if (stored.isObject()) {
+    const Json::Value& status = stored["restore_status"];
+    if (status.isString() && (status.asString() == "error" || status.asString() == "cancel")) return false;
+  }
+  restoreResult_ = result;
+  return true;
+}
+
 Json::Value RecoveryDataManager::getRestoreProgress() { return read(restoreProgress_); }
 
 void RecoveryDataManager::setRestoreProgress(const Json::Value& progress) { write(restoreProgress_, progress); }

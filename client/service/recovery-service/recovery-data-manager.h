@@ -95,6 +95,12 @@ class RecoveryDataManager {
   // {"restore_status": "complete"|"error"|"cancel"|"", "error": {"code": N}}.
   Json::Value getRestoreResult();
   void setRestoreResult(const Json::Value& result);
+  // Stores `result`, a failure's document, unless the stored result already
+  // has the "restore_status" "error" or "cancel": the first failure, or a
+  // cancel by the user or the server, keeps saying why the restore ended.
+  // True when stored. One hold of the lock, so failures reported by several
+  // threads at once keep the first.
+  bool setRestoreFailure(const Json::Value& result);
   // The restore job's progress document, passed on whole by "get_status".
   Json::Value getRestoreProgress();
   void setRestoreProgress(const Json::Value& progress);

@@ -27,6 +27,7 @@
 #include "mac-utils/kext/kext-records.h"
 #include "paths/paths-impl.h"
 #include "paths/paths.h"
+#include "pipeline/stage-result.h"
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/http/curl-sender.h"
@@ -178,6 +179,11 @@ int RecoveryService::Initialize() {
   }
 
   removeRestoreLeftovers();
+
+  // A pipeline stage that fails says why through this sink, from its own
+  // thread: the first failure (or a cancel) stays the restore's outcome.
+  setRestoreResultSink(
+      [](const Json::Value& result) { RecoveryDataManager::getInstance()->setRestoreFailure(result); });
 
   if (CertificateLoader(paths->getCertPath()).syncNow() < 0) {
     LOG_ERROR(COMPONENT, "failed to load certificate\n");

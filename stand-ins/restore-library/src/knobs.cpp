@@ -32,6 +32,7 @@ struct Knobs {
   std::map<Stage, std::deque<Injected>> faults;
   uint64_t pieceSize = 1 << 20;
   uint64_t firstPieceSize = 0;
+  uint64_t pieceDelayMs = 0;
   std::atomic<bool> stalled{false};
   std::atomic<bool> aborted{false};
   std::atomic<int> keepAlives{0};
@@ -92,6 +93,7 @@ bool applyLocked(Knobs& k, const std::string& json) {
   for (auto& [stage, injected] : faults) k.faults[stage].push_back(injected);
   if (root.isMember("piece_size")) k.pieceSize = root["piece_size"].asUInt64();
   if (root.isMember("first_piece")) k.firstPieceSize = root["first_piece"].asUInt64();
+  if (root.isMember("piece_delay_ms")) k.pieceDelayMs = root["piece_delay_ms"].asUInt64();
   if (k.pieceSize == 0) k.pieceSize = 1 << 20;
   return true;
 }
@@ -127,6 +129,12 @@ uint64_t firstPieceSize() {
   return k.firstPieceSize;
 }
 
+uint64_t pieceDelayMs() {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  return k.pieceDelayMs;
+}
+
 bool stalled() { return state().stalled; }
 bool transferAborted() { return state().aborted; }
 void setTransferAborted() { state().aborted = true; }
@@ -156,6 +164,12 @@ void setFirstPieceSize(uint64_t bytes) {
 }
 
 void setStalled(bool stalled) { state().stalled = stalled; }
+
+void setPieceDelay(uint64_t ms) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  k.pieceDelayMs = ms;
+}
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
 
@@ -165,6 +179,7 @@ void reset() {
   k.faults.clear();
   k.pieceSize = 1 << 20;
   k.firstPieceSize = 0;
+  k.pieceDelayMs = 0;
   k.stalled = false;
   k.aborted = false;
   k.keepAlives = 0;

@@ -14,6 +14,8 @@ namespace knobs {
 void maybeThrow(testing::Stage stage, uint64_t piecesSoFar = 0);
 uint64_t pieceSize();
 uint64_t firstPieceSize();
+// How long a slow server takes to send each Data piece (0: no delay).
+uint64_t pieceDelayMs();
 bool stalled();
 bool transferAborted();
 void setTransferAborted();

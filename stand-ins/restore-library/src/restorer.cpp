@@ -42,13 +42,21 @@ void Restorer::restore() {
   std::vector<char> buffer;
   uint64_t pieces = 0;
 
+  // While the server keeps a piece back the caller's time-out callback runs,
+  // as the library calls it while it waits.
+  auto waitStep = [&] {
+    checkAborted();
+    if (timeout_) timeout_();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  const auto delay = std::chrono::milliseconds(knobs::pieceDelayMs());
   auto deliver = [&](ReadResult piece) {
     knobs::maybeThrow(testing::Stage::Restore, pieces);
-    while (knobs::stalled()) {
-      checkAborted();
-      if (timeout_) timeout_();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (piece.type == ReadResult::Data && delay.count() > 0) {
+      const auto due = std::chrono::steady_clock::now() + delay;
+      while (std::chrono::steady_clock::now() < due) waitStep();
     }
+    while (knobs::stalled()) waitStep();
     checkAborted();
     ++pieces;
     knobs::countPiece();

@@ -2,126 +2,24 @@
 // fixed ports and host names (inside a private network namespace the service
 // shares): the job's final report, kept when the server refuses it and sent
 // again at the next start; a cancel and the service's stop reaching the job
-// while it waits; a killed service's next start.
+// while it waits; a killed service's next start; whole plans of several images
+// restored byte for byte whichever way their bytes travel.
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
-#include <thread>
+#include <string>
+#include <vector>
 
-#include "stand-ins/restore-library/image-routes.h"
-#include "stand-ins/servers/backup-server/backup-server.h"
-#include "stand-ins/servers/backup-server/restore-routes.h"
-#include "stand-ins/servers/backup-server/test-pki.h"
-#include "tests/support/service-process/service-process.h"
-#include "sim-kext/sim-kext-client.h"
-#include "tests/support/sparse-image.h"
-#include "tests/support/temp-dir.h"
+#include "tests/integration/recovery-service/restore-fixture.h"
 
 namespace {
 
+using namespace restore_test;
 using StandIn::Reply;
-
-const char kReportPath[] = "/image-restore/v1/restore/finish";
-const char kDeviceToken[] = "DEVICE-TOKEN-9";
-
-Json::Value parse(const std::string& text) {
-  Json::Value value;
-  std::istringstream in(text);
-  std::string errors;
-  Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
-  return value;
-}
-
-std::string compact(const Json::Value& value) {
-  Json::StreamWriterBuilder writer;
-  writer["indentation"] = "";
-  return Json::writeString(writer, value);
-}
-
-// Polls `done` until `seconds` of pauses have passed, a limit for a loaded
-// machine: first every 50 ms, then less often up to every 400 ms, as each poll
-// of a restore that runs for a minute is a request the service answers under
-// the sanitizers.
-template <typename Done>
-bool eventually(Done done, int seconds = 30) {
-  std::chrono::milliseconds pause(50), paused(0);
-  while (paused < std::chrono::seconds(seconds) && !done()) {
-    std::this_thread::sleep_for(pause);
-    paused += pause;
-    pause = std::min(pause * 2, std::chrono::milliseconds(400));
-  }
-  return done();
-}
-
-const char kStart[] = R"({"action":"start_recovery","main_account_id":7,"device_id":1001,
-    "version_uuid":"v-20261215","image_prefix":"studio-20261215","encrypt_password":"demo-Encrypt",
-    "restore_type":0,"workload_uid":"wl-studio-01","namespace":"ns-design","connectionId":"c-1",
-    "mapping_info":{}})";
-
-class ServiceRestore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.ok());
-    pki_ = std::make_unique<StandIn::TestPki>(dir_.path());
-    identity_ = pki_->issue("dp", {"dp.test", "console.test"});
-    server_ = std::make_unique<StandIn::BackupServer>(identity_);
-    ASSERT_EQ(server_->listen("127.0.0.1", 8443), 8443);
-    ASSERT_EQ(server_->listen("127.0.0.1", 443), 443);
-    StandIn::RestoreRouteOptions options;
-    options.deviceToken = kDeviceToken;
-    routes_ = std::make_unique<StandIn::RestoreRoutes>(*server_, identity_, options);
-    StandIn::addImageRoutes(*server_, dir_.path(), kDeviceToken);
-  }
-  void TearDown() override {
-    routes_->release();
-    server_->stop();
-  }
-
-  // A service signed in to the console, as the wizard leaves it.
-  std::unique_ptr<ServiceProcess> service(const std::string& knobs = "") {
-    auto made = std::make_unique<ServiceProcess>();
-    made->trustOnly(pki_->caPath());
-    if (!knobs.empty()) made->setEnv("CORVESSA_RESTORE_KNOBS", knobs);
-    Json::Value kv(Json::objectValue);
-    kv["cms_address"] = "console.test";
-    kv["account"] = "restore-admin";
-    EXPECT_TRUE(made->writeKeyValues(kv));
-    return made;
-  }
-
-  // "get_status" until the restore has an outcome (within `seconds`); null
-  // when none came.
-  static Json::Value outcome(ServiceProcess& service, int seconds = 30) {
-    Json::Value status;
-    eventually(
-        [&] {
-          return service.request(R"({"action":"get_status"})", status) && status.isObject() &&
-                 status["restore_status"].isString();
-        },
-        seconds);
-    return status;
-  }
-
-  std::vector<std::string> reportsReceived() const {
-    std::vector<std::string> reports;
-    for (const StandIn::Exchange& exchange : server_->exchanges())
-      if (exchange.path == kReportPath) reports.push_back(exchange.body);
-    return reports;
-  }
-
-  TempDir dir_{"svc-restore", TempDir::kShortBase};
-  std::unique_ptr<StandIn::TestPki> pki_;
-  StandIn::TlsIdentity identity_;
-  std::unique_ptr<StandIn::BackupServer> server_;
-  std::unique_ptr<StandIn::RestoreRoutes> routes_;
-};
 
 TEST_F(ServiceRestore, AFinalReportTheServerCannotTakeIsKeptAndSentAgainAtTheNextStart) {
   server_->route("POST", kReportPath, Reply::json(503, "{}"));
@@ -198,9 +96,55 @@ TEST_F(ServiceRestore, AServiceKilledMidRestoreStartsCleanAndRestoresAgain) {
   EXPECT_EQ(killed->stop(), 0);
 }
 
-// The image size of an 8 GiB container, and the APFS container inside each
-// backed-up image of the plan below.
-constexpr uint64_t kImageBytes = 0x2640000000ULL;
+// A group onto disk4s1, Projects into a new volume of disk4 and Scratch onto
+// disk4s2, each image with bytes of its own: every target must end byte for
+// byte its own image's container, and the restore "complete" with all of it
+// transferred.
+class WholePlan : public PlanRestore {
+ protected:
+  void restoreThePlan() {
+    startRestore({kGroupEntry}, {kProjectsEntry, kScratchOntoArchive});
+    const Json::Value status = outcome(*service_, 400);
+    ASSERT_EQ(status["restore_status"], "complete") << service_->mainLog();
+    const std::vector<Json::Value> sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["client_status"], "complete");
+    EXPECT_GT(sent[0]["total"].asUInt64(), 0u);
+    EXPECT_EQ(sent[0]["transfered"].asUInt64(), sent[0]["total"].asUInt64()) << "every image reported whole";
+
+    EXPECT_EQ(differenceFrom(kGroupImage, fileOf("disk4s1")), "") << "the group onto disk4s1";
+    const std::vector<Json::Value> added = addedVolumes();
+    ASSERT_EQ(added.size(), 1u) << "one new volume: " << compact(world()["containers"]);
+    EXPECT_EQ(differenceFrom(kProjectsImage, added[0]["file"].asString()), "") << "Projects into a new volume";
+    EXPECT_EQ(differenceFrom(kScratchImage, fileOf("disk4s2")), "") << "Scratch onto disk4s2";
+    EXPECT_EQ(volumesNamed(kPrefetchVolume), 0u);
+  }
+};
+
+// The prefetch volume cannot be made, so every read goes to the restore
+// stream.
+TEST_F(WholePlan, EachImageReadsItsOwnBytesWithoutAPrefetchVolume) {
+  world_["refuse_add"].append(kPrefetchVolume);
+  startService();
+  restoreThePlan();
+  EXPECT_NE(service_->mainLog().find("Create prefetch volume"), std::string::npos) << "the prefetch was in use";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+// Every container has between a fiftieth and a tenth of its space free, so the
+// prefetch gives space back and waits; a slow server whose pieces start off
+// the blocks keeps it behind asr, which reads past the first segment too.
+TEST_F(WholePlan, EachImageReadsItsOwnBytesWhileThePrefetchGivesSpaceBack) {
+  for (Json::Value& container : world_["containers"])
+    container["free"] = Json::UInt64(container["ceiling"].asUInt64() / 20);
+  startService(R"({"piece_size":262144,"first_piece":1000,"piece_delay_ms":300})");
+  restoreThePlan();
+  EXPECT_NE(service_->mainLog().find("Start to recycle prefetching data"), std::string::npos)
+      << "the prefetch never gave space back";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+// The APFS container inside each backed-up image of the plan below.
 constexpr uint64_t kContainerBytes = 8 << 20;
 
 // A backed-up APFS-only image at `path`: data after its first block, which is
@@ -247,14 +191,8 @@ class WholeRestore : public ServiceRestore {
     backedUpImage(prefix + "CTR9_VOL1_{1}.img", parse(R"([{"name":"Projects","uuid":"VOL1","roles":[],
         "snapshots":[]}])"), false);
     // The demo Mac with real folders for mounted volumes.
-    Json::Value world;
-    std::ifstream in(CORVESSA_DEMO_WORLD_FILE);
-    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
-    std::filesystem::create_directories(dir_.path() + "/volumes");
-    world["volumes_root"] = dir_.path() + "/volumes";
-    for (Json::Value& container : world["containers"])
-      for (Json::Value& volume : container["volumes"])
-        if (volume["id"] == "disk4s1") volume["file"] = target();
+    const Json::Value world = demoMac(dir_.path(), {"disk4s1"});
+    ASSERT_TRUE(world.isObject());
     std::ofstream(dir_.path() + "/world.json") << world.toStyledString();
     service_ = std::make_unique<ServiceProcess>(dir_.path() + "/world.json");
     service_->trustOnly(pki_->caPath());
@@ -289,7 +227,8 @@ class WholeRestore : public ServiceRestore {
     return value;
   }
   bool prefetchVolume() const {
-    for (const Json::Value& container : world()["containers"])
+    const Json::Value now = world();
+    for (const Json::Value& container : now["containers"])
       for (const Json::Value& volume : container["volumes"])
         if (volume["name"] == "Corvessa_Recovery_Reserved") return true;
     return false;
@@ -316,6 +255,7 @@ TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFull
   ASSERT_EQ(reports.size(), 1u);
   const Json::Value report = parse(reports[0]);
   EXPECT_EQ(report["client_status"], "complete");
+  EXPECT_EQ(report["log"]["code"].asInt(), 1203) << "the server hears the restore finished";
   // Each volume of the group counts its image's data, as the volume does its own.
   EXPECT_EQ(report["total"].asUInt64(), 3 * kContainerBytes);
   EXPECT_EQ(report["transfered"].asUInt64(), report["total"].asUInt64()) << "every volume reported whole";
@@ -346,6 +286,22 @@ TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsN
   const Json::Value status = outcome(*service_, 300);
   EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
+  EXPECT_EQ(service_->stop(), 0);
+}
+
+// A stage that fails says why, through the sink the service installs at its
+// start: "get_status" and the final report carry the failure's code.
+TEST_F(WholeRestore, AFailedReadEndsTheRestoreWithItsReason) {
+  service_->setEnv("CORVESSA_RESTORE_KNOBS",
+                   R"({"faults":[{"stage":"restore","fault":"data_loss","times":1000000000}]})");
+  ASSERT_TRUE(service_->start());
+  startRestore();
+  const Json::Value status = outcome(*service_, 300);
+  EXPECT_EQ(status["restore_status"], "error") << service_->mainLog();
+  EXPECT_EQ(status["error"]["code"].asUInt64(), 0x300cu) << "the backed-up data cannot be retrieved";
+  const std::vector<std::string> reports = reportsReceived();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(parse(reports[0])["client_status"], "error");
   EXPECT_EQ(service_->stop(), 0);
 }
 

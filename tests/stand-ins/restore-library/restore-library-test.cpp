@@ -174,6 +174,27 @@ TEST_F(RestoreLibraryTest, FaultsStrikeMidTransferAndAbortStopsEverything) {
   EXPECT_TRUE(StreamAction::waitInit(stream(), 1000));
 }
 
+// A slow server holds each Data piece back, the time-out running meanwhile;
+// an abort ends the wait.
+TEST_F(RestoreLibraryTest, ASlowServerHoldsEachDataPieceBack) {
+  ASSERT_TRUE(hooks::applyKnobs(R"({"piece_delay_ms":40,"piece_size":65536})"));
+  int timeouts = 0;
+  int data = 0;
+  Restorer slow(stream(), "image.img", MiB, 128 * 1024,
+                [&](const ReadResult& piece) { data += piece.type == ReadResult::Data; }, [&] { ++timeouts; },
+                nullptr);
+  slow.restore();
+  EXPECT_EQ(data, 2);
+  EXPECT_GE(timeouts, 2) << "the time-out runs while a piece is held back";
+
+  timeouts = 0;
+  Restorer aborted(stream(), "image.img", MiB, MiB, [](const ReadResult&) {}, [&] {
+    if (++timeouts == 2) StreamAction::enableTransferAborted();
+  }, nullptr);
+  EXPECT_THROW(aborted.restore(), quorvex::exception::Cancel);
+  EXPECT_EQ(timeouts, 2);
+}
+
 TEST_F(RestoreLibraryTest, UnreachableServerAndKnobText) {
   auto s = StreamAction::create(quorvex::AuthInfo::createApplianceAgentAuthInfo("0", "t", "c", "", "https://nowhere"),
                                 DecryptParams{}, "");

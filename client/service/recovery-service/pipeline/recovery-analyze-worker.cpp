@@ -1,5 +1,6 @@
 #include "pipeline/recovery-analyze-worker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -39,15 +40,20 @@ int RecoveryAnalyzeWorker::analyzeRequests(RWRequest* batch, std::vector<Request
     request.data = header.data;
     requests.push_back(request);
   }
-  // A record cut off by the buffer's end is a broken batch: it is dropped, not
-  // read past the buffer.
-  if (walk.truncated()) {
+  // A record cut off by the buffer's end is a broken batch: it is never read
+  // past the buffer, and since its request cannot be answered, the batch
+  // fails. Zero bytes too few for a header are padding, not a record.
+  const char* rest = batch->buffer + walk.position();
+  const size_t left = batch->size - walk.position();
+  if (walk.truncated() && std::any_of(rest, rest + left, [](char byte) { return byte != 0; })) {
     LOG_ERROR(kComponent, "Request batch ends inside a record at %zu of %zu bytes\n", walk.position(), batch->size);
+    return -1;
   }
   return 0;
 }
 
 int RecoveryAnalyzeWorker::contiRequestToMergedRequest(std::vector<Request>& run, MergedRequest& merged) {
+  if (run.empty()) return -1;
   const Request& first = run.front();
   merged.deviceId = first.deviceId;
   merged.type = first.type;
@@ -56,27 +62,58 @@ int RecoveryAnalyzeWorker::contiRequestToMergedRequest(std::vector<Request>& run
   merged.flag = false;
   merged.data = nullptr;
   merged.length = 0;
-  for (const Request& request : run) merged.length += request.length;
 
-  if (merged.type != kext::kRequestRead) {
-    char* data = static_cast<char*>(std::malloc(merged.length == 0 ? 1 : merged.length));
-    if (data == nullptr) {
-      LOG_ERROR(kComponent, "Memory allocate buffer failed, size %llu\n", static_cast<unsigned long long>(merged.length));
+  if (merged.type == kext::kRequestRead) {
+    merged.length = first.length;
+    uint64_t size = 0;
+    if (!m_lookup || m_lookup(merged.deviceId, size) != 0) {
+      LOG_ERROR(kComponent, "Cannot get image size in device id %d\n", merged.deviceId);
       return -1;
     }
-    size_t at = 0;
-    for (const Request& request : run) {
-      if (request.length > 0) std::memcpy(data + at, request.data, request.length);
-      at += request.length;
+    // Reads are never merged; one outside its device or too long for a reply
+    // is a broken request, not a reason to read or allocate that much.
+    if (run.size() != 1 || merged.length > kMaxReadBytes || merged.offset > size ||
+        merged.length > size - merged.offset) {
+      LOG_ERROR(kComponent, "Read request <%llu, %llu> of device %d (%llu bytes) refused\n",
+                static_cast<unsigned long long>(merged.offset), static_cast<unsigned long long>(merged.length),
+                merged.deviceId, static_cast<unsigned long long>(size));
+      return -1;
     }
-    merged.data = data;
     return 0;
   }
-  uint64_t size = 0;
-  if (!m_lookup || m_lookup(merged.deviceId, size) != 0) {
-    LOG_ERROR(kComponent, "Cannot get image size in device id %d\n", merged.deviceId);
+  if (merged.type != kext::kRequestWrite) {
+    // Only a write carries data, and only a read is answered: a request of any
+    // other kind has neither, so it can be neither served nor merged.
+    LOG_ERROR(kComponent, "Unknown request type %d of device %d, length %llu, refused\n", merged.type,
+              merged.deviceId, static_cast<unsigned long long>(first.length));
     return -1;
   }
+  // A write's data lies inside its batch, so no run is longer than the largest
+  // batch; the bound also keeps the sum from wrapping.
+  for (const Request& request : run) {
+    if (request.length > 0 && request.data == nullptr) {
+      LOG_ERROR(kComponent, "Write request <%llu, %llu> of device %d carries no data, refused\n",
+                static_cast<unsigned long long>(request.offset), static_cast<unsigned long long>(request.length),
+                request.deviceId);
+      return -1;
+    }
+    if (request.length > kext::kMaxRequestBatchBytes - merged.length) {
+      LOG_ERROR(kComponent, "Write run of device %d is longer than a batch, refused\n", merged.deviceId);
+      return -1;
+    }
+    merged.length += request.length;
+  }
+  char* data = static_cast<char*>(std::malloc(merged.length == 0 ? 1 : merged.length));
+  if (data == nullptr) {
+    LOG_ERROR(kComponent, "Memory allocate buffer failed, size %llu\n", static_cast<unsigned long long>(merged.length));
+    return -1;
+  }
+  size_t at = 0;
+  for (const Request& request : run) {
+    if (request.length > 0) std::memcpy(data + at, request.data, request.length);
+    at += request.length;
+  }
+  merged.data = data;
   return 0;
 }
 
@@ -105,6 +142,10 @@ int RecoveryAnalyzeWorker::mergeRequests(RWRequest* batch, std::vector<Request>&
   return 0;
 }
 
+void RecoveryAnalyzeWorker::runFailed(std::exception_ptr) {
+  reportStageFailure(m_context, stage_code::kGeneralError, false);
+}
+
 void RecoveryAnalyzeWorker::run() {
   LOG_INFO(kComponent, "RecoveryAnalyzeWorker: start to run\n");
   unsigned long long workNanos = 0;
@@ -113,8 +154,8 @@ void RecoveryAnalyzeWorker::run() {
     if (batch == nullptr) continue;
     const auto start = std::chrono::steady_clock::now();
     std::vector<Request> requests;
-    analyzeRequests(batch, requests);
-    if (mergeRequests(batch, requests) != 0) {
+    const bool whole = analyzeRequests(batch, requests) == 0;
+    if (!whole || mergeRequests(batch, requests) != 0) {
       // The batch stays registered: the manager frees it with the pipeline.
       LOG_ERROR(kComponent, "Merge request failed\n");
       reportStageFailure(m_context, stage_code::kGeneralError, false);

@@ -33,6 +33,10 @@ RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext
 
 RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
 
+void RecoveryIOCallWorker::runFailed(std::exception_ptr) {
+  reportStageFailure(m_context, stage_code::kGeneralError, false);
+}
+
 std::chrono::milliseconds RecoveryIOCallWorker::nextBackOff(std::chrono::milliseconds wait) {
   return std::min(wait * 2, kLongestWait);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -14,8 +15,9 @@ class RecoveryContext;
 // First stage of the pipeline; runs on its own thread under a PipelineManager;
 // not copyable. An idle extension is polled with a back-off from 1 ms doubling
 // to 2000 ms, reset by every batch; the first millisecond is spent in pops
-// 20 us apart, so a busy disk's next request is taken without delay. A failed pop sets the context status
-// "error", reports code 0x6000 and ends the stage.
+// 20 us apart, so a busy disk's next request is taken without delay. A failed
+// pop, or an exception that ends the stage, sets the context status "error",
+// reports code 0x6000 and ends the stage.
 class RecoveryIOCallWorker : public PipelineWorker {
  public:
   // Pops one batch: 1 with a malloc'ed `*batch` of `*size` bytes (the caller
@@ -32,6 +34,9 @@ class RecoveryIOCallWorker : public PipelineWorker {
 
   // The wait after an empty pop that waited `wait`: doubled, at most 2000 ms.
   static std::chrono::milliseconds nextBackOff(std::chrono::milliseconds wait);
+
+ protected:
+  void runFailed(std::exception_ptr failure) override;
 
  private:
   // Sleeps `wait`, in slices that notice the pipeline's abort.

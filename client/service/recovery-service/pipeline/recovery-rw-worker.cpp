@@ -65,9 +65,17 @@ bool RecoveryRwWorker::interruptCondition() {
 }
 
 void RecoveryRwWorker::timeoutCallback() {
-  if (!interruptCondition()) return;
-  LOG_INFO(kComponent, "Stop restore procedure because service stopped or recovery cancel\n");
-  throw Nimbra::Recovery::StopConditionMet("Stop condition meet while restorer API timeout");
+  if (interruptCondition()) {
+    LOG_INFO(kComponent, "Stop restore procedure because service stopped or recovery cancel\n");
+    throw Nimbra::Recovery::StopConditionMet("Stop condition meet while restorer API timeout");
+  }
+  // The image is over (done or failed): nobody waits for this read any more,
+  // and the job waits for this stage to end.
+  if (m_manager != nullptr && m_manager->isAbort()) {
+    LOG_INFO(kComponent, "Give up the read: the image's pipeline stopped\n");
+    abandoned_ = true;
+    throw Nimbra::Recovery::StopConditionMet("Stop condition meet while restorer API timeout: pipeline stopped");
+  }
 }
 
 int RecoveryRwWorker::sendReply(int deviceId, const char* reply, uint64_t length) {
@@ -75,26 +83,63 @@ int RecoveryRwWorker::sendReply(int deviceId, const char* reply, uint64_t length
   return IOController::getInstance().setReadResponse(deviceId, reply, length);
 }
 
+void RecoveryRwWorker::runFailed(std::exception_ptr) {
+  reportStageFailure(context_, stage_code::kGeneralError, false);
+}
+
 void RecoveryRwWorker::run() {
   LOG_INFO(kComponent, "RecoveryRwWorker: start to run\n");
-  uint64_t resultCode = stage_code::kGeneralError;
-  bool cancel = false;
-  bool normalEnd = false;
   templateSize_ = templateSizeOf(context_);
   imagePath_ = imagePathOf(context_);
   stream_ = streamSource_ ? streamSource_() : nullptr;
+  currentDeviceId_ = -1;
+  abandoned_ = false;
 
   std::thread prefetchThread([this] { prefetch_.run(); });
   LOG_INFO(kComponent, "Worker starts to handle dedup file: image_path(image_size) = %s(%llu)\n", imagePath_.c_str(),
            static_cast<unsigned long long>(templateSize_));
-  if (stream_) {
-    stream_->setInterruptCondition([] { return interruptCondition(); });
-    stream_->setTimeoutCallback([this] { timeoutCallback(); });
+  uint64_t resultCode = stage_code::kGeneralError;
+  bool cancel = false;
+  try {
+    if (stream_) {
+      stream_->setInterruptCondition([] { return interruptCondition(); });
+      stream_->setTimeoutCallback([this] { timeoutCallback(); });
+      // The stream is the job's, shared from image to image, and may still
+      // name the image before this one.
+      stream_->open(imagePath_);
+    }
+    resultCode = serveBatches(cancel);
+  } catch (const std::exception& e) {
+    LOG_ERROR(kComponent, "RecoveryRwWorker failed: %s\n", e.what());
+    resultCode = stage_code::kGeneralError;
+  } catch (...) {
+    LOG_ERROR(kComponent, "RecoveryRwWorker failed with an unknown exception\n");
+    resultCode = stage_code::kGeneralError;
   }
+  resultCode_ = resultCode;
+  if (resultCode != stage_code::kSuccess && m_manager->isAbort() && !cancel) {
+    // The image was over before this failed (a late reply to its removed
+    // disk): it concerns nobody, and must not fail the image or the restore.
+    LOG_WARN(kComponent, "RecoveryRwWorker: result %llu after the image ended, not reported\n",
+             static_cast<unsigned long long>(resultCode));
+  } else if (resultCode != stage_code::kSuccess) {
+    reportStageFailure(context_, resultCode, cancel);
+    if (stream_) stream_->close();
+  }
+  prefetch_.stop();
+  prefetchThread.join();
+  if (stream_) {
+    // The stream outlives this stage: leave it nothing that calls back into it.
+    stream_->setWriteCallback({});
+    stream_->setTimeoutCallback({});
+  }
+  stream_.reset();
+  LOG_INFO(kComponent, "RecoveryRwWorker: stop\n");
+}
 
+uint64_t RecoveryRwWorker::serveBatches(bool& cancel) {
   Recovery::BasicTimer keepAlive(kKeepAliveSeconds);
-  bool failed = false;
-  while (!failed && !m_manager->isAbort() && !noMoreIncomingObject()) {
+  while (!m_manager->isAbort() && !noMoreIncomingObject()) {
     if (stream_ && keepAlive.timeout()) {
       LOG_INFO(kComponent, "Keep alive restore stream\n");
       stream_->keepAlive();
@@ -103,39 +148,22 @@ void RecoveryRwWorker::run() {
     auto* batch = static_cast<RWRequest*>(m_input_queue.pop(kPopWaitSeconds));
     if (batch == nullptr) continue;
     for (MergedRequest& request : batch->mergedRequests) {
+      // Once the image is over, what is left goes unanswered with its disk.
+      if (m_manager->isAbort()) break;
       const uint64_t code = serve(request, cancel);
-      if (code != stage_code::kSuccess) {
-        resultCode = code;
-        failed = true;
-        break;
-      }
+      // A failed batch stays registered: the manager frees it with the pipeline.
+      if (code != stage_code::kSuccess) return code;
     }
-    // A failed batch stays registered: the manager frees it with the pipeline.
-    if (!failed) handoverObject(batch);
+    handoverObject(batch);
   }
-  if (!failed) {
-    resultCode = stage_code::kSuccess;
-    normalEnd = true;
-  }
-  resultCode_ = resultCode;
-  if (!normalEnd) {
-    reportStageFailure(context_, resultCode, cancel);
-    if (stream_) stream_->close();
-  }
-  prefetch_.stop();
-  prefetchThread.join();
-  stream_.reset();
-  LOG_INFO(kComponent, "RecoveryRwWorker: stop\n");
+  return stage_code::kSuccess;
 }
 
 uint64_t RecoveryRwWorker::serve(MergedRequest& request, bool& cancel) {
   if (request.deviceId != currentDeviceId_) {
     currentDeviceId_ = request.deviceId;
-    if (stream_ && stream_->isOpen()) {
-      LOG_INFO(kComponent, "File name is already set\n");
-    } else if (stream_) {
-      stream_->open(imagePath_);
-    }
+    // Always this stage's image: the shared stream may name another one.
+    if (stream_) stream_->open(imagePath_);
   }
   if (request.type != kext::kRequestRead) {
     LOG_ERROR(kComponent, "Unknown action: %d\n", request.type);
@@ -161,9 +189,11 @@ uint64_t RecoveryRwWorker::serve(MergedRequest& request, bool& cancel) {
     stream_->setWriteCallback([this, copy](const ReadResult& piece) { writeCallback(piece, copy); });
     stream_->read(request.offset, request.length);
   } catch (...) {
+    reply_.drop();  // a reply cut short by the failure is never sent
+    // Given up on the pipeline's abort: not a failure of the image.
+    if (abandoned_) return stage_code::kSuccess;
     const ReadFailure failure = classifyReadFailure(std::current_exception());
     cancel = failure.cancel;
-    reply_.drop();  // a reply cut short by the failure is never sent
     return failure.code;
   }
   // A read that ended without its FileEnd piece leaves nothing behind either.

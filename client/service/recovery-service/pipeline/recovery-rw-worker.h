@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,8 +47,12 @@ class RecoveryRwWorker : public PipelineWorker {
   // deletion succeeded, so the next service start retries it.
   ~RecoveryRwWorker() override;
 
-  // The stage body. Ends with the pipeline's abort or the end of its input
-  // (no report), or on the first failed request: the context status becomes
+  // The stage body. Points the shared stream at this stage's image first, so
+  // that none of its reads is served from an image restored before. Ends with
+  // the pipeline's abort or the end of its input (no report; a stream read
+  // still waiting for the server is given up once the pipeline is aborted,
+  // and requests left in the batch go unanswered with the image), or on the
+  // first failed request or an exception: the context status becomes
   // "cancel" (code 3) or "error", every code but 1 and 3 is reported as the
   // restore result, and the shared stream is closed.
   void run() override;
@@ -62,15 +67,24 @@ class RecoveryRwWorker : public PipelineWorker {
   // The result code of the last run(): 1 until a request failed. Any thread.
   uint64_t resultCode() const { return resultCode_.load(); }
 
+ protected:
+  void runFailed(std::exception_ptr failure) override;
+
  private:
-  // Serves one merged request; 1 on success, else the failure's code (with
-  // `cancel` set when it is a stop).
+  // Serves batches until the pipeline's abort or the end of the input (1), or
+  // the first failed request (its code, with `cancel` set when it is a stop).
+  uint64_t serveBatches(bool& cancel);
+  // Serves one merged request; 1 on success (a read given up on the
+  // pipeline's abort included), else the failure's code (with `cancel` set
+  // when it is a stop).
   uint64_t serve(MergedRequest& request, bool& cancel);
   // Answers from the prefetch file: 1 sent, 0 not held there, below 0 when
   // the controller refused the reply.
   int serveFromPrefetch(const MergedRequest& request);
   // The stream's write callback for one request.
   void writeCallback(const DedupAgent::Restore::ReadResult& piece, const MergedRequest& request);
+  // Gives a read up (throws) on a cancel, the service's stop or the
+  // pipeline's abort; otherwise lets the library wait on.
   void timeoutCallback();
   int sendReply(int deviceId, const char* reply, uint64_t length);
 
@@ -89,4 +103,7 @@ class RecoveryRwWorker : public PipelineWorker {
   uint64_t templateSize_ = 0;
   std::string imagePath_;
   std::atomic<uint64_t> resultCode_{1};
+  // Set when a read was given up because the pipeline was aborted; may be
+  // set from a library thread.
+  std::atomic<bool> abandoned_{false};
 };

@@ -38,3 +38,9 @@ void reportStageFailure(const std::shared_ptr<RecoveryContext>& context, uint64_
     LOG_ERROR("recovery_worker", "restore result code %llu with no receiver\n", static_cast<unsigned long long>(code));
   }
 }
+
+void reportStagesEnded(const std::shared_ptr<RecoveryContext>& context) {
+  LOG_ERROR("recovery_worker", "the image's pipeline ended before the image was done\n");
+  if (context && !context->getStatus().empty()) return;
+  reportStageFailure(context, stage_code::kGeneralError, false);
+}

@@ -25,6 +25,12 @@ void setRestoreResultSink(RestoreResultSink sink);
 // {"error":{"code":code},"restore_status":"error"}. Thread-safe.
 void reportStageFailure(const std::shared_ptr<RecoveryContext>& context, uint64_t code, bool cancel);
 
+// For the owner of a pipeline whose stages all ended while its image was still
+// being restored, with no stage failure or stop seen: that image failed, since
+// its reads go unanswered from then on. Sets the status "error" and reports
+// 0x6000, unless a stage has set a status already. Thread-safe.
+void reportStagesEnded(const std::shared_ptr<RecoveryContext>& context);
+
 // Result codes the stages produce.
 namespace stage_code {
 constexpr uint64_t kSuccess = 1;

@@ -9,6 +9,7 @@
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "pipeline/pipeline-manager.h"
+#include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
@@ -38,12 +39,37 @@ void setDeleteStatus(const std::string& identifier, const char* status) {
   state->setRestoreProgress(progress);
 }
 
+// What one poll sees of the image: 0 while it goes on, 1 stopped (a stage's
+// "error" or "cancel", a recovery cancel, the service abort), else the image
+// runner's result (2 done, 3 failed), which wins over a stop seen in the same
+// poll. Any outcome aborts the pipeline.
+int imageOutcome(PipelineManager& pipeline, RecoveryContext& context, RecoveryCmdRunner& runner) {
+  RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  int result = 0;
+  const std::string status = context.getStatus();
+  if (status == "error" || status == "cancel") {
+    LOG_INFO(kComponent, "Restore process stopped by pipeline worker");
+    result = 1;
+  }
+  if (state->isRecoveryCancel()) {
+    LOG_INFO(kComponent, "Restore process stopped by Nimbra server or client UI");
+    result = 1;
+  }
+  if (state->isServiceAbort()) {
+    LOG_INFO(kComponent, "Restore process stopped by service abort");
+    result = 1;
+  }
+  const int restore = runner.getRestoreStatus();
+  if (restore != 0) result = restore;
+  if (result != 0) pipeline.setAbort();
+  return result;
+}
+
 }  // namespace
 
 int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<RecoveryContext>& context,
                               RecoveryCmdRunner& runner, const std::function<void(unsigned int)>& pause,
                               unsigned int pollMs) {
-  RecoveryDataManager* state = RecoveryDataManager::getInstance();
   int result = 0;
   int polls = 0;
   while (true) {
@@ -52,30 +78,22 @@ int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<R
       mergeRestoreProgress(runner.getRestoreProgress());
       polls = 0;
     }
-    if (pipeline.isFinished()) break;
-    const std::string status = context->getStatus();
-    if (status == "error" || status == "cancel") {
-      LOG_INFO(kComponent, "Restore process stopped by pipeline worker");
+    // Taken before the checks: once every stage has ended, every status a
+    // stage writes is in place, so the checks below see why they ended.
+    const bool finished = pipeline.isFinished();
+    // The first outcome stands: a stage that fails once the image is over (a
+    // late reply to its removed disk) must not turn a done image into a
+    // failed one, nor a runner result after a failure into a success.
+    if (result == 0) result = imageOutcome(pipeline, *context, runner);
+    if (!finished) continue;
+    if (result == 0) {
+      // The stages ended by themselves while the image was still being
+      // restored: its reads go unanswered from now on, so the image failed.
+      reportStagesEnded(context);
       result = 1;
-      pipeline.setAbort();
     }
-    if (state->isRecoveryCancel()) {
-      LOG_INFO(kComponent, "Restore process stopped by Nimbra server or client UI");
-      result = 1;
-      pipeline.setAbort();
-    }
-    if (state->isServiceAbort()) {
-      LOG_INFO(kComponent, "Restore process stopped by service abort");
-      result = 1;
-      pipeline.setAbort();
-    }
-    const int restore = runner.getRestoreStatus();
-    if (restore != 0) {
-      result = restore;
-      pipeline.setAbort();
-    }
+    return result;
   }
-  return result;
 }
 
 void RecoveryWorker::mergeRestoreProgress(const Json::Value& current) {

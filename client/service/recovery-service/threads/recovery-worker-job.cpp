@@ -13,9 +13,11 @@
 #include "cross-utils/lock/lock-guard.h"
 #include "disk-layout/mapping-info.h"
 #include "global-stream.h"
+#include "helper/stream-helper.h"
 #include "log/log.h"
 #include "paths/paths-impl.h"
 #include "paths/paths.h"
+#include "platform/mac/volume-info/volume-info-manager.h"
 #include "recovery-data-manager.h"
 #include "runner/cancel-notify-runner.h"
 #include "runner/check-available-space-runner.h"
@@ -23,7 +25,9 @@
 #include "system-log.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
+#include "threads/restore-plan-check.h"
 #include "threads/restore-progress.h"
+#include "utility/bitmap.h"
 
 namespace {
 
@@ -39,11 +43,60 @@ void reach(const char* stage) {
   if (stageHook()) stageHook()(stage);
 }
 
-void recordFailure(Recovery::ClientError code) {
+RecoveryWorker::ImageRun& imageRun() {
+  static RecoveryWorker::ImageRun run;
+  return run;
+}
+
+Json::Value failureResult(Recovery::ClientError code) {
   Json::Value result(Json::objectValue);
   Recovery::setErrorCode(result, code);
   result["restore_status"] = "error";
-  RecoveryDataManager::getInstance()->setRestoreResult(result);
+  return result;
+}
+
+void recordFailure(Recovery::ClientError code) {
+  RecoveryDataManager::getInstance()->setRestoreResult(failureResult(code));
+}
+
+// A failure while the images are restored: the first failure recorded, or a
+// cancel, keeps saying why the restore ended.
+void recordImageFailure(Recovery::ClientError code) {
+  RecoveryDataManager::getInstance()->setRestoreFailure(failureResult(code));
+}
+
+// True when the job itself stopped the image: a failed stage, a cancel or the
+// service's stop. An image runner that ended on its own (the Migration
+// Assistant hand-over does once the user's migration is over) has no such cause.
+bool stoppedByTheJob(RecoveryContext& context) {
+  const std::string status = context.getStatus();
+  RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  return status == "error" || status == "cancel" || state->isRecoveryCancel() || state->isServiceAbort();
+}
+
+int readLocalLayout(DiskLayout& layout) {
+  VolumeInfoManager manager;
+  return manager.initialize(layout);
+}
+
+// Reads the image's used-block map through the shared stream: the check that
+// the backup server holds it, and the bytes it must transfer.
+int probeImage(const std::string& imageName, uint64_t templateSize, uint64_t& usedBytes,
+               Recovery::ClientError& error) {
+  RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  if (state->isRecoveryCancel() || state->isServiceAbort()) {
+    error = Recovery::Canceled;
+    return -1;
+  }
+  const std::shared_ptr<Helper::Stream> stream = GlobalStream::getInstance()->get();
+  BitmapInfo bitmap;
+  const std::string path = state->getImagePrefix() + "/" + imageName;
+  if (!stream || Helper::getImageUsedBitmap(templateSize, path, stream, bitmap, error) < 0) {
+    LOG_ERROR(kComponent, "Get img used bitmap failed: %s\n", path.c_str());
+    return -1;
+  }
+  usedBytes = usedBytesOfBitmap(bitmap, templateSize);
+  return 0;
 }
 
 // A runner and the thread that runs it.
@@ -82,6 +135,8 @@ struct RecoveryWorker::RestoreJob {
 };
 
 void RecoveryWorker::setStageHook(StageHook hook) { stageHook() = std::move(hook); }
+
+void RecoveryWorker::setImageRun(ImageRun run) { imageRun() = std::move(run); }
 
 void RecoveryWorker::restore() {
   RestoreJob job;
@@ -158,7 +213,7 @@ void RecoveryWorker::runJob(RestoreJob& job) {
   // A plan read only in part must not drive deletions or restores.
   if (job.plan.fromJson(state->getVolumeMappingInfo()) < 0) {
     LOG_ERROR(kComponent, "Restore plan is malformed, nothing is restored");
-    recordFailure(Recovery::GeneralError);
+    recordFailure(Recovery::InvalidRestorePlan);
     return;
   }
 
@@ -169,39 +224,58 @@ void RecoveryWorker::runJob(RestoreJob& job) {
     recordFailure(Recovery::KextInUse);
     return;
   }
-  if (job.runner->init(job.plan) < 0) {
-    LOG_ERROR(kComponent, "Failed to initialize recovery command runner");
-    recordFailure(Recovery::GeneralError);
+  if (!checkPlan(job)) return;
+  state->setRestoreProgress(RestoreProgressDecorator()(job.runner->getRestoreProgress(), job.plan));
+  if (deleteUserSelectedVolume(job.plan) < 0) {
+    recordFailure(Recovery::VolumeDeleteFailed);
     return;
   }
-  Recovery::ClientError sizeError = Recovery::Success;
-  initImageNeedTransferdSize(job.plan, job.runner, sizeError);
-  if (sizeError != Recovery::Success) {
-    LOG_ERROR(kComponent, "Init image need transferd size failed");
-    recordFailure(sizeError);
-  }
-  state->setRestoreProgress(RestoreProgressDecorator()(job.runner->getRestoreProgress(), job.plan));
-  if (deleteUserSelectedVolume(job.plan) < 0) return;
   reach("images");
   restoreImages(job);
 }
 
+bool RecoveryWorker::checkPlan(RestoreJob& job) {
+  // Before the first command that changes a disk (the deletions, the prefetch
+  // volume, a virtual disk, asr): a plan that names what this Mac or the backup
+  // does not have is refused whole, and nothing of it is done.
+  RestorePlanCheck check(readLocalLayout, probeImage);
+  const Recovery::ClientError verdict = check.check(job.plan);
+  if (verdict == Recovery::Canceled) {
+    LOG_INFO(kComponent, "Restore stopped while its plan was checked");
+    return false;  // the cancel's own result stands
+  }
+  if (verdict != Recovery::Success) {
+    LOG_ERROR(kComponent, "Restore plan refused, nothing is restored");
+    recordFailure(verdict);
+    return false;
+  }
+  if (job.runner->init(job.plan) < 0) {
+    LOG_ERROR(kComponent, "Failed to initialize recovery command runner");
+    recordFailure(Recovery::GeneralError);
+    return false;
+  }
+  for (const auto& entry : job.plan.asr_vgs)
+    job.runner->setImageNeedTransferSize(entry.first, check.usedBytesOf(entry.first.image_name));
+  for (const auto& entry : job.plan.asr_volumes)
+    job.runner->setImageNeedTransferSize(entry.first, check.usedBytesOf(entry.first.image_name));
+  return true;
+}
+
 namespace {
 
-// Fills the context for one data image; false (logged, marked complete) when
-// its container is not in the plan.
-template <typename Entry>
-bool prepareImage(const Entry& entry, const TargetInfo& target, bool group, const MappingInfo& plan,
-                  RecoveryContext& context, RecoveryCmdRunner& runner) {
-  const std::string container = containerIdOfImage(entry.image_name);
+// Fills the context for one image; false (logged, the failure recorded) when
+// its container is not in the plan, which the plan's check has refused.
+bool prepareImage(const std::string& imageName, const Json::Value& entry, bool group, const TargetInfo& target,
+                  const MappingInfo& plan, RecoveryContext& context) {
+  const std::string container = containerIdOfImage(imageName);
   const auto size = plan.container_size_map.find(container);
   if (container.empty() || size == plan.container_size_map.end()) {
     LOG_ERROR(kComponent, "Container UUID '%s' doesn't present", container.c_str());
-    runner.setImageProgressAsComplete(entry);
+    recordImageFailure(Recovery::InvalidRestorePlan);
     return false;
   }
-  context.setImageName(entry.image_name);
-  context.setToBeRestoreVolume(std::make_pair(group, entry.toJson()));
+  context.setImageName(imageName);
+  context.setToBeRestoreVolume(std::make_pair(group, entry));
   context.setSourceContainerSize(size->second);
   context.setTargetContainerIdentifier(target.container_identifier);
   context.setReplacedVolumeInfo(std::make_pair(target.replace, target.replace_info.volume_identifier));
@@ -210,12 +284,16 @@ bool prepareImage(const Entry& entry, const TargetInfo& target, bool group, cons
   return true;
 }
 
+int runImage(const std::shared_ptr<RecoveryContext>& context, const std::unique_ptr<RecoveryCmdRunner>& runner) {
+  return imageRun() ? imageRun()(context, runner) : RecoveryWorker::runKextWithPipeline(context, runner);
+}
+
 }  // namespace
 
 bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::string& uuid,
                                       const std::string& targetContainer) {
   job.space.runner->setTargetContainer(targetContainer);
-  const int result = runKextWithPipeline(job.context, job.runner);
+  const int result = runImage(job.context, job.runner);
   job.space.runner->setTargetContainer("");
   const char* kind = group ? "volume group" : "volume";
   if (result == 1) {
@@ -223,13 +301,15 @@ bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::st
     updateRestoreVolumeStatus(job.context, job.context->getStatus() == "error" ? "error" : "cancel");
     return false;
   }
-  if (result == 3) {
+  // Only the image runner's "done" says the image's data was written.
+  if (result != 2) {
     if (group) {
-      LOG_ERROR(kComponent, "Volume group '%s' restore failure", uuid.c_str());
+      LOG_ERROR(kComponent, "Volume group '%s' restore failure (%d)", uuid.c_str(), result);
     } else {
-      LOG_ERROR(kComponent, "Volume '%s' restore failure", uuid.c_str());
+      LOG_ERROR(kComponent, "Volume '%s' restore failure (%d)", uuid.c_str(), result);
     }
     updateRestoreVolumeStatus(job.context, "error");
+    recordImageFailure(Recovery::ImageRestoreFailed);
     return false;
   }
   updateRestoreVolumeStatus(job.context, "complete");
@@ -240,63 +320,57 @@ bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::st
 // image loop merges only every 5 s, so the last image's final share would
 // otherwise never reach "get_status" or the final report.
 void RecoveryWorker::restoreImages(RestoreJob& job) {
-  RecoveryDataManager* state = RecoveryDataManager::getInstance();
   const MappingInfo& plan = job.plan;
   for (const auto& entry : plan.asr_vgs) {
-    if (!prepareImage(entry.first, entry.second, true, plan, *job.context, *job.runner)) {
-      mergeRestoreProgress(job.runner->getRestoreProgress());
-      continue;
-    }
+    if (!prepareImage(entry.first.image_name, entry.first.toJson(), true, entry.second, plan, *job.context)) return;
     if (!restoreDataImage(job, true, entry.first.uuid, entry.second.container_identifier)) return;
     job.runner->setImageProgressAsComplete(entry.first);
     mergeRestoreProgress(job.runner->getRestoreProgress());
   }
   for (const auto& entry : plan.asr_volumes) {
-    if (!prepareImage(entry.first, entry.second, false, plan, *job.context, *job.runner)) {
-      mergeRestoreProgress(job.runner->getRestoreProgress());
-      continue;
-    }
+    if (!prepareImage(entry.first.image_name, entry.first.toJson(), false, entry.second, plan, *job.context)) return;
     if (!restoreDataImage(job, false, entry.first.uuid, entry.second.container_identifier)) return;
     job.runner->setImageProgressAsComplete(entry.first);
     mergeRestoreProgress(job.runner->getRestoreProgress());
   }
-  if (!plan.restore_system) return;
+  if (plan.restore_system) restoreSystemGroup(job);
+}
 
+void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
+  RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  const MappingInfo& plan = job.plan;
+  // While the group is served, "get_status" shows the data volumes' result,
+  // which takes the wizard on to Migration Assistant. It stands for the
+  // restore only meanwhile: the outcome is then derived again, with the group.
+  const Json::Value before = state->getRestoreResult();
+  Json::Value shown;
   if (!plan.asr_vgs.empty() || !plan.asr_volumes.empty() || !plan.remove_vgs.empty() ||
       !plan.remove_volumes.empty()) {
-    const Json::Value result = outputRestoreStatus();
-    state->setRestoreResult(result);
-    LOG_INFO(kComponent, "Data volume (ASR) restoration result: %s", result["restore_status"].asCString());
+    shown = outputRestoreStatus();
+    state->setRestoreResult(shown);
+    LOG_INFO(kComponent, "Data volume (ASR) restoration result: %s", shown["restore_status"].asCString());
   }
   const APFSVolumeGroup& system = plan.system_vg;
-  const std::string container = containerIdOfImage(system.image_name);
-  const auto size = plan.container_size_map.find(container);
-  if (container.empty() || size == plan.container_size_map.end()) {
-    LOG_ERROR(kComponent, "Container UUID '%s' doesn't present", container.c_str());
-    recordFailure(Recovery::GeneralError);
-    return;
-  }
-  job.context->setImageName(system.image_name);
-  job.context->setToBeRestoreVolume(std::make_pair(true, system.toJson()));
-  job.context->setSourceContainerSize(size->second);
-  job.context->setTargetContainerIdentifier("");
+  if (!prepareImage(system.image_name, system.toJson(), true, TargetInfo(), plan, *job.context)) return;
   job.context->setReplacedVolumeInfo(std::make_pair(true, std::string()));
-  job.context->setRestoreImageType(plan.apfs_only);
-  LOG_INFO(kComponent, "Restoration spec: %s", job.context->str().c_str());
   job.space.runner->migrationAssistantStarted();
-  const int result = runKextWithPipeline(job.context, job.runner);
+  const int result = runImage(job.context, job.runner);
   LOG_INFO(kComponent, "Migration assistant finished, pipeline result: %d", result);
-  if (result == 1 && !state->isServiceAbort()) {
-    LOG_WARN(kComponent, "Service abort, cancel or error on volume '%s', stopping to restore", system.uuid.c_str());
-    updateRestoreVolumeStatus(job.context, job.context->getStatus() == "error" ? "error" : "cancel");
-  } else if (result == 3) {
+  if (result == 3) {
     LOG_ERROR(kComponent, "System volume group '%s' restore failure", system.uuid.c_str());
     updateRestoreVolumeStatus(job.context, "error");
+    recordImageFailure(Recovery::ImageRestoreFailed);
+  } else if (result == 1 && stoppedByTheJob(*job.context)) {
+    // A failed stage, a cancel or the service's stop: the group was not
+    // restored, whatever the data volumes came to.
+    LOG_WARN(kComponent, "Service abort, cancel or error on volume '%s', stopping to restore", system.uuid.c_str());
+    updateRestoreVolumeStatus(job.context, job.context->getStatus() == "error" ? "error" : "cancel");
   } else {
     job.runner->setImageProgressAsComplete(system);
     mergeRestoreProgress(job.runner->getRestoreProgress());
     updateRestoreVolumeStatus(job.context, "complete");
   }
+  if (!shown.isNull() && state->getRestoreResult() == shown) state->setRestoreResult(before);
 }
 
 void RecoveryWorker::teardown(RestoreJob& job) {
@@ -314,8 +388,16 @@ void RecoveryWorker::teardown(RestoreJob& job) {
   job.progress.join();
   state->setCurlAbort(false);
 
-  const Json::Value result = outputRestoreStatus();
+  Json::Value result = outputRestoreStatus();
   const std::string status = result["restore_status"].asString();
+  const Json::Value& failure = static_cast<const Json::Value&>(result)["error"];
+  if (status == "error" && !(failure.isObject() && failure["code"].isUInt64())) {
+    // Every failure records its code; one that did not still fails with a
+    // code, in "get_status" and in the final report alike.
+    LOG_WARN(kComponent, "Restore failed without a recorded reason");
+    Recovery::setErrorCode(result, Recovery::GeneralError);
+    state->setRestoreResult(result);
+  }
   LOG_INFO(kComponent, "Final restoration result: %s", status.c_str());
   if (deregisterImageRestore(status) < 0) LOG_ERROR(kComponent, "Deregister restoring task failed");
   GlobalStream::getInstance()->teardown();

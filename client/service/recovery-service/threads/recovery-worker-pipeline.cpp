@@ -13,6 +13,7 @@
 #include "pipeline/recovery-analyze-worker.h"
 #include "pipeline/recovery-iocall-worker.h"
 #include "pipeline/recovery-rw-worker.h"
+#include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
@@ -85,6 +86,9 @@ int RecoveryWorker::runKextWithPipeline(const std::shared_ptr<RecoveryContext>& 
   // Declared in this order so that the manager ends (and frees what it holds)
   // first, then the stages, and the barrier last, when nothing can signal it.
   zadedodidiz::Barrier barrier;
+  // The context is the job's, filled anew for each image: a stop an earlier
+  // image's stage recorded must not stop this one.
+  context->setStatus("");
   runner->setContext(context);
   RecoveryIOCallWorker iocall(context);
   RecoveryAnalyzeWorker analyze(context);
@@ -104,11 +108,23 @@ int RecoveryWorker::runKextWithPipeline(const std::shared_ptr<RecoveryContext>& 
   // from being added.
   int result = 0;
   while (true) {
+    // Taken first: stages that have ended have written their statuses.
+    const bool finished = pipeline.isFinished();
     if (stopRequested(*context)) {
       result = 1;
       break;
     }
-    if (barrier.waitFor(static_cast<int>(kPollMs))) break;
+    if (finished) {
+      reportStagesEnded(context);
+      result = 1;
+      break;
+    }
+    if (barrier.waitFor(static_cast<int>(kPollMs))) {
+      // A cancel or the service's stop also releases the barrier (the
+      // prefetch runner gives up): it must not start the image.
+      if (stopRequested(*context)) result = 1;
+      break;
+    }
   }
   if (result == 0) {
     runner->restoreImage();

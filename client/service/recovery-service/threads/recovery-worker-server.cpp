@@ -301,13 +301,22 @@ Json::Value RecoveryWorker::finalReport(const std::string& status) {
   const Json::Value progress = state->getRestoreProgress();
   const Json::Value result = state->getRestoreResult();
   const Json::Value code = result.isObject() && result["error"].isObject() ? result["error"]["code"] : Json::Value();
+  // Without a code the status says what the restore came to: a restore that
+  // nothing stopped finished, and its event must say so.
+  Recovery::ClientError logged = Recovery::Success;
+  if (code.isUInt64()) {
+    logged = static_cast<Recovery::ClientError>(code.asUInt64());
+  } else if (status == "cancel") {
+    logged = Recovery::Canceled;
+  } else if (status == "error") {
+    logged = Recovery::GeneralError;
+  }
   Json::Value body(Json::objectValue);
   body["running_task_id"] = Json::UInt64(ids.first);
   body["result_uuid"] = ids.second;
   body["transfered"] = Json::UInt64(Recovery::transferredBytes(progress));
   body["total"] = Json::UInt64(Recovery::totalNeedTransfer(progress));
-  body["log"]["code"] = static_cast<int>(
-      Recovery::toLogType(static_cast<Recovery::ClientError>(code.isUInt64() ? code.asUInt64() : 0)));
+  body["log"]["code"] = static_cast<int>(Recovery::toLogType(logged));
   body["client_status"] = status;
   return body;
 }

@@ -65,6 +65,14 @@ class RecoveryWorker {
   using StageHook = std::function<void(const std::string& stage)>;
   static void setStageHook(StageHook hook);
 
+  // Restores one image of the job and returns its pipeline result (as
+  // runKextWithPipeline). The job calls runKextWithPipeline unless another
+  // run is set here (tests of the job's outcomes); an empty function puts it
+  // back. Set it while no job runs.
+  using ImageRun = std::function<int(const std::shared_ptr<RecoveryContext>& context,
+                                     const std::unique_ptr<RecoveryCmdRunner>& runner)>;
+  static void setImageRun(ImageRun run);
+
   // ---- The job's calls to the servers (the job's thread) -----------------
   // Each of the first four sets `error` to Success, then to its failure
   // code; 0 or -1.
@@ -81,7 +89,9 @@ class RecoveryWorker {
   // and keeps a failed ("error") final report for the task, which its own
   // final report replaces (a next start sends what is kept).
   static int registerImageRestore(Recovery::ClientError& error);
-  // The final report's body for the restore status `status`.
+  // The final report's body for the restore status `status`. Its log code
+  // follows the restore result's code; without one, a "cancel" reports the
+  // cancel's and an outcome without failure the finished restore's.
   static Json::Value finalReport(const std::string& status);
   // Sends the final report: 0, or -1 with a transport or server failure's
   // report kept under "recovery_last_status" for the next start. Either way
@@ -104,10 +114,11 @@ class RecoveryWorker {
   // the io-call, analyse and read/write stages (at most 5 batches in flight),
   // waits until the prefetch runner has released its barrier, starts the
   // image restore and polls every 500 ms (pollImage), then joins the image
-  // thread. A cancel or the service abort seen while waiting for the barrier
-  // ends the image before it starts. Returns the pipeline result: 0 nothing
-  // to report, 1 stopped, 2 done, 3 failed. Holds the shared stream until it
-  // returns. The job's thread only.
+  // thread. The context's status is cleared first. A stage failure, a cancel
+  // or the service abort seen while waiting for the barrier, or stages that
+  // ended by themselves, end the image before it starts. Returns the
+  // pipeline result: 1 stopped, 2 done, 3 failed (see pollImage). Holds the
+  // shared stream until it returns. The job's thread only.
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
                                  const std::unique_ptr<RecoveryCmdRunner>& runner);
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
@@ -123,10 +134,14 @@ class RecoveryWorker {
 
   // Waits for the image's pipeline `pipeline` (started, its restore started
   // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges
-  // the progress every 10th poll, then, unless the pipeline has finished,
-  // aborts it on a stage's "error"/"cancel", a recovery cancel, the service
-  // abort or a result of the runner. Returns the last of those results: 0
-  // nothing to report, 1 stopped, 2 done, 3 failed.
+  // the progress every 10th poll, then aborts the pipeline on a stage's
+  // "error"/"cancel", a recovery cancel, the service abort or a result of the
+  // runner; the poll that finds the pipeline finished still makes these
+  // checks. Returns the last of those results: 1 stopped, 2 done (only ever
+  // from the runner), 3 failed. A pipeline that finished with none of them
+  // (its stages ended while the image was being restored) is a failure: the
+  // context status becomes "error" (code 0x6000 reported unless a stage set
+  // a status) and the result 1. Never 0.
   static int pollImage(PipelineManager& pipeline, const std::shared_ptr<RecoveryContext>& context,
                        RecoveryCmdRunner& runner, const std::function<void(unsigned int)>& pause,
                        unsigned int pollMs = 500);
@@ -151,9 +166,15 @@ class RecoveryWorker {
   void loop();
   // The steps of the job up to the images; the teardown is the caller's.
   void runJob(RestoreJob& job);
+  // Checks the whole plan before anything changes on the disks and gives
+  // each image its bytes to transfer; false (the refusal recorded) when the
+  // job must not go on.
+  bool checkPlan(RestoreJob& job);
   void restoreImages(RestoreJob& job);
   // Restores the data image the context holds; false when the job must stop.
   bool restoreDataImage(RestoreJob& job, bool group, const std::string& uuid, const std::string& targetContainer);
+  // Restores the system volume group (the Migration Assistant hand-over).
+  void restoreSystemGroup(RestoreJob& job);
   void teardown(RestoreJob& job);
 
   std::mutex mutex_;

@@ -113,6 +113,7 @@ TEST_F(DispatcherTest, SecretsAreMaskedInTheDispatchLog) {
 TEST(ClientError, LogTypeOfTheFinalReport) {
   EXPECT_EQ(Recovery::toLogType(Recovery::Success), 1203);
   EXPECT_EQ(Recovery::toLogType(Recovery::Canceled), 1202);
+  EXPECT_EQ(Recovery::toLogType(Recovery::AbortFromServer), 1202) << "a cancel from the server's side";
   EXPECT_EQ(Recovery::toLogType(Recovery::KextInUse), 7091);
   for (auto code : {Recovery::InternalError, Recovery::ConnectionError, Recovery::VersionLocked, Recovery::GeneralError})
     EXPECT_EQ(Recovery::toLogType(code), 1000) << code;

@@ -84,6 +84,29 @@ TEST(RecoveryDataManager, UpdateRestoreVolumeStatus) {
   EXPECT_EQ(empty.getRestoreProgress(), parse(R"({"individual_progress":null})"));
 }
 
+// A stage's failure, reported from its own thread, must not bury the failure
+// that stopped the restore first, nor turn a cancel into a failure.
+TEST(RecoveryDataManager, AFailureIsStoredOnlyOverAResultThatNamesNoEnd) {
+  const char* failure = R"({"error":{"code":12300},"restore_status":"error"})";
+  const struct {
+    const char* stored;
+    bool replaced;
+  } cases[] = {
+      {"null", true},
+      {R"({"restore_status":""})", true},
+      {R"({"restore_status":"complete"})", true},  // the data volumes' result while the system group runs
+      {R"({"error":{"code":3},"restore_status":"cancel"})", false},
+      {R"({"error":{"code":4},"restore_status":"cancel"})", false},
+      {R"({"error":{"code":12288},"restore_status":"error"})", false},
+  };
+  for (const auto& c : cases) {
+    RecoveryDataManager state;
+    state.setRestoreResult(parse(c.stored));
+    EXPECT_EQ(state.setRestoreFailure(parse(failure)), c.replaced) << c.stored;
+    EXPECT_EQ(state.getRestoreResult(), parse(c.replaced ? failure : c.stored)) << c.stored;
+  }
+}
+
 TEST(RecoveryDataManager, FlagsAreSafeFromManyThreads) {
   RecoveryDataManager state;
   std::thread writer([&] {

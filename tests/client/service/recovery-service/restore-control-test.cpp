@@ -150,6 +150,36 @@ TEST_F(RestoreControl, StatusLaysOnlyWellTypedOutcomeOverTheProgress) {
   }
 }
 
+// While the job still tears down (removes what it made, reports to the
+// server), a failure or cancel it recorded is not yet the restore's outcome.
+TEST_F(RestoreControl, StatusShowsAFailureOrCancelOnlyOnceTheJobHasEnded) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  RecoveryWorker::getInstance()->addJob([released] { released.wait(); });
+  state_->setRestoreProgress(parse(R"({"total_progress":5})"));
+  const struct {
+    const char* result;
+    const char* whileRunning;
+  } cases[] = {
+      {R"({"restore_status":"error","error":{"code":12288}})", R"({"total_progress":5})"},
+      {R"({"restore_status":"cancel","error":{"code":3}})", R"({"total_progress":5})"},
+      // The data volumes' result while the system group is served.
+      {R"({"restore_status":"complete"})", R"({"total_progress":5,"restore_status":"complete"})"},
+  };
+  for (const auto& c : cases) {
+    state_->setRestoreResult(parse(c.result));
+    Json::Value response;
+    EXPECT_EQ(GetStatusHandler().handle(Json::Value(), response), 0);
+    EXPECT_EQ(text(response), text(parse(c.whileRunning))) << c.result;
+  }
+  release.set_value();
+  waitIdle();
+  state_->setRestoreResult(parse(cases[0].result));
+  Json::Value response;
+  GetStatusHandler().handle(Json::Value(), response);
+  EXPECT_EQ(text(response), text(parse(R"({"total_progress":5,"restore_status":"error","error":{"code":12288}})")));
+}
+
 TEST_F(RestoreControl, MigrationAssistantIsReadyOnlyOnceTheSystemIsMounted) {
   Json::Value response;
   StartMigrateAsstHandler().handle(Json::Value(), response);

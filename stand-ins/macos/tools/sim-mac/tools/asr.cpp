@@ -13,17 +13,27 @@
 //   a disk with "kext_device": the sim-kextd device (id or name) behind it,
 //     from its "offset" (an attached image's start; 0 when absent); its
 //     partitions are the ranges "offset"/"size" of that device, a container's
-//     volumes are the range of its first store;
+//     volumes are the range of its first store; a disk's "used" ranges
+//     ([[offset, length], ...], from its label) are all asr copies of it, as
+//     asr copies only a file system's allocated blocks;
 //   the target's disk, partition or volume record may carry "file", a real
 //     file that receives the bytes (truncated to the source's size first);
 //     without it the bytes are read and dropped;
 //   "asr": {"queue_depth": 4, "request_size": 1048576,
 //           "fail": "49157" | "unmount" | "busy" | "inode" | "io",
-//           "fail_after_percent": 0, "inode": 4242}
+//           "fail_after_percent": 0, "inode": 4242,
+//           "hold": true, "sources": ["<source volume name>", ...]}
 //     a failure prints the text asr prints for it, exits 1 and, for "inode",
 //     adds the kernel's line naming the inode to the world's "unified_log"
-//     (which the log stand-in shows).
+//     (which the log stand-in shows);
+//     "hold": after its first line asr copies nothing until the world's "asr"
+//     no longer says "hold" (it then goes on), or until nobody reads its
+//     output any more (its service was killed: it ends with 1, as on a broken
+//     pipe) - a restore caught while asr runs;
+//     "sources": "fail" and "hold" strike only restores of a source volume of
+//     one of these names (every restore when absent).
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +47,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sim-kext/sim-kext-client.h"
@@ -58,11 +69,15 @@ const Failure kFailures[] = {
     {"io", "Restore failed: Input/output error\n"},
 };
 
+using Range = std::pair<uint64_t, uint64_t>;  // offset, length
+
 struct Source {
   std::string device;  // sim-kextd id or name
   uint64_t offset = 0;
   uint64_t size = 0;
-  int passes = 1;  // volumes of the group restored together
+  int passes = 1;           // volumes of the group restored together
+  std::vector<Range> used;  // what asr copies; all of it when empty
+  std::string volumeName;   // of a container volume
 };
 
 const Failure& failureNamed(const std::string& name) {
@@ -85,6 +100,8 @@ bool resolveSource(World& world, const std::string& id, Source& source, std::str
     source.device = kextDevice(*disk);
     source.offset = (*disk)["offset"].asUInt64();  // an attached image's start on its device
     source.size = (*disk)["size"].asUInt64();
+    for (const Json::Value& range : (*disk)["used"])
+      source.used.emplace_back(range[0].asUInt64(), range[1].asUInt64());
   } else if (Json::Value* partition = world.partition(id)) {
     source.device = kextDevice(*world.diskOfPartition(id));
     source.offset = (*partition)["offset"].asUInt64();
@@ -97,6 +114,7 @@ bool resolveSource(World& world, const std::string& id, Source& source, std::str
       return false;
     }
     if (!resolveSource(world, (*container)["stores"][0].asString(), source, error)) return false;
+    source.volumeName = (*volume)["name"].asString();
     for (const Json::Value& group : (*container)["groups"])
       for (const Json::Value& member : group["members"])
         if (member.asString() == id) source.passes = std::max(1, static_cast<int>(group["members"].size()));
@@ -130,6 +148,38 @@ bool logInodeError(uint64_t inode) {
   line["text"] = "kernel: (apfs) Error: disk inode check failed: ek " + std::to_string(inode) + " paddr 0x2f3a";
   world.root()["unified_log"].append(line);
   return world.save();
+}
+
+// The pieces of [begin, end) that asr copies: the source's used ranges
+// there, or all of it.
+std::vector<Range> piecesOf(const Source& source, uint64_t begin, uint64_t end) {
+  if (source.used.empty()) return {{begin, end - begin}};
+  std::vector<Range> pieces;
+  for (const Range& range : source.used) {
+    const uint64_t from = std::max(begin, range.first);
+    const uint64_t to = std::min(end, range.first + range.second);
+    if (from < to) pieces.emplace_back(from, to - from);
+  }
+  return pieces;
+}
+
+// Whether the world's "asr" knobs strike a restore of `source`.
+bool strikes(const Json::Value& knobs, const Source& source) {
+  if (!knobs.isMember("sources")) return true;
+  for (const Json::Value& name : knobs["sources"])
+    if (name.asString() == source.volumeName) return true;
+  return false;
+}
+
+// Waits while the world's "asr" says "hold". False when nobody reads the
+// output any more: a pipe's writing end then polls as an error.
+bool holdWhileAsked() {
+  for (;;) {
+    World world;
+    if (!world.load() || !world.root()["asr"].get("hold", false).asBool()) return true;
+    pollfd out{STDOUT_FILENO, 0, 0};
+    if (::poll(&out, 1, 50) > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+  }
 }
 
 // Copies [begin, end) of the source with `depth` requests of `request` bytes in
@@ -208,6 +258,8 @@ int asrMain(const Args& args) {
   Source source;
   std::string error;
   if (!resolveSource(world, deviceId(sourcePath), source, error)) return refuse("asr", error);
+  const bool struck = strikes(knobs, source);
+  if (!struck) failure = nullptr;
   Json::Value* target = recordOf(world, deviceId(targetPath));
   if (!target) return refuse("asr", "no target device " + targetPath);
   const std::string targetFile = (*target)["file"].asString();
@@ -237,23 +289,33 @@ int asrMain(const Args& args) {
   };
 
   say("XSTA\tstart\traw\n");
+  if (struck && knobs.get("hold", false).asBool() && !holdWhileAsked()) {
+    if (targetFd >= 0) ::close(targetFd);
+    return 1;
+  }
   if (failure && failAfter <= 0) return fail(*failure);
   std::mutex progressMutex;
   for (int pass = 0; pass < source.passes; ++pass) {
     const uint64_t begin = source.size * static_cast<uint64_t>(pass) / static_cast<uint64_t>(source.passes);
     const uint64_t end = source.size * static_cast<uint64_t>(pass + 1) / static_cast<uint64_t>(source.passes);
     say("PSTT\t0\tvalidating\n");
+    const std::vector<Range> pieces = piecesOf(source, begin, end);
+    uint64_t total = 0;
+    for (const Range& piece : pieces) total += piece.second;
     uint64_t done = 0;
     int shown = 0;
-    const bool copied = copyRange(client, device, source, targetFd, begin, end, request, depth,
-                                  [&](uint64_t bytes) {
-                                    std::lock_guard<std::mutex> lock(progressMutex);
-                                    done += bytes;
-                                    const int percent = static_cast<int>(done * 100 / std::max<uint64_t>(1, end - begin));
-                                    for (; shown + 10 <= percent; shown += 10)
-                                      say("PINF\t" + std::to_string(shown + 10) + "\tpercent\n");
-                                  },
-                                  error);
+    const auto onBytes = [&](uint64_t bytes) {
+      std::lock_guard<std::mutex> lock(progressMutex);
+      done += bytes;
+      const int percent = static_cast<int>(done * 100 / std::max<uint64_t>(1, total));
+      for (; shown + 10 <= percent; shown += 10) say("PINF\t" + std::to_string(shown + 10) + "\tpercent\n");
+    };
+    bool copied = true;
+    for (const Range& piece : pieces) {
+      copied = copyRange(client, device, source, targetFd, piece.first, piece.first + piece.second, request, depth,
+                         onBytes, error);
+      if (!copied) break;
+    }
     if (!copied) {
       std::fprintf(stderr, "asr: reading %s failed: %s\n", sourcePath.c_str(), error.c_str());
       return fail(failureNamed("io"));

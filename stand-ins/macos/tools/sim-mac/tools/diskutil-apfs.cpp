@@ -110,6 +110,8 @@ int addVolume(World& world, const Args& args) {
   if (!world.lock()) return 70;
   Json::Value* c = world.container(args[0]);
   if (!c) return refuse(kTool, "Could not find disk: " + args[0]);
+  for (const Json::Value& refused : world.root()["refuse_add"])
+    if (refused.asString() == args[2]) return refuse(kTool, "Error: -69625: Unable to add a new APFS Volume");
   const std::string prefix = args[0] + "s";
   int slice = 0;
   for (const Json::Value& v : (*c)["volumes"]) {

@@ -102,8 +102,10 @@ void addDisk(World& world, const simkext::SimDevice& device, const Json::Value& 
   d["content"] = label.get("content", "").asString();
   d["partitions"] = Json::Value(Json::arrayValue);
   if (d["content"] == "Apple_APFS") {
-    // asr copies the container's extent, which the label states.
+    // asr copies the container's extent, which the label states, or only
+    // its used ranges when the label names them.
     d["size"] = label["size"];
+    if (label["used"].isArray()) d["used"] = label["used"];
     world.root()["disks"].append(d);
     addContainer(world, id, label["container"], label["size"].asUInt64());
     return;

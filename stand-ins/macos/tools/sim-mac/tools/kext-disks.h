@@ -4,8 +4,10 @@
 //
 // The first block of a simulated image is a label: the text "CORVESSA-SIM-LABEL\n"
 // followed by one JSON object and NUL bytes up to 4096:
-//   {"content": "Apple_APFS", "size": N, "container": C}
-//       the disk is an APFS container of N bytes (asr copies those);
+//   {"content": "Apple_APFS", "size": N, "container": C,
+//    "used": [[offset, length], ...]}
+//       the disk is an APFS container of N bytes (asr copies those, or only
+//       the "used" ranges, its allocated blocks, when given);
 //   {"content": "GUID_partition_scheme", "partitions": [P...]}
 //       with P {"content", "offset", "size", "name", "file_system",
 //       "image": {"offset", "size", "container": C}}: a partition holding a
@@ -14,7 +16,8 @@
 //   C = {"volumes": [{"name", "uuid", "roles": ["System"], "snapshots": [...]}],
 //        "groups": [[volume index, ...]]}.
 // World members written: a disk's "kext_device" (the device id), "offset"
-// (where an attached image starts on its device), "attached_image"; a
+// (where an attached image starts on its device), "attached_image", "used"
+// (the label's); a
 // volume's "snapshot_names"; the world's "snapshots" of mounted volumes.
 #pragma once
 

@@ -44,6 +44,9 @@ void setFirstPieceSize(uint64_t bytes);
 // While stalled, a restorer delivers nothing and calls its time-out callback
 // every 10 ms instead.
 void setStalled(bool stalled);
+// A slow server: each Data piece comes `ms` later, the time-out callback
+// called meanwhile ("piece_delay_ms" in the knobs' JSON text).
+void setPieceDelay(uint64_t ms);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
 uint64_t piecesDelivered();

@@ -35,9 +35,10 @@ class AnalyzeTest : public ::testing::Test {
   std::shared_ptr<RecoveryContext> context_ = std::make_shared<RecoveryContext>();
   RecoveryAnalyzeWorker worker_{context_, knownDevices};
 
+  // As the stage does: -1 when the walk or the merge refuses the batch.
   int analyse(RWRequest* batch) {
     std::vector<Request> requests;
-    RecoveryAnalyzeWorker::analyzeRequests(batch, requests);
+    if (RecoveryAnalyzeWorker::analyzeRequests(batch, requests) != 0) return -1;
     return worker_.mergeRequests(batch, requests);
   }
 };
@@ -133,6 +134,63 @@ TEST_F(AnalyzeTest, WriteRunningPastTheBufferIsDropped) {
   RecoveryAnalyzeWorker::analyzeRequests(batch.record, requests);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].type, 0);
+}
+
+// Batches the extension could send broken, and the fuzzers did: each is
+// refused whole (the image then fails), never served in part, and nothing is
+// allocated or copied for a request that carries no data.
+TEST_F(AnalyzeTest, BrokenBatchesAreRefused) {
+  struct Case {
+    const char* name;
+    BatchBuilder batch;
+    size_t cut;  // bytes taken off the batch's end
+  };
+  const uint64_t device = 1ull << 30;  // knownDevices' size
+  const std::vector<Case> cases = {
+      {"unknown type", BatchBuilder{}.add(1, 2, 0, 4096, ""), 0},
+      {"unknown type, huge length", BatchBuilder{}.add(1, 7, 0, UINT64_MAX, ""), 0},
+      {"negative type after a read", BatchBuilder{}.read(1, 0, 512).add(1, -1, 512, 1ull << 62, ""), 0},
+      {"read of a huge length", BatchBuilder{}.read(1, 0, 1ull << 63), 0},
+      {"read longer than a reply may be", BatchBuilder{}.read(1, 0, RecoveryAnalyzeWorker::kMaxReadBytes + 1), 0},
+      {"read past the device's end", BatchBuilder{}.read(1, device - 512, 1024), 0},
+      {"read whose end wraps", BatchBuilder{}.read(1, UINT64_MAX - 100, 4096), 0},
+      {"write whose data runs past the batch", BatchBuilder{}.read(1, 0, 512).add(1, 1, 4096, 1 << 20, "short"), 0},
+      {"header cut by the batch's end", BatchBuilder{}.read(1, 0, 512).read(1, 512, 512), 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Batch batch(c.batch, c.batch.written());
+    batch.record->size -= c.cut;
+    EXPECT_EQ(analyse(batch.record), -1);
+  }
+
+  // Zero bytes after the last record, too few for a header, are no record.
+  Batch padded(BatchBuilder{}.read(1, 0, 512), sizeof(kext::KextRequestHeader) + 10);
+  EXPECT_EQ(analyse(padded.record), 0);
+  EXPECT_EQ(padded.record->mergedRequests.size(), 1u);
+  Batch last(BatchBuilder{}.read(1, device - 512, 512));
+  EXPECT_EQ(analyse(last.record), 0) << "a read that ends at the device's end";
+
+  // Runs a caller builds by hand: nothing is copied from a write without data.
+  char bytes[16] = {};
+  struct RunCase {
+    const char* name;
+    std::vector<Request> run;
+  };
+  const std::vector<RunCase> runs = {
+      {"write without data", {Request{1, 7, 1, 0, 16, nullptr}}},
+      {"writes whose lengths wrap", {Request{1, 7, 1, 0, 1ull << 63, bytes}, Request{1, 7, 1, 0, 1ull << 63, bytes}}},
+      {"write longer than any batch", {Request{1, 7, 1, 0, kext::kMaxRequestBatchBytes + 1, bytes}}},
+      {"two reads as one", {Request{1, 7, 0, 0, 512, nullptr}, Request{1, 7, 0, 512, 512, nullptr}}},
+      {"empty run", {}},
+  };
+  for (const RunCase& c : runs) {
+    SCOPED_TRACE(c.name);
+    std::vector<Request> run = c.run;
+    MergedRequest merged;
+    EXPECT_EQ(worker_.contiRequestToMergedRequest(run, merged), -1);
+    EXPECT_EQ(merged.data, nullptr);
+  }
 }
 
 }  // namespace

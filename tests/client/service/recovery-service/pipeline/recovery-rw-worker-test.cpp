@@ -26,6 +26,7 @@
 #include "cache/memory-store.h"
 #include "context/recovery-context.h"
 #include "dedup-agent/restore/test-hooks.h"
+#include "helper/stream-helper.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "mac-utils/command-utils/container-checks.h"
 #include "mac-utils/kext/kext-records.h"
@@ -93,6 +94,17 @@ class ScriptedStream : public Helper::Stream {
       reads_.emplace_back(offset, length);
     }
     if (failure_) std::rethrow_exception(failure_);
+    if (stall_) {
+      // The server never answers: the library only calls the time-out
+      // callback now and then, and gives up long after any test's patience.
+      stalled_ = true;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+      while (std::chrono::steady_clock::now() < until) {
+        timeoutCallback();
+        std::this_thread::sleep_for(milliseconds(2));
+      }
+      throw quorvex::exception::NetworkError("no answer");
+    }
     std::vector<std::vector<char>> keep;
     std::vector<ReadResult> pieces;
     // Pieces of 256 KiB; a run of zeros in the image travels as a Zero piece.
@@ -120,6 +132,8 @@ class ScriptedStream : public Helper::Stream {
   std::exception_ptr failure_;
   bool reverse_ = false;
   bool outside_ = false;
+  bool stall_ = false;
+  std::atomic<bool> stalled_{false};
 
  private:
   const SparseImage& image_;
@@ -194,7 +208,8 @@ class RwWorkerTest : public ::testing::Test {
     auto commands = std::make_shared<CmdRunner>(std::make_shared<Executor>(), [](unsigned int) {},
                                                 [] { return std::make_shared<Executor>(); });
     worker_ = std::make_unique<RecoveryRwWorker>(
-        context_, nullptr, [this] { return std::static_pointer_cast<Helper::Stream>(stream_); },
+        context_, nullptr,
+        [this] { return shared_ ? shared_ : std::static_pointer_cast<Helper::Stream>(stream_); },
         [this](int deviceId, const char* reply, uint64_t length) { return record(deviceId, reply, length); },
         commands);
     worker_->prefetchRunner().setCertificateSource([] { return std::string("Q0VSVA=="); });
@@ -219,6 +234,18 @@ class RwWorkerTest : public ::testing::Test {
     manager_->setProcessingObjectMax(5);
     manager_->process();
     started_ = true;
+  }
+
+  // The prefetch volume never mounts: every read goes to the stream.
+  void refusePrefetchVolume() {
+    Json::Value world;
+    {
+      std::ifstream in(dir_ / "world.json");
+      Json::CharReaderBuilder reader;
+      ASSERT_TRUE(Json::parseFromStream(reader, in, &world, nullptr));
+    }
+    world["refuse_mount"].append("Corvessa_Recovery_Reserved");
+    std::ofstream(dir_ / "world.json") << world.toStyledString();
   }
 
   void stop() {
@@ -256,6 +283,7 @@ class RwWorkerTest : public ::testing::Test {
   uint64_t templateSize_ = 0;
   std::unique_ptr<SparseImage> image_;
   std::shared_ptr<ScriptedStream> stream_;
+  std::shared_ptr<Helper::Stream> shared_;  // in place of stream_ when set
   std::mutex mutex_;
   std::deque<BatchBuilder> batches_;
   bool held_ = false;
@@ -376,18 +404,12 @@ TEST_F(RwWorkerTest, FailuresEndTheStageWithTheirCodeAndStatus) {
 }
 
 TEST_F(RwWorkerTest, AVolumeThatCannotBeMountedIsNotLeftAndReadsGoToTheServer) {
-  Json::Value world;
-  {
-    std::ifstream in(dir_ / "world.json");
-    Json::CharReaderBuilder reader;
-    ASSERT_TRUE(Json::parseFromStream(reader, in, &world, nullptr));
-  }
-  world["refuse_mount"].append("Corvessa_Recovery_Reserved");
-  std::ofstream(dir_ / "world.json") << world.toStyledString();
+  refusePrefetchVolume();
   start({BatchBuilder{}.read(kDevice, 4096, 4096)});
   ASSERT_TRUE(waitFor([&] { return replies().size() == 1; }));
   expectImageBytes(replies()[0]);
   EXPECT_EQ(stream_->reads().size(), 1u);
+  Json::Value world;
   std::ifstream in(dir_ / "world.json");
   Json::CharReaderBuilder reader;
   ASSERT_TRUE(Json::parseFromStream(reader, in, &world, nullptr));
@@ -402,6 +424,55 @@ TEST_F(RwWorkerTest, AWriteRequestEndsTheStageWithAGeneralError) {
   ASSERT_TRUE(waitFor([&] { return stream_->closes() == 1; }));
   EXPECT_EQ(worker_->resultCode(), stage_code::kGeneralError);
   EXPECT_EQ(context_->getStatus(), "error");
+}
+
+// The job keeps one restore stream for all its images, over the restore
+// library: with no prefetch file to answer from, each image's reads still
+// carry that image's bytes, also when the stream still names the image before.
+TEST_F(RwWorkerTest, EachImageReadsItsOwnBytesThroughTheSharedStream) {
+  refusePrefetchVolume();
+  SparseImage second(dir_.path() + "/server/dev/version/second.img", templateSize_);
+  second.addData(0, 8 * MiB);
+  {
+    std::fstream overwrite(second.path(), std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes(8 * MiB, 'b');  // unlike the first image's
+    overwrite.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  shared_.reset(Helper::createStream("42", "private_key", "token", ""));
+  shared_->create("PEM", "connection-1");
+
+  const std::pair<const char*, const SparseImage*> images[] = {{"disk.img", image_.get()}, {"second.img", &second}};
+  for (const auto& [name, image] : images) {
+    SCOPED_TRACE(name);
+    context_->setImageName(name);
+    start({BatchBuilder{}.read(kDevice, 4096, 4096), BatchBuilder{}.read(kDevice, 6 * MiB, 4096)});
+    ASSERT_TRUE(waitFor([&] { return replies().size() == 2; }));
+    for (const Reply& reply : replies()) {
+      EXPECT_TRUE(image->read(reply.header.offset, reply.header.length) == reply.data)
+          << "reply at " << reply.header.offset << " is not of " << name;
+    }
+    stop();
+    EXPECT_EQ(context_->getStatus(), "");
+    worker_.reset();
+    std::lock_guard<std::mutex> lock(mutex_);
+    replies_.clear();
+  }
+}
+
+// A stream read still waiting for the server when the image ends (its
+// pipeline aborted) is given up: the stage ends at once, and the end of the
+// image is no failure of it.
+TEST_F(RwWorkerTest, AReadStillWaitingWhenTheImageEndsIsGivenUp) {
+  hooks::setStalled(true);
+  stream_->stall_ = true;
+  start({BatchBuilder{}.read(kDevice, 4096, 4096)});
+  ASSERT_TRUE(waitFor([&] { return stream_->stalled_.load(); }));
+  stop();
+  EXPECT_EQ(worker_->resultCode(), stage_code::kSuccess);
+  EXPECT_EQ(context_->getStatus(), "");
+  EXPECT_TRUE(results().empty());
+  EXPECT_EQ(stream_->closes(), 0) << "the job's stream stays usable for the next image";
+  EXPECT_TRUE(replies().empty());
 }
 
 }  // namespace

@@ -133,6 +133,16 @@ class StagesTest : public ::testing::Test {
     std::lock_guard<std::mutex> lock(mutex_);
     return results_;
   }
+  // The analyse stage refused the first batch: the image failed with 0x6000
+  // and the batch went no further. Stops the pipeline.
+  void expectBatchRefused() {
+    ASSERT_TRUE(waitFor([&] { return !results().empty(); }));
+    EXPECT_EQ(context_->getStatus(), "error");
+    ASSERT_EQ(results().size(), 1u);
+    EXPECT_EQ(results()[0]["error"]["code"].asUInt64(), 24576u);
+    EXPECT_EQ(collect_.batches(), 0);
+    stop();
+  }
 
   std::shared_ptr<RecoveryContext> context_ = std::make_shared<RecoveryContext>();
   ScriptedSource source_;
@@ -191,12 +201,17 @@ TEST_F(StagesTest, FailedPopEndsWithGeneralError) {
 TEST_F(StagesTest, FailedMergeEndsTheAnalyseStageAndTheBatchIsFreed) {
   source_.batch(BatchBuilder{}.write(1, 0, "payload").read(5, 0, 512));
   start();
-  ASSERT_TRUE(waitFor([&] { return !results().empty(); }));
-  EXPECT_EQ(context_->getStatus(), "error");
-  ASSERT_EQ(results().size(), 1u);
-  EXPECT_EQ(results()[0]["error"]["code"].asUInt64(), 24576u);
-  EXPECT_EQ(collect_.batches(), 0);
-  stop();  // the manager frees the batch and its write run (ASan checks the leak)
+  // The manager frees the batch and its write run (ASan checks the leak).
+  expectBatchRefused();
+}
+
+// A request of a kind the extension never sends for a read-only disk, with a
+// length no batch could carry: the image fails, nothing is allocated or
+// copied for it, and the read before it in the batch is not served alone.
+TEST_F(StagesTest, AnUnknownRequestTypeFailsTheImage) {
+  source_.batch(BatchBuilder{}.read(1, 0, 512).add(1, 2, 4096, UINT64_MAX, ""));
+  start();
+  expectBatchRefused();
 }
 
 TEST_F(StagesTest, BatchesRefusedOnAbortAreFreed) {

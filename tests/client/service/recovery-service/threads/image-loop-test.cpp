@@ -3,7 +3,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "mac-utils/command-utils/container-checks.h"
 #include "pipeline/pipeline-manager.h"
 #include "pipeline/pipeline-worker.h"
+#include "pipeline/recovery-iocall-worker.h"
+#include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
 #include "tests/support/scripted-executor.h"
 #include "threads/recovery-cmd-runner.h"
@@ -239,6 +244,92 @@ TEST_F(ImageLoopTest, PollEndsWithTheCheckThatFired) {
     runner.waitRestoreImage();
     EXPECT_EQ(result, c.result);
     EXPECT_TRUE(pipeline.isFinished());
+  }
+}
+
+// The first outcome stands: a stage that fails once the image runner has
+// answered (a late reply to the image's removed disk) does not change it.
+TEST_F(ImageLoopTest, AStageFailingAfterTheRunnersResultDoesNotChangeIt) {
+  class FailsOnAbort : public PipelineWorker {
+   public:
+    explicit FailsOnAbort(std::shared_ptr<RecoveryContext> context) : context_(std::move(context)) {}
+    void run() override {
+      while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      context_->setStatus("error");
+    }
+
+   private:
+    std::shared_ptr<RecoveryContext> context_;
+  };
+  auto context = std::make_shared<RecoveryContext>();
+  context->setImageName("bad");  // the runner fails at once: result 3
+  RecoveryCmdRunner runner(std::make_shared<ScriptedExecutor>(), {}, [](unsigned int) {});
+  runner.setContext(context);
+  FailsOnAbort stage(context);
+  PipelineManager pipeline;
+  pipeline.pushWorker(&stage);
+  pipeline.process();
+  runner.restoreImage();
+  const int result = RecoveryWorker::pollImage(
+      pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  runner.waitRestoreImage();
+  EXPECT_EQ(result, 3);
+  EXPECT_EQ(context->getStatus(), "error") << "the stage did fail, after the outcome";
+}
+
+// Stages that end by themselves while the image is still being restored (its
+// runner has not answered yet): the image failed, with a code; it is never
+// "done" because its pipeline finished.
+TEST_F(ImageLoopTest, StagesEndingBeforeTheImageIsDoneFailIt) {
+  class Returns : public PipelineWorker {
+   public:
+    void run() override {}
+  };
+  using Make = std::function<std::unique_ptr<PipelineWorker>(const std::shared_ptr<RecoveryContext>&)>;
+  struct Case {
+    const char* name;
+    Make stage;
+  };
+  const std::vector<Case> cases = {
+      {"failed pop (a status-2 size refused too)",
+       [](const std::shared_ptr<RecoveryContext>& context) {
+         return std::make_unique<RecoveryIOCallWorker>(context, [](char**, size_t*) { return -1; });
+       }},
+      {"exception out of a stage",
+       [](const std::shared_ptr<RecoveryContext>& context) {
+         return std::make_unique<RecoveryIOCallWorker>(context, [](char**, size_t*) -> int {
+           throw std::runtime_error("controller gone");
+         });
+       }},
+      {"stage that just returns", [](const std::shared_ptr<RecoveryContext>&) { return std::make_unique<Returns>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state()->clear();
+    std::vector<Json::Value> reported;
+    std::mutex mutex;
+    setRestoreResultSink([&](const Json::Value& result) {
+      std::lock_guard<std::mutex> lock(mutex);
+      reported.push_back(result);
+    });
+    auto context = std::make_shared<RecoveryContext>();
+    RecoveryCmdRunner runner(std::make_shared<ScriptedExecutor>(), {}, [](unsigned int) {});
+    runner.setContext(context);
+    const std::unique_ptr<PipelineWorker> stage = c.stage(context);
+    {
+      PipelineManager pipeline;
+      pipeline.pushWorker(stage.get());
+      pipeline.process();
+      const int result = RecoveryWorker::pollImage(
+          pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+      EXPECT_EQ(result, 1);
+      EXPECT_TRUE(pipeline.isFinished());
+    }
+    setRestoreResultSink(nullptr);
+    EXPECT_EQ(context->getStatus(), "error");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["error"]["code"].asUInt64(), 0x6000u);
+    EXPECT_EQ(reported[0]["restore_status"].asString(), "error");
   }
 }
 

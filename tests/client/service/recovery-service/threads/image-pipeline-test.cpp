@@ -21,10 +21,14 @@
 #include "helper/stream.h"
 #include "kit/test-hooks.h"
 #include "mac-utils/command-utils/container-checks.h"
+#include "mac-utils/kext/iocontroller.h"
+#include "mac-utils/kext/kext-records.h"
 #include "pipeline/recovery-rw-worker.h"
 #include "recovery-data-manager.h"
+#include "sim-kext/sim-kext.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
+#include "tests/support/fake-tools.h"
 #include "tests/support/scripted-executor.h"
 #include "tests/support/sim-world.h"
 #include "tests/support/sparse-image.h"
@@ -152,27 +156,45 @@ TEST_F(ImagePipelineTest, TransferSizesCountUsedBlocksOfEachImage) {
 }
 
 // A cancel while the prefetch runner has not yet released its barrier ends
-// the image before its restore starts.
+// the image before its restore starts; a stop that a stage of the image before
+// left in the job's context does not.
 TEST_F(ImagePipelineTest, CancelWhileWaitingForPrefetchStopsBeforeTheRestore) {
   const auto source = image("C1_V1_{1}.img", 2 * MiB);
   const APFSVolume v = volume("V1", "C1_V1_{1}.img");
+  MappingInfo plan;
+  plan.container_size_map["C1"] = kContainerSize;
+  plan.asr_volumes.emplace(v, TargetInfo());
   auto runner = std::make_unique<RecoveryCmdRunner>(std::make_shared<ScriptedExecutor>(), nullptr,
                                                     [](unsigned int) {});
+  // The extension's controller is open, so the io-call stage's pops find
+  // nothing rather than fail.
+  FakeTools tools;
+  tools.add("kextstat", std::string("echo '  1 0 0 0 0 ") + kext::kBundleIdV2 + " (2.0)'");
+  ASSERT_EQ(simkext::SimKext::instance().loadBundle(kext::kBundleIdV2), 0);
+  ASSERT_EQ(IOController::getInstance().prepareKext(kext::kBundleIdV2, root_ + "/none.kext"), 0);
+  ASSERT_EQ(runner->init(plan), 0);
   auto context = std::make_shared<RecoveryContext>();
   context->setImagePrefix("dev/version");
   context->setImageName(v.image_name);
   context->setSourceContainerSize(kContainerSize);
   context->setToBeRestoreVolume({false, v.toJson()});
-  // The stream waits for ever until the cancel.
+  context->setStatus("error");  // left by the image before
+  // The prefetch runner's stream waits for ever until the cancel.
   hooks::injectFault(hooks::Stage::WaitInit, hooks::Fault::ServerBusy, 1000000);
-  std::thread cancel([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  LogCapture log;
+  std::thread cancel([&log] {
+    // The prefetch runner waits for its stream, so the barrier is still held.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!log.contains("Failed to wait stream init") && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     state()->setRecoveryCancel(true);
   });
-  LogCapture log;
   EXPECT_EQ(RecoveryWorker::runKextWithPipeline(context, runner, seams()), 1);
   cancel.join();
-  EXPECT_TRUE(log.contains("Restore process stopped by Nimbra server or client UI"));
+  runner->close();
+  EXPECT_TRUE(log.contains("Failed to wait stream init")) << dump(log);
+  EXPECT_TRUE(log.contains("Restore process stopped by Nimbra server or client UI")) << dump(log);
+  EXPECT_FALSE(log.contains("Restore process stopped by pipeline worker")) << dump(log);
   EXPECT_FALSE(log.contains("Add device")) << dump(log);
 }
 

@@ -1,13 +1,20 @@
 // The restore job from sign-in to final report against the backup-server
-// stand-in, in one process (images whose container the plan does not size are
-// skipped, so no image pipeline runs here; whole restores are the
+// stand-in, in one process. No image pipeline runs here: plans are refused
+// before, or a stand-in image run answers in its place (whole restores are the
 // whole-program tests' part).
+#include <algorithm>
+#include <functional>
 #include <future>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "base/client-error.h"
+#include "context/recovery-context.h"
 #include "recovery-service.h"
 #include "tests/client/service/recovery-service/threads/restore-server-fixture.h"
+#include "tests/support/sim-world.h"
+#include "tests/support/sparse-image.h"
 #include "threads/recovery-worker.h"
 
 namespace {
@@ -20,8 +27,8 @@ const char kRegisterPath[] = "/image-restore/v1/restore";
 const char kReportPath[] = "/image-restore/v1/restore/finish";
 const char kNotifyDonePath[] = "/agent-notify/v1/done";
 
-// A plan with one volume whose image's container is not sized (skipped).
-Json::Value skippedVolumePlan() {
+// A plan with one volume whose image's container is not sized.
+Json::Value unsizedVolumePlan() {
   return JsonUtils::FromString(R"({"asr_volumes":[{"uuid":"vol-1","alias_name":"Projects",
       "identifier":"disk5s1","image_name":"unsized_1.img","role":0,
       "target_info":{"container_identifier":"disk1"}}],"container_size_map":{}})");
@@ -47,7 +54,7 @@ class RestoreJobTest : public RestoreServerFixture {
 };
 
 TEST_F(RestoreJobTest, SignsInSetsUpTheStreamRegistersAndSendsTheFinalReport) {
-  RecoveryDataManager::getInstance()->setVolumeMappingInfo(skippedVolumePlan());
+  RecoveryDataManager::getInstance()->setVolumeMappingInfo(unsizedVolumePlan());
   ASSERT_TRUE(runJob());
 
   const std::vector<Json::Value> jwt = bodiesTo(kJwtPath);
@@ -73,9 +80,10 @@ TEST_F(RestoreJobTest, SignsInSetsUpTheStreamRegistersAndSendsTheFinalReport) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0]["running_task_id"].asUInt64(), 501u);
   EXPECT_EQ(reports[0]["result_uuid"], "result-501");
-  EXPECT_EQ(reports[0]["client_status"], "") << "nothing was restored or deleted";
+  EXPECT_EQ(reports[0]["client_status"], "error") << "the plan names an image it cannot restore";
   EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1000);
-  EXPECT_EQ(result()["restore_status"], "");
+  EXPECT_EQ(result()["restore_status"], "error");
+  EXPECT_EQ(resultCode(), Recovery::InvalidRestorePlan);
   EXPECT_FALSE(GlobalStream::getInstance()->get()) << "the stream is torn down";
   EXPECT_TRUE(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST).empty());
 }
@@ -211,6 +219,16 @@ TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
   const std::vector<Json::Value> reports = bodiesTo(kReportPath);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0]["client_status"], "cancel");
+  EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1202) << "the server hears of a cancel, not of a failure";
+}
+
+TEST_F(RestoreJobTest, ARestoreWithNothingToDoReportsItFinished) {
+  ASSERT_TRUE(runJob());
+  const std::vector<Json::Value> reports = bodiesTo(kReportPath);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["client_status"], "");
+  EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1203);
+  EXPECT_FALSE(result().isMember("error"));
 }
 
 TEST_F(RestoreJobTest, AnExceptionEscapingAStageFailsTheRestoreAndStillTearsItDown) {
@@ -264,6 +282,182 @@ TEST_F(RestoreJobTest, TheTeardownCutsAPendingNotificationPollShort) {
   });
   ASSERT_TRUE(runJob()) << "the job waited for the poll to end by itself";
   EXPECT_EQ(requestsTo(kReportPath), 1u);
+}
+
+// A plan of the demo Mac (the simulated tools answer for its disks): a group
+// replacing disk4s1, a volume into a new volume of disk4, disk4s2 deleted
+// first, and the system group; each image is on the backup server.
+const char kPlan[] = R"({"apfs_only":true,"restore_system":true,
+    "container_size_map":{"CTR9":8589934592,"SYS":8589934592},
+    "system_vg":{"uuid":"SG","image_name":"SYS_SG_{1}.img","snapshot_id":"com.apple.os.update-S",
+      "apfs_volumes":[{"uuid":"SG-S","role":1,"alias_name":"Macintosh HD","identifier":"disk8s1"},
+                      {"uuid":"SG-D","role":64,"alias_name":"Macintosh HD - Data","identifier":"disk8s2"}]},
+    "asr_vgs":[{"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
+      "apfs_volumes":[
+        {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1},
+        {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2","target_partition_number":2}],
+      "target_info":{"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}}}],
+    "asr_volumes":[{"uuid":"VOL1","role":0,"alias_name":"Projects","identifier":"disk9s3",
+      "target_partition_number":1,"image_name":"CTR9_VOL1_{1}.img","target_info":{"container_identifier":"disk4"}}],
+    "remove_volumes":[{"uuid":"ARCH","alias_name":"Archive","identifier":"disk4s2"}]})";
+
+class PlannedRestoreJobTest : public RestoreJobTest {
+ protected:
+  void SetUp() override {
+    RestoreJobTest::SetUp();
+    // The demo Mac's tools from here on; the kernel extension stays the one
+    // the fixture loaded.
+    mac_ = std::make_unique<SimulatedMac>(dir_.path() + "/mac");
+    kextTools_ = std::make_unique<FakeTools>();
+    kextTools_->add("kextstat", std::string("echo '  1 0 0 0 0 ") + kext::kBundleIdV2 + " (2.0)'");
+    for (const char* image : {"CTR9_VG1_{1}.img", "CTR9_VOL1_{1}.img", "SYS_SG_{1}.img"}) {
+      SparseImage made(imagesFolder() + "/studio-20261215/" + image, 1 << 20);
+      made.addData(4096, 8192);
+    }
+    RecoveryWorker::setStageHook([this](const std::string& stage) { stages_.push_back(stage); });
+  }
+  void TearDown() override {
+    RecoveryWorker::setImageRun(nullptr);
+    RestoreJobTest::TearDown();
+    kextTools_.reset();
+    mac_.reset();
+  }
+
+  // kPlan with `change` applied, as the restore request's plan.
+  void usePlan(const std::function<void(Json::Value&)>& change = nullptr) {
+    Json::Value plan = JsonUtils::FromString(kPlan);
+    if (change) change(plan);
+    RecoveryDataManager* state = RecoveryDataManager::getInstance();
+    state->resetRestoreData();
+    state->setImagePrefix("studio-20261215");
+    state->setVolumeMappingInfo(plan);
+    stages_.clear();
+    server_->clearExchanges();
+  }
+  // This Mac's containers as the simulated tools hold them.
+  Json::Value disks() const { return mac_->world()["containers"]; }
+  // The final report the server received, or the one kept for a later start.
+  Json::Value report() const {
+    const std::vector<Json::Value> sent = bodiesTo(kReportPath);
+    if (!sent.empty()) return sent.back();
+    return JsonUtils::FromString(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST));
+  }
+  // The "status" of each restored volume in the progress document, by identifier.
+  std::map<std::string, std::string> volumeStatuses() const {
+    std::map<std::string, std::string> statuses;
+    const Json::Value progress = RecoveryDataManager::getInstance()->getRestoreProgress();
+    for (const Json::Value& entry : progress["individual_progress"])
+      statuses[entry["identifier"].asString()] = entry["status"].asString();
+    return statuses;
+  }
+
+  std::unique_ptr<SimulatedMac> mac_;
+  std::unique_ptr<FakeTools> kextTools_;
+  std::vector<std::string> stages_;
+};
+
+TEST_F(PlannedRestoreJobTest, APlanItCannotRestoreIsRefusedBeforeAnythingChangesOnTheDisks) {
+  const struct {
+    const char* name;
+    std::function<void(Json::Value&)> change;
+    uint64_t code;
+  } cases[] = {
+      {"an image whose container is not sized",
+       [](Json::Value& p) { p["container_size_map"].removeMember("CTR9"); }, Recovery::InvalidRestorePlan},
+      {"the system group's image gives no container id",
+       [](Json::Value& p) { p["system_vg"]["image_name"] = "..img"; }, Recovery::InvalidRestorePlan},
+      {"a container of 2^64-1 bytes",
+       [](Json::Value& p) { p["container_size_map"]["CTR9"] = Json::UInt64(std::numeric_limits<uint64_t>::max()); },
+       Recovery::InvalidRestorePlan},
+      {"an unknown target container",
+       [](Json::Value& p) { p["asr_volumes"][0]["target_info"]["container_identifier"] = "disk77"; },
+       Recovery::InvalidRestorePlan},
+      {"an unknown replaced volume",
+       [](Json::Value& p) { p["asr_vgs"][0]["target_info"]["replace_info"]["volume_identifier"] = "disk4s9"; },
+       Recovery::InvalidRestorePlan},
+      {"an unknown volume to delete", [](Json::Value& p) { p["remove_volumes"][0]["identifier"] = "disk1s9"; },
+       Recovery::InvalidRestorePlan},
+      {"a source partition that cannot exist",
+       [](Json::Value& p) { p["asr_vgs"][0]["apfs_volumes"][1]["target_partition_number"] = 0; },
+       Recovery::InvalidRestorePlan},
+      {"an image the backup server does not hold",
+       [](Json::Value& p) { p["asr_volumes"][0]["image_name"] = "CTR9_GONE_{1}.img"; }, Recovery::ImageReadFailed},
+  };
+  const Json::Value before = disks();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    usePlan(c.change);
+    ASSERT_TRUE(runJob());
+    EXPECT_EQ(resultCode(), c.code);
+    EXPECT_EQ(result()["restore_status"], "error");
+    EXPECT_EQ(report()["client_status"], "error");
+    EXPECT_EQ(std::count(stages_.begin(), stages_.end(), "images"), 0) << "no image was started";
+    EXPECT_EQ(disks(), before) << "nothing was deleted or created";
+  }
+}
+
+TEST_F(PlannedRestoreJobTest, EveryImageOutcomeReachesTheResultAndTheFinalReport) {
+  const int kDone = 2, kStopped = 1, kFailed = 3;
+  const struct {
+    const char* name;
+    int volume;  // the result of the data volume's image
+    int system;  // the result of the system group's image
+    std::function<void()> duringSystem;
+    const char* status;
+    uint64_t code;  // 0: none
+    int logCode;
+  } cases[] = {
+      {"every image done", kDone, kDone, nullptr, "complete", 0, 1203},
+      {"a data image fails", kFailed, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
+      {"a data image ends with no outcome", 0, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
+      {"the system group fails after the data volumes", kDone, kFailed, nullptr, "error",
+       Recovery::ImageRestoreFailed, 1000},
+      // The Migration Assistant hand-over ends on its own once the migration is over.
+      {"the system group's hand-over ends by itself", kDone, kStopped, nullptr, "complete", 0, 1203},
+      {"the service stops while the system group is served", kDone, kStopped,
+       [] { RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop); },
+       "cancel", 0, 1202},
+      {"the user cancels while the system group is served", kDone, kStopped,
+       [] {
+         RecoveryDataManager* state = RecoveryDataManager::getInstance();
+         state->setRestoreResult(JsonUtils::FromString(R"({"error":{"code":3},"restore_status":"cancel"})"));
+         state->setRecoveryCancel(true);
+       },
+       "cancel", Recovery::Canceled, 1202},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    usePlan([](Json::Value& p) { p.removeMember("remove_volumes"); });  // each case on the same disks
+    Cache::KVService::getInstance()->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
+    RecoveryDataManager::getInstance()->setServiceAbort(false, RecoveryDataManager::NoReason);
+    Json::Value shownDuringSystem;
+    RecoveryWorker::setImageRun([&](const std::shared_ptr<RecoveryContext>& context,
+                                    const std::unique_ptr<RecoveryCmdRunner>&) {
+      const std::string image = context->getImageName();
+      if (image == "SYS_SG_{1}.img") {
+        shownDuringSystem = RecoveryDataManager::getInstance()->getRestoreResult();
+        if (c.duringSystem) c.duringSystem();
+        return c.system;
+      }
+      return image == "CTR9_VOL1_{1}.img" ? c.volume : kDone;
+    });
+    ASSERT_TRUE(runJob());
+    RecoveryDataManager::getInstance()->setServiceAbort(false, RecoveryDataManager::NoReason);
+    EXPECT_EQ(result()["restore_status"], c.status);
+    EXPECT_EQ(result()["error"]["code"].asUInt64(), c.code);
+    const Json::Value sent = report();
+    EXPECT_EQ(sent["client_status"], c.status);
+    EXPECT_EQ(sent["log"]["code"].asInt(), c.logCode);
+    if (c.volume == kDone) {
+      EXPECT_EQ(shownDuringSystem["restore_status"], "complete") << "the data volumes' result while the group runs";
+      const std::string group = c.system == kFailed ? "error" : c.status;
+      EXPECT_EQ(volumeStatuses()["disk8s1"], group);
+      EXPECT_EQ(volumeStatuses()["disk8s2"], group);
+    } else {
+      EXPECT_TRUE(shownDuringSystem.isNull()) << "no image after a failed one";
+      EXPECT_EQ(volumeStatuses()["disk9s3"], "error");
+    }
+  }
 }
 
 }  // namespace

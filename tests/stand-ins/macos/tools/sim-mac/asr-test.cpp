@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "mac-utils/asr-cmd-runner/asr-cmd-runner.h"
@@ -224,6 +228,73 @@ TEST_F(SimAsrTest, FailureTextsGiveTheirClasses) {
       EXPECT_TRUE(result.detail.isNull());
     else
       EXPECT_EQ(result.detail["inode_number"].asString(), c.inode);
+  }
+}
+
+// The label's used ranges are all asr copies; the rest of the target stays
+// holes (zeros), as asr copies only a file system's allocated blocks.
+TEST_F(SimAsrTest, CopiesOnlyTheUsedRangesOfItsSource) {
+  const std::vector<std::pair<uint64_t, uint64_t>> used = {{0, 4096}, {(2 << 20) + 100, 5000}, {kDiskBytes - 7, 7}};
+  for (const auto& range : used) {
+    Json::Value entry;
+    entry.append(Json::UInt64(range.first));
+    entry.append(Json::UInt64(range.second));
+    world_["disks"][0]["used"].append(entry);
+  }
+  writeWorld();
+  ASRCmdRunner runner(volume("a", 64));
+  EXPECT_EQ(restore(runner, "disk5").code, kASRResultSuccess) << runner.getLogStr();
+  EXPECT_EQ(progressOf(runner), std::vector<double>{100});
+  std::vector<char> expected(kDiskBytes, 0);
+  for (const auto& range : used)
+    std::copy(&bytes_[range.first], &bytes_[range.first] + range.second, &expected[range.first]);
+  EXPECT_TRUE(targetBytes() == expected) << "the target differs from the used ranges of the source";
+}
+
+// A failure told for named sources strikes only restores of those.
+TEST_F(SimAsrTest, FailuresStrikeOnlyTheNamedSources) {
+  world_["containers"][0]["volumes"][0]["name"] = "Studio HD";
+  world_["asr"]["fail"] = "io";
+  for (const char* named : {"Studio HD", "Projects"}) {
+    SCOPED_TRACE(named);
+    world_["asr"]["sources"][0] = named;
+    writeWorld();
+    APFSVolumeGroup group;
+    group.apfs_volumes = {volume("a", 1), volume("b", 64)};
+    ASRCmdRunner runner(group);
+    const bool struck = std::string(named) == "Studio HD";
+    EXPECT_EQ(restore(runner, "disk6s1").code, struck ? kASRResultFailure : kASRResultSuccess) << runner.getLogStr();
+  }
+}
+
+// A held asr copies nothing: it goes on once the world lets it, and ends when
+// nobody reads its output any more (its service was killed).
+TEST_F(SimAsrTest, AHeldRestoreGoesOnWhenLetOrEndsWithItsReader) {
+  for (const bool let : {true, false}) {
+    SCOPED_TRACE(let ? "let go" : "reader gone");
+    world_["asr"]["hold"] = true;
+    writeWorld();
+    std::filesystem::remove(target());
+    FILE* pipe = ::popen("asr restore --source /dev/disk5 --target /dev/disk2s1 --erase --noprompt --puppetstring", "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256];
+    ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+    EXPECT_EQ(std::string(line).rfind("XSTA", 0), 0u) << line;
+    if (let) {
+      world_["asr"]["hold"] = false;
+      writeWorld();
+      std::string rest;
+      while (std::fgets(line, sizeof line, pipe)) rest += line;
+      EXPECT_NE(rest.find("Restore completed successfully."), std::string::npos) << rest;
+      EXPECT_EQ(::pclose(pipe), 0);
+      EXPECT_TRUE(targetBytes() == bytes_) << "the target differs from the source";
+    } else {
+      const int status = ::pclose(pipe);  // closes the reading end first
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+      const std::vector<char> written = targetBytes();
+      EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](char c) { return c == 0; }))
+          << "a held asr wrote to its target";
+    }
   }
 }
 
