@@ -291,7 +291,8 @@ int RecoveryWorker::registerImageRestore(Recovery::ClientError& error) {
   Json::Value interrupted = finalReport("error");
   interrupted["log"]["code"] = static_cast<int>(Recovery::toLogType(Recovery::GeneralError));
   if (Recovery::keepFinalReport(interrupted) != 0)
-    LOG_ERROR(kComponent, "Cannot keep a failed final report for task %llu", static_cast<unsigned long long>(runningTask));
+    LOG_ERROR(kComponent, "Cannot keep a failed final report for task %llu",
+              static_cast<unsigned long long>(runningTask));
   return 0;
 }
 

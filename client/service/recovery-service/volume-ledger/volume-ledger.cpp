@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include "cache/kv-service.h"
@@ -70,6 +71,16 @@ int save(const std::vector<VolumeLedger::Entry>& list) {
     return -1;
   }
   return 0;
+}
+
+// Drops the entries `drop` picks; 0 also when it picks none.
+int dropWhere(const std::function<bool(const VolumeLedger::Entry&)>& drop) {
+  std::lock_guard<std::mutex> lock(ledgerMutex());
+  const std::vector<VolumeLedger::Entry> list = load();
+  std::vector<VolumeLedger::Entry> kept;
+  for (const VolumeLedger::Entry& entry : list)
+    if (!drop(entry)) kept.push_back(entry);
+  return kept.size() == list.size() ? 0 : save(kept);
 }
 
 // What the start-up decides for one entry.
@@ -160,22 +171,12 @@ int VolumeLedger::created(uint64_t ticket, const std::string& identifier, const 
 }
 
 int VolumeLedger::forget(uint64_t ticket) {
-  std::lock_guard<std::mutex> lock(ledgerMutex());
-  std::vector<Entry> list = load();
-  std::vector<Entry> kept;
-  for (const Entry& entry : list)
-    if (entry.ticket != ticket) kept.push_back(entry);
-  return kept.size() == list.size() ? 0 : save(kept);
+  return dropWhere([ticket](const Entry& entry) { return entry.ticket == ticket; });
 }
 
 int VolumeLedger::forgetUuid(const std::string& uuid) {
   if (uuid.empty()) return 0;
-  std::lock_guard<std::mutex> lock(ledgerMutex());
-  std::vector<Entry> list = load();
-  std::vector<Entry> kept;
-  for (const Entry& entry : list)
-    if (entry.uuid != uuid) kept.push_back(entry);
-  return kept.size() == list.size() ? 0 : save(kept);
+  return dropWhere([&uuid](const Entry& entry) { return entry.uuid == uuid; });
 }
 
 std::vector<VolumeLedger::Entry> VolumeLedger::entries() {

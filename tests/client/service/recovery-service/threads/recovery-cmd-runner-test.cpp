@@ -173,6 +173,20 @@ class RecoveryCmdRunnerTest : public ::testing::Test {
   }
   size_t kextDisks() { return simkext::SimKext::instance().devices().size(); }
 
+  // Scripts go() of the APFS-only image of the plan restored whole: asr into
+  // a new volume (disk2s7), which is mounted, then the virtual disk's teardown.
+  void scriptRestoredImage(const std::string& mount) {
+    asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+    scriptImage(mount, [this] {
+      executor_->expect(kListTarget, 0, targetList({}))
+          .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+          .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+          .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
+          .expect("diskutil unmountDisk 'disk10'", 0)
+          .expect("diskutil unmountDisk 'disk9'", 0);
+    });
+  }
+
   // Scripts go() of the APFS-only image of the plan up to its one source
   // volume (disk10s1, mounted at `mount`, container disk10 on the presented
   // disk9); `rest` then scripts what follows. The disk's media name is known
@@ -419,15 +433,7 @@ TEST_F(RecoveryCmdRunnerTest, ApfsOnlyImageRestoresAndRemovesItsDisk) {
   macos_system::testing::setSnapshots(mount.path(), {"snapV"});
   const APFSVolume v = volume("V", 0, 1, "snapV");
   plan(nullptr, &v);
-  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
-  scriptImage(mount.path(), [this] {
-    executor_->expect(kListTarget, 0, targetList({}))
-        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
-        .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
-        .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
-        .expect("diskutil unmountDisk 'disk10'", 0)
-        .expect("diskutil unmountDisk 'disk9'", 0);
-  });
+  scriptRestoredImage(mount.path());
   LogCapture log;
   EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), 0);
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
@@ -448,22 +454,14 @@ TEST_F(RecoveryCmdRunnerTest, ARestoredImageStaysRestoredWhenItsDiskWillNotGo) {
   macos_system::testing::setSnapshots(mount.path(), {"snapV"});
   const APFSVolume v = volume("V", 0, 1, "snapV");
   plan(nullptr, &v);
-  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
   struct Case {
     const char* name;
-    int refusals;     // of the extension's removal
+    int refusals;      // of the extension's removal
     size_t keptDisks;  // after the image
   };
   for (const Case& c : {Case{"refused once", 1, 0}, Case{"refused every try", 3, 1}}) {
     SCOPED_TRACE(c.name);
-    scriptImage(mount.path(), [this] {
-      executor_->expect(kListTarget, 0, targetList({}))
-        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
-          .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
-          .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
-          .expect("diskutil unmountDisk 'disk10'", 0)
-          .expect("diskutil unmountDisk 'disk9'", 0);
-    });
+    scriptRestoredImage(mount.path());
     ASSERT_EQ(simkext::SimKext::instance().applyKnob("fail-selector 4 -536870212 " + std::to_string(c.refusals)), 0);
     EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), 0);
     EXPECT_TRUE(executor_->consumed()) << executor_->pending();
