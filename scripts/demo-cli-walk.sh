@@ -2,11 +2,10 @@
 # The command-line part of the demo session, sourced by scripts/demo-session.sh
 # once the recovery service runs: a scripted session over the service's socket
 # with corvessa-recovery-cli, each request and reply printed, then a whole
-# restore of the Design Studio Mac's version followed once a second, and the
-# final report the backup server received. Sets `status` (the restore's last
-# status), `outcome` and `code` from it, `targets` (pairs "<backed-up image>
-# <restored file>"), `restored_what` and `started`/`ended` around the restore;
-# defines cli_sign_out.
+# restore of the Design Studio Mac's version followed once a second. Sets
+# `status` (the restore's last status), `outcome` and `code` from it, `targets`
+# (pairs "<backed-up image> <restored file>"), `restored_what` and
+# `started`/`ended` around the restore; defines cli_sign_out.
 # Uses from the session: $cli, $root, $prefix, fail.
 
 
@@ -74,19 +73,13 @@ ended=$(date +%s.%N)
 status=$step_reply
 outcome=$(sed -n 's/.*"restore_status" : "\([^"]*\)".*/\1/p' <<<"$status")
 code=$(python3 -c 'import json,sys; print((json.loads(sys.stdin.read()).get("error") or {}).get("code", ""))' <<<"$status")
-# The service sends its final report once the job has ended.
-wait_for "the final report" grep -qF '"path":"/image-restore/v1/restore/finish"' "$root/exchanges.jsonl"
-echo
-echo "---- the final report the backup server received"
-grep -F '"path":"/image-restore/v1/restore/finish"' "$root/exchanges.jsonl" | tail -n 1 |
-  python3 -c 'import json,sys; print(json.loads(sys.stdin.read() or "{}").get("body", ""))'
 # The plan's targets: the two volumes of the second internal disk.
 targets=("CTR9_VG1_{1}.img $root/targets/disk4s1.img" "CTR9_VOL1_{1}.img $root/targets/disk4s2.img")
 restored_what="a volume group and a volume of the Design Studio Mac; both targets match their backup (SHA-256)."
 
 cli_sign_out() {
   step "sign out" logout
-  expect '"code"'
+  grep -qE '"code" : 1$' <<<"$step_reply" || fail "the sign-out did not succeed"
   step "signed out" get_user_info
   expect '"code" : 7'
 }

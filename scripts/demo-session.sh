@@ -56,6 +56,9 @@ python3 - stand-ins/macos/tools/sim-mac/worlds/demo-mac.json "$root/world.json" 
 import json, sys
 world = json.load(open(sys.argv[1]))
 world["volumes_root"] = sys.argv[3] + "/../volumes"  # volumes the restore mounts are real folders
+# Migration Assistant shows long enough for the service's look (a second after
+# the wizard's request, then every second) to find it, and so does its daemon.
+world["migration_assistant"] = {"seconds": 5, "daemon_seconds": 3}
 for container in world["containers"]:
     for volume in container["volumes"]:
         if volume["id"] in ("disk4s1", "disk4s2"):
@@ -160,6 +163,30 @@ if [ "$mode" = --wizard ]; then
 else
   source scripts/demo-cli-walk.sh
 fi
+
+# The service sends its final report once the job has ended: in the wizard's
+# walk, once Migration Assistant has.
+report=""
+for _ in $(seq 1 600); do
+  report=$(grep -F '"path":"/image-restore/v1/restore/finish"' "$root/exchanges.jsonl" | tail -n 1) || true
+  [ -n "$report" ] && break
+  sleep 0.2
+done
+[ -n "$report" ] || fail "the backup server received no final report within two minutes"
+echo
+echo "---- the final report the backup server received"
+report=$(python3 -c 'import json,sys; print(json.loads(sys.stdin.read()).get("body", ""))' <<<"$report")
+echo "$report"
+# It must say what the wizard or the client saw: all of it transferred.
+report_verdict=$(python3 -c '
+import json, sys
+report = json.loads(sys.stdin.read() or "{}")
+status, total, sent = report.get("client_status"), report.get("total"), report.get("transfered")
+if status != "complete":
+    print("the final report says \"%s\"" % status)
+elif not isinstance(total, int) or total <= 0 or sent != total:
+    print("the final report transferred %s of %s bytes" % (sent, total))' <<<"$report")
+[ "$mode" != --wizard ] || status=$("$cli" --quiet get_status) || fail "get_status: no reply"
 total=$(python3 -c 'import json,sys; print(int(json.loads(sys.stdin.read()).get("total_need_transferd", 0)))' <<<"$status")
 
 # Each target against the data of its backup image (the bytes asr wrote).
@@ -176,6 +203,7 @@ if [ "$outcome" = complete ]; then
     echo "  $name: $got ($([ "$want" = "$got" ] && echo "matches the backup" || echo "DIFFERS from the backup $want"))"
     [ "$want" = "$got" ] || { verdict="the target $name differs from its backup image"; break; }
   done
+  [ -n "$verdict" ] || verdict=$report_verdict
   [ -n "$verdict" ] || restored=yes
   seconds=$(python3 -c "print(max($ended - $started, 0.001))")
   echo "  throughput: $total bytes in ${seconds%.*} s = $(python3 -c "print(int($total / $seconds))") bytes/s"
@@ -192,8 +220,23 @@ fi
 
 echo
 echo "---- what the management console and backup server received"
-sed -n 's/.*"method":"\([^"]*\)","path":"\([^"]*\)","port":\([0-9]*\),"query":"\([^"]*\)".*/\1 \2?\4 (port \3)/p' \
-  "$root/exchanges.jsonl"
+python3 - "$root/exchanges.jsonl" <<'PY'
+import json, re, sys
+# One line an exchange; a run of reads of one image, which differ only in
+# their offset, as one line.
+lines = []
+for text in open(sys.argv[1]):
+    exchange = json.loads(text)
+    query = exchange.get("query", "")
+    line = "%s %s?%s (port %s)" % (exchange.get("method"), exchange.get("path"), query, exchange.get("port"))
+    run = re.sub(r"(^|&)offset=\d+", r"\1offset=*", query) if exchange.get("path") == "/stand-in/images/read" else None
+    if run and lines and lines[-1][0] == run:
+        lines[-1][2] += 1
+    else:
+        lines.append([run, line, 1])
+for run, line, count in lines:
+    print(line if count == 1 else "%s and %d more such reads" % (line, count - 1))
+PY
 
 [ -n "$restored" ] || fail "NOT RESTORED: $verdict"
 echo

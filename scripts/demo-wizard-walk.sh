@@ -5,17 +5,19 @@
 # start of the program carrying "quorkit-test:<command>"), as a user would:
 # sign in, the Design Studio Mac, its version, the automatic plan, the summary
 # and its confirmation, then the progress page until the restore is
-# "Completed", and on to the Migration Assistant page. Saves a picture of each
-# page in $shots. Sets `outcome` ("complete" or "error", as the wizard shows
-# the restore's end), `status` (the service's last status), `targets` (pairs
-# "<backed-up image> <restored file>"), `restored_what` and `started`/`ended`
-# around the restore.
+# "Completed", and on to the Migration Assistant page, whose "Restore Now"
+# hands the system over to Migration Assistant. Saves a picture of each page in
+# $shots. Sets `outcome` ("complete" or "error", as the wizard shows the
+# restore's end), `targets` (pairs "<backed-up image> <restored file>"),
+# `restored_what` and `started`/`ended` around the restore; the session takes
+# the service's status once the job has ended.
 # Uses from the session: $build, $cli, $root, fail, wait_for, pids.
 
 wizard="$build/corvessa-recovery-bundle/MacOS/corvessa-recovery"
 shots=${CORVESSA_SCREENSHOT_DIR:-$build/demo-screenshots}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
+rm -f "$shots"/[1-9]-*.png  # an earlier walk's pictures, which a shorter walk would leave
 export QT_QPA_PLATFORM=offscreen QUORKIT_TEST_CONTROL=1 QUORKIT_LANGUAGE=enu TZ=UTC \
        QUORKIT_SINGLE_APP_ID="$root/wizard-instance" QUORKIT_SHEET_LOG="$root/wizard-sheets.log"
 wizard_log="$root/Library/Quorvane/RedizuziRozaduvo/log/ui.log"
@@ -71,7 +73,8 @@ picture() {  # <name>: saves what shows as $shots/<name>.png
 
 echo
 echo "== the wizard (off screen), driven through its pages"
-"$wizard" >"$root/wizard.out" 2>&1 &
+# On the simulated Mac, whose `open` starts Migration Assistant.
+sh tests/support/service-process/sim-mac-run.sh "$build/sim-mac/bin" "$wizard" >"$root/wizard.out" 2>&1 &
 wizard_pid=$!
 pids+=("$wizard_pid")
 wait_for "the wizard" test -e "$QUORKIT_SINGLE_APP_ID"
@@ -108,6 +111,7 @@ wait_sheet "Are you sure you want to restore?"
 control click "I understand that once the Corvessa Recovery Tool begins the restoration process, it cannot be" \
               "undone. Any existing data on my volume will be replaced."
 picture 6-confirmation
+sheets=$(wc -l <"$root/wizard-sheets.log")
 started=$(date +%s.%N)
 control click OK
 
@@ -118,6 +122,9 @@ outcome=""
 while [ -z "$outcome" ]; do
   [ $SECONDS -lt $until ] || wizard_fail "the restore did not end within five minutes"
   sleep 0.5
+  # A warning instead of the progress page: the service refused the restore.
+  warning=$(tail -n +$((sheets + 1)) "$root/wizard-sheets.log" | grep -F '"kind":"warning"' | head -n 1) || true
+  [ -z "$warning" ] || wizard_fail "the wizard warned: $(python3 -c 'import json,sys; print(json.loads(sys.stdin.read())["text"])' <<<"$warning")"
   dump_shown || continue
   shown=$(shown_texts)
   if grep -qF "Device successfully restored at" <<<"$shown"; then
@@ -133,20 +140,25 @@ grep -F -e "Completed" -e "Unable to restore" <<<"$shown" | sed 's/^/  the wizar
 code=""
 
 # The plan restored the system volume group too: Next leads to the Migration
-# Assistant page, and the service serves the backed-up system to Migration
-# Assistant until it ends (here: until the demo stops the service).
+# Assistant page, whose "Restore Now" asks the service to ready the backed-up
+# system, opens Migration Assistant and quits the wizard. The service serves
+# the system until Migration Assistant and its daemon end (the simulated Mac's
+# take a few seconds), then ends the job and sends its final report.
 if [ "$outcome" = complete ]; then
   echo "---- Migration Assistant"
   control click Next
   wait_shown "Follow these steps:"
   picture 8-migration-assistant
+  control click Restore Now
+  for _ in $(seq 1 600); do kill -0 "$wizard_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$wizard_pid" 2>/dev/null && wizard_fail "the wizard did not open Migration Assistant and quit"
+  echo "  the wizard opened Migration Assistant and quit"
 fi
 
 # The automatic plan put the backed-up Projects into a new volume of the
 # system container: the target is the one added volume whose backing file
 # the restore wrote (the service's other new volume, which serves the system
 # to Migration Assistant, is never written).
-status=$("$cli" --quiet get_status) || fail "get_status: no reply"
 written=$(python3 -c '
 import json, os, sys
 world, added = json.load(open(sys.argv[1])), os.path.realpath(sys.argv[2])

@@ -46,6 +46,8 @@ class KVService {
   static inline const std::string KEY_CONNECTION = "connection";
   static inline const std::string KEY_PROXY_INFO = "proxy_info";
   static inline const std::string KEY_PREFETCH_VOLUME_UUID = "prefetch_volume_uuid";
+  // The volumes a restore created on the user's disks and has not removed yet.
+  static inline const std::string KEY_RESTORE_CREATED_VOLUMES = "restore_created_volumes";
   static inline const std::string KEY_JWT_TOKEN = "jwt_token";
   static inline const std::string KEY_DP_PUB_KEY = "dp_pub_key";
 

@@ -20,6 +20,7 @@
 #include "credential/credential-store-service.h"
 #include "dedup-agent/restore/stream-action.h"
 #include "json/json-utils.h"
+#include "kept-reports.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "mac-utils/kext/iocontroller.h"
@@ -55,6 +56,7 @@
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
 #include "utility/path-utils.h"
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
@@ -113,18 +115,20 @@ bool initConnection() {
 
 void sendLastRecoveryStatus() {
   if (!initConnection()) return;
-  Cache::KVService* kv = Cache::KVService::getInstance();
-  std::string saved;
-  if (kv->get(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, saved) != 0 || saved.empty()) return;
-  try {
-    Json::Value answer;
-    Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), JsonUtils::FromString(saved), answer,
-                                                       FINAL_REPORT_TRIES);
-    kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
-  } catch (const quorvex::exception::Exception& e) {
-    LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
-  } catch (const std::exception& e) {
-    LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+  // Oldest first; the first that fails keeps itself and the rest for the
+  // next start.
+  for (const Json::Value& report : Recovery::keptFinalReports()) {
+    try {
+      Json::Value answer;
+      Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), report, answer, FINAL_REPORT_TRIES);
+      Recovery::forgetFinalReport(report);
+    } catch (const quorvex::exception::Exception& e) {
+      LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
+      return;
+    } catch (const std::exception& e) {
+      LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+      return;
+    }
   }
 }
 
@@ -174,7 +178,7 @@ int RecoveryService::Initialize() {
     return -1;
   }
 
-  removePrefetchVolume();
+  removeRestoreLeftovers();
 
   // A pipeline stage that fails says why through this sink, from its own
   // thread: the first failure (or a cancel) stays the restore's outcome.
@@ -279,8 +283,40 @@ Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
 }
 
 void RecoveryService::removePrefetchVolume() {
+  CmdRunner runner;
+  removePrefetchVolume(runner);
+}
+
+void RecoveryService::removePrefetchVolume(CmdRunner& runner) {
   Cache::KVService* kv = Cache::KVService::getInstance();
   std::string uuid;
   if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
-  if (CmdRunner().deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+  if (runner.deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+}
+
+void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  std::string prefetch;
+  if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, prefetch) != 0) prefetch.clear();
+  bool ledgerHadPrefetch = false;
+  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
+    ledgerHadPrefetch = ledgerHadPrefetch || (!prefetch.empty() && entry.uuid == prefetch);
+
+  if (VolumeLedger::removeLeftovers(runner) < 0)
+    LOG_ERROR(COMPONENT, "Volumes an earlier restore created are left, the next start tries again");
+
+  if (!ledgerHadPrefetch) {
+    // Recorded only in the one slot (by an earlier version of the service).
+    removePrefetchVolume(runner);
+    return;
+  }
+  bool stillRecorded = false;
+  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
+    stillRecorded = stillRecorded || entry.uuid == prefetch;
+  if (!stillRecorded) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+}
+
+void RecoveryService::removeRestoreLeftovers() {
+  CmdRunner runner;
+  removeRestoreLeftovers(runner);
 }

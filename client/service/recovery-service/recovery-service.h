@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class CmdRunner;
 namespace Cache {
 class FileStore;
 }
@@ -46,8 +47,19 @@ class RecoveryService {
   // A new store over the file at `path`, already loaded; the caller owns it.
   Cache::FileStore* createFileStore(const std::string& path);
   // Deletes the prefetch volume an earlier run left behind, if any; on
-  // success forgets it, otherwise the next start tries again.
+  // success forgets it, otherwise the next start tries again. Commands run
+  // through `runner`, or a runner of its own.
+  void removePrefetchVolume(CmdRunner& runner);
   void removePrefetchVolume();
+  // Removes what a restore that never finished left on the disks: every
+  // volume of the ledger of created volumes that is still the volume
+  // recorded (VolumeLedger::removeLeftovers), and the prefetch volume of
+  // "prefetch_volume_uuid" (forgotten with its ledger entry, or deleted by
+  // removePrefetchVolume when only that slot records it). Failures are
+  // logged; what is left stays recorded for the next start. Commands run
+  // through `runner`, or a runner of its own.
+  void removeRestoreLeftovers(CmdRunner& runner);
+  void removeRestoreLeftovers();
 };
 
 // Transfer-progress callback of the HTTP sender: -1 (abort the transfer) once
@@ -61,7 +73,8 @@ int progressCallback(void* data, int64_t downloadTotal, int64_t downloaded, int6
 // when no console address is stored.
 bool initConnection();
 
-// Re-sends the final report an earlier run failed to deliver (ten tries) and
-// forgets it once delivered; a failure is logged and the report kept for the
-// next start. Main thread, after curl_global_init.
+// Re-sends the final reports an earlier run kept (ten tries each, oldest
+// first) and forgets each once delivered; at the first failure, logged, that
+// report and the rest stay for the next start. Main thread, after
+// curl_global_init.
 void sendLastRecoveryStatus();

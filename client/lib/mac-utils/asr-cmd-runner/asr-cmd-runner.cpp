@@ -234,7 +234,16 @@ ASRResult ASRCmdRunner::executeASRTo(const std::string& source, const std::strin
   LOG_INFO(kComponent, "asr '%s' start\n", command.c_str());
   const int result = executeASRCmd(command);
   LOG_INFO(kComponent, "asr '%s' end\n", command.c_str());
-  return finish(result, command, source);
+  ASRResult outcome = finish(result, command, source);
+  if (outcome.code == kASRResultSuccess && !isSuccess()) {
+    // An exit status of 0 is not enough: every expected volume must have
+    // reported its end, or part of the target was never written.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LOG_ERROR(kComponent, "'%s' ended without error after %d of %d volumes, log '%s'\n", command.c_str(),
+              m_done_count, m_expected_count, withoutLineBreaks(m_log).c_str());
+    outcome.code = kASRResultFailure;
+  }
+  return outcome;
 }
 
 ASRResult ASRCmdRunner::executeASRFromTo(const std::string& source, const std::string& target,

@@ -41,8 +41,10 @@ class ASRCmdRunner {
   std::string dump();
 
   // Restores /dev/`source` onto /dev/`target` (to `snapshot` when not empty):
-  // force-unmounts the target, runs asr and classifies the result. Never
-  // throws; an abort gives code 999 whatever asr returned.
+  // force-unmounts the target, runs asr and classifies the result. Success
+  // needs exit status 0 and every expected volume done; a run that exits 0
+  // short of that is a failure (code 1). Never throws; an abort gives code
+  // 999 whatever asr returned.
   ASRResult executeASRTo(const std::string& source, const std::string& target, const std::string& snapshot);
   // As executeASRTo from one snapshot to another; then mounts the target and
   // deletes `fromSnapshot` there. No caller in the service.

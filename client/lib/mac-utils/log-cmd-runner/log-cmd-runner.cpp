@@ -1,6 +1,5 @@
 #include "mac-utils/log-cmd-runner/log-cmd-runner.h"
 
-#include <regex>
 #include <utility>
 
 #include "executor/executor.h"
@@ -20,14 +19,11 @@ LogCmdRunner::~LogCmdRunner() = default;
 
 int LogCmdRunner::setPatternCheck(const std::string& pattern) {
   m_pattern = pattern;
-  m_usable = false;
+  m_compiled = LinePattern();
   if (pattern.empty()) return 0;
-  try {
-    m_regex = std::regex(pattern);
-    m_usable = true;
-  } catch (const std::regex_error& e) {
-    LOG_ERROR(kComponent, "pattern '%s' does not compile: %s\n", pattern.c_str(), e.what());
-  }
+  std::string error;
+  if (!m_compiled.compile(pattern, error))
+    LOG_ERROR(kComponent, "pattern '%s' does not compile: %s\n", pattern.c_str(), error.c_str());
   return 0;
 }
 
@@ -37,10 +33,11 @@ void LogCmdRunner::addLogStr(std::string text) {
   while ((newline = m_pending.find('\n')) != std::string::npos) {
     const std::string line = m_pending.substr(0, newline);
     m_pending.erase(0, newline + 1);
-    std::smatch match;
-    if (m_usable && std::regex_match(line, match, m_regex)) {
-      m_found.push_back(match.size() > 1 && match[1].matched ? match[1].str() : std::string());
-    }
+    // Any local process can write to the unified log, so a line may be of
+    // any length: the match neither recurses nor backtracks.
+    std::vector<LinePattern::Group> groups;
+    if (m_compiled.matchWhole(line, groups))
+      m_found.push_back(!groups.empty() && groups.front().matched ? groups.front().text : std::string());
     LOG_TAG_INFO(kLogTag, kComponent, "%s\n", line.c_str());
   }
 }

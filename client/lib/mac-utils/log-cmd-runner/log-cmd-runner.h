@@ -3,9 +3,10 @@
 #pragma once
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "mac-utils/log-cmd-runner/line-pattern.h"
 
 class Executor;
 
@@ -20,7 +21,8 @@ class LogCmdRunner {
   LogCmdRunner(const LogCmdRunner&) = delete;
   LogCmdRunner& operator=(const LogCmdRunner&) = delete;
 
-  // Stores the pattern (ECMAScript grammar); an empty one collects nothing.
+  // Stores the pattern (the ECMAScript subset of LinePattern, which matches
+  // a line of any length without recursion); an empty one collects nothing.
   // Always 0. A pattern that does not compile is logged and collects nothing.
   int setPatternCheck(const std::string& pattern);
   // Runs "log show" from `start` to `end` (epoch seconds). Returns the
@@ -38,7 +40,6 @@ class LogCmdRunner {
   std::string m_pending;
   std::string m_error;
   std::string m_pattern;
-  std::regex m_regex;      // m_pattern compiled once
-  bool m_usable = false;   // m_pattern is set and compiles
+  LinePattern m_compiled;  // m_pattern compiled once; empty when unusable
   std::vector<std::string> m_found;
 };

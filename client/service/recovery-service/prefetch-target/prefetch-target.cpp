@@ -11,7 +11,7 @@
 #include "mac-utils/command-utils/container-checks.h"
 #include "platform/mac/volume-info/volume-info-manager.h"
 #include "utility/string-utils.h"
-
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
@@ -52,20 +52,34 @@ void PrefetchTarget::prepare(std::string& sparseFilePath, std::string& container
     }
   }
 
+  // Recorded before it exists: a service killed from here on still finds the
+  // volume at its next start.
+  const uint64_t ticket = VolumeLedger::intend(runner_, containerId, kVolumeName);
+  if (ticket == 0) {
+    LOG_ERROR(kComponent, "Cannot record prefetch volume on container disk '%s', none is created", containerId.c_str());
+    containerId.clear();
+    return;
+  }
   std::string deviceId;
   if (runner_.createAPFSVolume(containerId, kVolumeName, deviceId, volumeUuid) < 0) {
     LOG_ERROR(kComponent, "Create prefetch volume on container disk '%s' failed", containerId.c_str());
-    // A volume whose uuid could not be read was still created: give it back.
-    if (!deviceId.empty()) deleteUnrecorded(deviceId);
+    if (deviceId.empty()) {
+      VolumeLedger::forget(ticket);
+    } else {
+      // A volume whose uuid could not be read was still created: give it back.
+      VolumeLedger::created(ticket, deviceId, "");
+      deleteUnused(ticket, deviceId);
+    }
     containerId.clear();
     volumeUuid.clear();
     return;
   }
+  VolumeLedger::created(ticket, deviceId, volumeUuid);
 
   std::string mountPath;
   if (runner_.getMountPathAndMount(deviceId, mountPath) < 0) {
     LOG_ERROR(kComponent, "Mount prefetch volume '%s' failed", deviceId.c_str());
-    deleteUnrecorded(volumeUuid);
+    deleteUnused(ticket, volumeUuid);
     containerId.clear();
     volumeUuid.clear();
     return;
@@ -76,10 +90,13 @@ void PrefetchTarget::prepare(std::string& sparseFilePath, std::string& container
   sparseFilePath = mountPath + "/" + kFileName;
 }
 
-void PrefetchTarget::deleteUnrecorded(const std::string& volume) {
-  // Nothing records this volume, so it would stay on the user's disk.
-  if (runner_.deleteAPFSVolume(volume) != 0)
-    LOG_ERROR(kComponent, "Failed to delete unrecorded prefetch volume '%s'", volume.c_str());
+void PrefetchTarget::deleteUnused(uint64_t ticket, const std::string& volume) {
+  if (runner_.deleteAPFSVolume(volume) != 0) {
+    // Still recorded: the next service start deletes it.
+    LOG_ERROR(kComponent, "Failed to delete unused prefetch volume '%s'", volume.c_str());
+    return;
+  }
+  VolumeLedger::forget(ticket);
 }
 
 void PrefetchTarget::lockDownVolume(const std::string& mountPath) {
@@ -112,5 +129,6 @@ int PrefetchTarget::remove() {
   if (uuid.empty()) return 0;
   if (runner_.deleteAPFSVolume(uuid) != 0) return -1;
   record("");
+  VolumeLedger::forgetUuid(uuid);
   return 0;
 }

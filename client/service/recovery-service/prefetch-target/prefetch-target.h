@@ -3,10 +3,13 @@
 // indexing and with the revision store's folder locked.
 //
 // The read/write stage of an image prepares one in its constructor, records
-// its uuid under "prefetch_volume_uuid" and removes it in its destructor; a
-// volume left by a service that ended abnormally is removed at the next start.
+// its uuid under "prefetch_volume_uuid" and removes it in its destructor.
+// Every prefetch volume is also in the ledger of created volumes from before
+// it is created until it is deleted, so one whose deletion failed, or that a
+// service ending abnormally left, is removed at the next start.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "disk-layout/disk-layout.h"
@@ -24,9 +27,11 @@ class PrefetchTarget {
 
   // Creates and prepares the volume. All three outputs are set (the path of
   // the prefetch file inside the mounted volume, the container and the
-  // volume's uuid) or all empty. A volume that was created but cannot be
-  // looked up or mounted is deleted again before returning, so no volume is
-  // left unrecorded on the user's disk. Never throws.
+  // volume's uuid) or all empty. The volume is entered in the ledger of
+  // created volumes before it is created; when the ledger refuses, none is
+  // created. A volume that was created but cannot be looked up or mounted is
+  // deleted again before returning (and stays in the ledger when that fails).
+  // Never throws.
   void prepare(std::string& sparseFilePath, std::string& containerId, std::string& volumeUuid);
 
   // Stores `volumeUuid` under "prefetch_volume_uuid" (the empty text clears
@@ -34,8 +39,9 @@ class PrefetchTarget {
   static int record(const std::string& volumeUuid);
 
   // Deletes the volume recorded under "prefetch_volume_uuid", if any, and
-  // clears the entry only when the deletion succeeded. 0 when nothing is left
-  // to delete, -1 when the deletion failed (the entry then stays).
+  // clears the entry (and its ledger entry) only when the deletion succeeded.
+  // 0 when nothing is left to delete, -1 when the deletion failed (the
+  // entries then stay).
   int remove();
 
   // The identifier of the container of `layout` with the most free space
@@ -44,8 +50,9 @@ class PrefetchTarget {
   static std::string chooseContainer(const DiskLayout& layout);
 
  private:
-  // Deletes a volume this object created but could not hand out.
-  void deleteUnrecorded(const std::string& volume);
+  // Deletes a volume this object created but could not hand out, and drops
+  // its ledger entry `ticket` once it is gone.
+  void deleteUnused(uint64_t ticket, const std::string& volume);
   // Spotlight off and the revision folder locked; failures only logged.
   void lockDownVolume(const std::string& mountPath);
 

@@ -12,10 +12,14 @@
 #include "recovery-data-manager.h"
 #include "threads/recovery-cmd-runner.h"
 #include "utility/string-utils.h"
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
 const char* const kComponent = "recovery_worker";
+// Removals of a virtual disk the extension refuses, 1 s apart, before it is
+// left for later.
+constexpr int kRemoveTries = 3;
 
 constexpr int kRoleNone = 0;
 constexpr int kRoleSystem = 1;
@@ -75,9 +79,16 @@ int RecoveryCmdRunner::getSourceDiskVolumeInfo(SourceVolumeMap& map) {
       for (int attempt = 0; attempt < 5; ++attempt) {
         if (abortedNow()) return -1;
         info.snapshot_list.clear();
-        m_cmd_runner.getVolumeSnapshotList(info.identifier, info.snapshot_list, false);
-        if (!info.snapshot_list.empty()) break;
-        LOG_INFO(kComponent, "Source volume '%s' get empty snapshot in %d tried", info.identifier.c_str(), attempt);
+        // A listing that failed says nothing about the snapshots: only one
+        // that succeeded may later count as "no such snapshot".
+        info.snapshots_listed = m_cmd_runner.getVolumeSnapshotList(info.identifier, info.snapshot_list, false) == 0;
+        if (info.snapshots_listed && !info.snapshot_list.empty()) break;
+        if (info.snapshots_listed) {
+          LOG_INFO(kComponent, "Source volume '%s' get empty snapshot in %d tried", info.identifier.c_str(), attempt);
+        } else {
+          LOG_WARN(kComponent, "Source volume '%s' snapshot listing failed in %d tried", info.identifier.c_str(),
+                   attempt);
+        }
         pause(1000);
       }
     }
@@ -110,7 +121,10 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
       if (volume.role == kRoleSystem) {
         systemSource = entry->second.identifier;
         if (!hasSnapshot(entry->second, group.snapshot_id)) {
+          if (!entry->second.snapshots_listed)
+            LOG_ERROR(kComponent, "Snapshots of source volume '%s' cannot be read", systemSource.c_str());
           LOG_ERROR(kComponent, "Snapshot id '%s' not found", group.snapshot_id.c_str());
+          fail(kStepSourceVolumes);
           return -1;
         }
       }
@@ -132,6 +146,13 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
     source = entry->second.identifier;
     snapshot = volume.snapshot_id;
     if (!hasSnapshot(entry->second, snapshot)) {
+      // The live volume stands in only for a snapshot known to be missing.
+      if (!snapshot.empty() && !entry->second.snapshots_listed) {
+        LOG_ERROR(kComponent, "Snapshots of source volume '%s' cannot be read, snapshot id '%s' not confirmed",
+                  source.c_str(), snapshot.c_str());
+        fail(kStepSourceVolumes);
+        return -1;
+      }
       LOG_WARN(kComponent, "Snapshot id '%s' not found, using live restore", snapshot.c_str());
       snapshot.clear();
     }
@@ -151,8 +172,9 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
     target = replaced.second;
   } else {
     if (!accepted(isPlanDiskIdentifier(targetContainer), "container identifier", targetContainer)) return -1;
-    if (m_cmd_runner.createAPFSVolume(targetContainer, kTempVolumeName, target) < 0) {
+    if (createTempVolume(targetContainer, target) < 0) {
       LOG_ERROR(kComponent, "Format apfs volume failed, skip '%s' backup", source.c_str());
+      fail(kStepTargetVolume);
       return -1;
     }
   }
@@ -166,8 +188,15 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
   const ASRResult result = runner->executeASRTo(source, target, snapshot);
   if (result.code != kASRResultSuccess) {
     LOG_ERROR(kComponent, "Do asr to failed, source '%s', target '%s'", source.c_str(), target.c_str());
+    fail(result.code == kASRResultCancelled ? kStepAborted : kStepAsr, result.code);
     return -1;
   }
+  // The target holds the restored volume now: it is the user's, whatever
+  // happens to the rest of the image.
+  if (m_temp_ticket != 0 && VolumeLedger::forget(m_temp_ticket) != 0)
+    LOG_ERROR(kComponent, "Restored volume '%s' is still recorded as temporary", target.c_str());
+  m_temp_volume.clear();
+  m_temp_ticket = 0;
   std::string mountPath;
   if (m_cmd_runner.getMountPathAndMount(target, mountPath) < 0) {
     LOG_WARN(kComponent, "Mount restored volume '%s' failed", target.c_str());
@@ -175,6 +204,28 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
     LOG_INFO(kComponent, "Mount restored volume '%s' on path '%s'", target.c_str(), mountPath.c_str());
   }
   return 0;
+}
+
+int RecoveryCmdRunner::createTempVolume(const std::string& container, std::string& identifier) {
+  // Recorded before it exists: a service killed from here on still finds the
+  // volume at its next start.
+  const uint64_t ticket = VolumeLedger::intend(m_cmd_runner, container, kTempVolumeName);
+  if (ticket == 0) {
+    LOG_ERROR(kComponent, "Cannot record temp volume in '%s', none is created", container.c_str());
+    return -1;
+  }
+  std::string uuid;
+  const int created = m_cmd_runner.createAPFSVolume(container, kTempVolumeName, identifier, uuid);
+  if (identifier.empty()) {
+    VolumeLedger::forget(ticket);
+    return -1;
+  }
+  // Also when its UUID could not be read: the volume exists and is this
+  // image's to remove.
+  VolumeLedger::created(ticket, identifier, uuid);
+  m_temp_volume = identifier;
+  m_temp_ticket = ticket;
+  return created < 0 ? -1 : 0;
 }
 
 int RecoveryCmdRunner::mountSourceContainerVolumes() {
@@ -283,7 +334,28 @@ int RecoveryCmdRunner::removeDevice() {
   const int id = m_device->getDeviceId();
   LOG_INFO(kComponent, "Set device dummy");
   IOController::getInstance().setDeviceDummy(id);
-  return removeFromExtension(id);
+  for (int attempt = 1;; ++attempt) {
+    if (removeFromExtension(id) == 0) return 0;
+    if (attempt == kRemoveTries) break;
+    pause(1000);
+  }
+  // Its disks are released already; only the extension's record is left.
+  LOG_ERROR(kComponent, "Virtual disk %d stays in the extension, it is removed later", id);
+  m_kept_devices.push_back(id);
+  clearDevice();
+  return -1;
+}
+
+void RecoveryCmdRunner::removeKeptDevices() {
+  std::vector<int> still;
+  for (int id : m_kept_devices) {
+    LOG_INFO(kComponent, "Remove virtual disk %d kept after an earlier image", id);
+    if (IOController::getInstance().removeDevice(id) < 0) {
+      LOG_ERROR(kComponent, "IOController remove device failed");
+      still.push_back(id);
+    }
+  }
+  m_kept_devices.swap(still);
 }
 
 int RecoveryCmdRunner::abortDevice(bool bootVolumeGroup) {
@@ -305,22 +377,18 @@ int RecoveryCmdRunner::abortDevice(bool bootVolumeGroup) {
 }
 
 void RecoveryCmdRunner::removeQuorTempVolumeIfExist() {
-  const std::string container = m_context->getTargetContainerIdentifier();
-  if (!accepted(isPlanDiskIdentifier(container), "container identifier", container)) return;
+  // Only the volume this image created: a name says nothing about whose a
+  // volume is (earlier images' targets may carry the same one).
+  if (m_temp_volume.empty()) return;
   CmdRunner own(freshExecutor(), m_pause, {});
-  std::string command;
-  PropertyList list;
-  if (!filled("list-one-disk", {container}, command) || own.executeAndGetPropertyList(command, list, 1, 0, true) < 0) {
-    LOG_ERROR(kComponent, "Cannot get disk info with identifier '%s'", container.c_str());
+  if (own.deleteAPFSVolume(m_temp_volume) < 0) {
+    LOG_ERROR(kComponent, "Delete temp volume '%s' failed", m_temp_volume.c_str());
     return;
   }
-  PropertyList volumes = list["AllDisksAndPartitions"][0]["APFSVolumes"];
-  for (unsigned long i = 0; i < volumes.getSize(); ++i) {
-    if (volumes[i]["VolumeName"].asString() != kTempVolumeName) continue;
-    const std::string identifier = volumes[i]["DeviceIdentifier"].asString();
-    // One volume that will not go must not keep the others in the container.
-    if (own.deleteAPFSVolume(identifier) < 0) LOG_ERROR(kComponent, "Delete temp volume '%s' failed", identifier.c_str());
-  }
+  LOG_INFO(kComponent, "Deleted temp volume '%s'", m_temp_volume.c_str());
+  VolumeLedger::forget(m_temp_ticket);
+  m_temp_volume.clear();
+  m_temp_ticket = 0;
 }
 
 int RecoveryCmdRunner::disableSourceVolumeSpotlight(const SourceVolumeMap& map) {

@@ -85,6 +85,7 @@ int RecoveryCmdRunner::init(const MappingInfo& plan) {
 
 int RecoveryCmdRunner::close() {
   std::lock_guard<std::mutex> lock(m_mutex);
+  removeKeptDevices();
   LOG_INFO(kComponent, "Close IOController");
   if (IOController::getInstance().close() < 0) {
     LOG_ERROR(kComponent, "Close IOController unsuccessfully");
@@ -215,7 +216,21 @@ int RecoveryCmdRunner::addDevice(const std::string& imageName, uint64_t containe
 bool RecoveryCmdRunner::abortedNow() {
   if (!m_abort) return false;
   LOG_INFO(kComponent, "restore is aborted");
+  fail(kStepAborted);
   return true;
+}
+
+void RecoveryCmdRunner::fail(ImageStep step, ASRResultCode asrCode) {
+  std::lock_guard<std::mutex> lock(m_failure_mutex);
+  // The first failure is the cause; what follows it is its consequence.
+  if (m_failure.step != kStepNone) return;
+  m_failure.step = step;
+  m_failure.asrCode = asrCode;
+}
+
+RecoveryCmdRunner::ImageFailure RecoveryCmdRunner::lastImageFailure() const {
+  std::lock_guard<std::mutex> lock(m_failure_mutex);
+  return m_failure;
 }
 
 int RecoveryCmdRunner::go(const std::string& imageName, uint64_t containerSize) {
@@ -233,6 +248,12 @@ int RecoveryCmdRunner::go(const std::string& imageName, uint64_t containerSize) 
   LOG_INFO(kComponent, "Image uuid '%s' container uuid '%s' post uuid '%s'", key.c_str(),
            key.substr(0, split).c_str(), split == std::string::npos ? key.c_str() : key.substr(split + 1).c_str());
 
+  {
+    std::lock_guard<std::mutex> lock(m_failure_mutex);
+    m_failure = ImageFailure();
+  }
+  m_temp_volume.clear();
+  m_temp_ticket = 0;
   bool bootVolumeGroup = false;
   int result = -1;
   try {
@@ -248,6 +269,7 @@ int RecoveryCmdRunner::go(const std::string& imageName, uint64_t containerSize) 
     result = -1;
   }
   if (result != 0) {
+    fail(kStepOther);
     abortDevice(bootVolumeGroup);
     if (!bootVolumeGroup) removeQuorTempVolumeIfExist();
   }
@@ -258,8 +280,10 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
   const bool apfsOnly = m_context->isAPFSOnly();
   LOG_INFO(kComponent, "Start process image '%s'", imageName.c_str());
   if (abortedNow()) return -1;
+  removeKeptDevices();
   if (addDevice(imageName, containerSize) < 0) {
     LOG_ERROR(kComponent, "Function addDevice with kext failed, stop backup");
+    fail(kStepVirtualDisk);
     return -1;
   }
   LOG_INFO(kComponent, "Add device successfully, device media name: %s, device id %d",
@@ -270,6 +294,7 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
   std::string hfsVolume;
   if (m_cmd_runner.getDiskNameFromMediaName(mediaName, m_kext_disk, hfsVolume) < 0) {
     LOG_ERROR(kComponent, "Get disk name from media name '%s' failed, stop restoring", mediaName.c_str());
+    fail(kStepPresentedDisk);
     return -1;
   }
   if (apfsOnly) {
@@ -280,12 +305,14 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
     LOG_INFO(kComponent, "Kext container '%s', hfs volume '%s'", m_kext_disk.c_str(), hfsVolume.c_str());
     if (hfsVolume.empty()) {
       LOG_ERROR(kComponent, "Cannot get hfs_volume, restore stoping");
+      fail(kStepPresentedDisk);
       return -1;
     }
     if (abortedNow()) return -1;
     std::string mountPath;
     if (m_cmd_runner.getMountPathAndMount(hfsVolume, mountPath) < 0) {
       LOG_ERROR(kComponent, "Default jhfs+ cannot be mount '%s', restore stoping", hfsVolume.c_str());
+      fail(kStepPresentedDisk);
       return -1;
     }
     if (abortedNow()) return -1;
@@ -293,12 +320,14 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
     if (m_cmd_runner.hdiutilAttachAndGetDiskName(imagePath, m_image_disk, false) < 0) {
       LOG_ERROR(kComponent, "Cannot attach image or get diskName, media_path '%s', disk_name '%s'",
                 imagePath.c_str(), m_image_disk.c_str());
+      fail(kStepPresentedDisk);
       return -1;
     }
   }
   if (abortedNow()) return -1;
   if (m_cmd_runner.getContainerDiskName(m_image_disk, m_container_disk) < 0) {
     LOG_ERROR(kComponent, "Get '%s' apfs container disk failed", m_image_disk.c_str());
+    fail(kStepContainer);
     return -1;
   }
 
@@ -310,6 +339,7 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
     if (getSourceDiskVolumeInfo(sources) < 0) {
       LOG_ERROR(kComponent, "Failed to get source disk info with hdiutil disk '%s', container disk '%s'",
                 m_image_disk.c_str(), m_container_disk.c_str());
+      fail(kStepSourceVolumes);
       return -1;
     }
     if (asr(sources) < 0) {
@@ -319,10 +349,9 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
       return -1;
     }
   }
-  if (removeDevice() < 0) {
-    LOG_ERROR(kComponent, "Error occurred while remove device");
-    return -1;
-  }
+  // The image is restored: a virtual disk the extension keeps is retried
+  // later, and is no reason to call the restore failed or to touch its target.
+  if (removeDevice() < 0) LOG_ERROR(kComponent, "Error occurred while remove device");
   return 0;
 }
 
@@ -331,12 +360,16 @@ int RecoveryCmdRunner::handOverToMigration() {
   if (mountSourceContainerVolumes() < 0) {
     LOG_ERROR(kComponent, "Failed to mount source volumes with hdiutil disk '%s', container disk '%s'",
               m_image_disk.c_str(), m_container_disk.c_str());
+    fail(kStepSourceVolumes);
     return -1;
   }
   if (!waitUIReadyMigrate()) {
     LOG_INFO(kComponent, "backup is canceled");
+    fail(kStepAborted);
     return -1;
   }
   pause(1000);
-  return monitorMigrationAssistant();
+  const int result = monitorMigrationAssistant();
+  if (result < 0) fail(kStepMigration);
+  return result;
 }

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "context/recovery-context.h"
 #include "disk-layout/apfs-volume-group.h"
@@ -50,6 +51,25 @@ class RecoveryCmdRunner {
   static const char* const kMigrationAssistantPath;
   static const char* const kMigrationDaemonPath;
 
+  // Where an image failed, for the job's failure code. An image that did
+  // not fail (or has not run) says kStepNone.
+  enum ImageStep {
+    kStepNone,
+    kStepVirtualDisk,     // the virtual disk could not be added
+    kStepPresentedDisk,   // the disk macOS presents, its HFS volume or image
+    kStepContainer,       // the APFS container inside the image
+    kStepSourceVolumes,   // the image's volumes or their snapshots
+    kStepTargetVolume,    // the temporary target volume could not be made
+    kStepAsr,             // asr failed (see asrCode)
+    kStepMigration,       // the Migration Assistant hand-over ended
+    kStepAborted,         // the image was aborted
+    kStepOther,           // a plan text refused, an unexpected exception
+  };
+  struct ImageFailure {
+    ImageStep step = kStepNone;
+    ASRResultCode asrCode = kASRResultSuccess;  // with kStepAsr
+  };
+
   RecoveryCmdRunner();
   // As above with the image's commands run through `executor`, the
   // teardown's own runners over `freshExecutor()` and every wait through
@@ -64,7 +84,9 @@ class RecoveryCmdRunner {
   // volume, then opens the kernel extension controller. 0, or -1 when the
   // controller cannot be opened (the records stay).
   int init(const MappingInfo& plan);
-  // Closes the kernel extension controller; 0 or -1.
+  // Retries the removal of virtual disks the extension kept after a
+  // successful image, then closes the kernel extension controller; 0 or -1.
+  // No image may run (call it after waitRestoreImage).
   int close();
 
   // The current image's context; call before restoreImage.
@@ -78,6 +100,9 @@ class RecoveryCmdRunner {
   // Raises the abort flags and returns when the image thread has ended.
   void waitRestoreImage();
   bool isAbort() const { return m_abort; }
+  // Where the last image failed. Any thread; meaningful once
+  // getRestoreStatus answered or waitRestoreImage returned.
+  ImageFailure lastImageFailure() const;
 
   // The restore progress document: "platform", "individual_progress" (one
   // entry per volume with "need_transferd"), "total_progress" (never
@@ -102,7 +127,11 @@ class RecoveryCmdRunner {
   // role-less ones into `map`; 0 or -1.
   int getSourceDiskVolumeInfo(SourceVolumeMap& map);
   // Picks the source and snapshot, picks or creates the target and runs asr;
-  // 0 or -1.
+  // 0 or -1. A single volume whose snapshot is missing from a listing that
+  // succeeded is restored live; one whose listing failed is not restored. A
+  // temporary target is entered in the ledger of created volumes before it
+  // is created (none is created when the ledger refuses) and stays there
+  // until asr has restored into it, or until it is deleted.
   int asr(const SourceVolumeMap& map);
   // Mounts the container's System and Data volumes; 0 or -1.
   int mountSourceContainerVolumes();
@@ -112,15 +141,22 @@ class RecoveryCmdRunner {
   // Follows Migration Assistant and its daemon until they end: -1 always
   // (the abort flag raised when they ended).
   int monitorMigrationAssistant();
-  // Teardown after success: unmount, detach, then remove the virtual disk.
-  // 0, or -1 when the extension kept the disk (the names stay for a retry).
+  // Teardown after success: unmount, detach, then remove the virtual disk,
+  // trying the removal a few times. 0, or -1 when the extension kept the
+  // disk: it is remembered and removed before the next image's disk is added
+  // or at close. The restored data is not touched either way.
   int removeDevice();
   // Teardown after a failure: the disk first goes dummy, then unmount and
   // detach with a runner that is not aborted, then removal. 0 or -1.
   int abortDevice(bool bootVolumeGroup);
-  // Deletes every volume named kTempVolumeName in the target container; a
-  // failed deletion is logged and the others are still tried.
+  // Deletes the temporary target volume this image's asr step created and
+  // asr did not restore into, by the identifier its creation gave; nothing
+  // else, whatever its name. A failed deletion is logged and the volume
+  // stays in the ledger of created volumes, for the next service start.
   void removeQuorTempVolumeIfExist();
+  // The temporary target volume of the current image that is still to be
+  // removed on failure, or empty (for tests and logs).
+  std::string tempVolume() const { return m_temp_volume; }
   // Deletes the Spotlight index of every mountable volume but Recovery, VM
   // and Preboot, and turns indexing off. 0.
   int disableSourceVolumeSpotlight(const SourceVolumeMap& map);
@@ -142,6 +178,9 @@ class RecoveryCmdRunner {
   ASRCmdRunner* currentAsrRunner();
   // Lists the APFS container m_container_disk; 0 or -1 (logged).
   int listSourceContainer(PropertyList& volumes);
+  // Records, then creates the temporary target volume in `container` and
+  // remembers it for the failure teardown; 0 or -1.
+  int createTempVolume(const std::string& container, std::string& identifier);
   std::shared_ptr<Executor> freshExecutor() const;
   void pause(unsigned int milliseconds) const;
   // Unmounts the container, detaches the attached image and unmounts the
@@ -151,6 +190,10 @@ class RecoveryCmdRunner {
   // -1 (they stay, for a retry) when the extension keeps it.
   int removeFromExtension(int id);
   void clearDevice();
+  // Removes the disks the extension kept after earlier successful images;
+  // those that still stay are kept for the next try.
+  void removeKeptDevices();
+  void fail(ImageStep step, ASRResultCode asrCode = kASRResultSuccess);
 
   std::atomic<bool> m_abort{false};
   std::mutex m_mutex;
@@ -165,6 +208,14 @@ class RecoveryCmdRunner {
   std::string m_container_disk;
   std::string m_kext_disk;
   std::string m_image_disk;
+  // The temporary target volume the asr step created for the current image,
+  // and its ledger ticket; cleared once asr restored into it or it is gone.
+  std::string m_temp_volume;
+  uint64_t m_temp_ticket = 0;
+  // Virtual disks the extension kept after a successful image.
+  std::vector<int> m_kept_devices;
+  mutable std::mutex m_failure_mutex;
+  ImageFailure m_failure;
 
   ExecutorFactory m_fresh_executor;
   PauseFunction m_pause;

@@ -12,6 +12,7 @@
 #include "disk-layout/mapping-info.h"
 #include "global-stream.h"
 #include "json/json-utils.h"
+#include "kept-reports.h"
 #include "log/log.h"
 #include "logger.h"
 #include "protocol/api-service/nimbra-api-service.h"
@@ -284,6 +285,14 @@ int RecoveryWorker::registerImageRestore(Recovery::ClientError& error) {
   }
   const uint64_t runningTask = data["running_task_id"].isUInt64() ? data["running_task_id"].asUInt64() : 0;
   state->setNimbraResourceIds(RecoveryDataManager::NimbraResourceIds(runningTask, resultUuid));
+  // Until the task's own final report replaces it, a failed one is kept: a
+  // service that never gets to send that report (killed, crashed) tells the
+  // server at its next start that the task ended.
+  Json::Value interrupted = finalReport("error");
+  interrupted["log"]["code"] = static_cast<int>(Recovery::toLogType(Recovery::GeneralError));
+  if (Recovery::keepFinalReport(interrupted) != 0)
+    LOG_ERROR(kComponent, "Cannot keep a failed final report for task %llu",
+              static_cast<unsigned long long>(runningTask));
   return 0;
 }
 
@@ -318,13 +327,18 @@ int RecoveryWorker::deregisterImageRestore(const std::string& status) {
   try {
     Json::Value reply;
     Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), body, reply, kTries);
+    Recovery::forgetFinalReport(body);
     return 0;
   } catch (const std::exception&) {
     const bool keep = reportWorthKeeping();
     Recovery::currentServerFailure();  // logs it
-    if (keep)
-      Cache::KVService::getInstance()->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST,
-                                           JsonUtils::ToString(body));
+    // This report takes the place of the failed one kept since the
+    // registration; a refused one is not sent again.
+    if (keep) {
+      Recovery::keepFinalReport(body);
+    } else {
+      Recovery::forgetFinalReport(body);
+    }
   }
   return -1;
 }

@@ -85,14 +85,17 @@ class RecoveryWorker {
   // Sets up the shared restore stream with the server's stream certificate
   // and waits until it is ready (a cancel or the service's stop ends the wait).
   static int globalStreamSetup(Recovery::ClientError& error);
-  // Registers the restore task; stores the running task id and result uuid.
+  // Registers the restore task; stores the running task id and result uuid,
+  // and keeps a failed ("error") final report for the task, which its own
+  // final report replaces (a next start sends what is kept).
   static int registerImageRestore(Recovery::ClientError& error);
   // The final report's body for the restore status `status`. Its log code
   // follows the restore result's code; without one, a "cancel" reports the
   // cancel's and an outcome without failure the finished restore's.
   static Json::Value finalReport(const std::string& status);
   // Sends the final report: 0, or -1 with a transport or server failure's
-  // report kept under "recovery_last_status" for the next start.
+  // report kept under "recovery_last_status" for the next start. Either way
+  // it takes the place of the failed report kept at the registration.
   static int deregisterImageRestore(const std::string& status);
 
   // ---- One image and the progress documents (the job's thread) ------------

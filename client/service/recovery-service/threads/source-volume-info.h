@@ -11,6 +11,9 @@ struct SourceVolumeInfo {
   int role = 0;                             // OR of the volume's diskutil "Roles"
   std::string identifier;                   // "disk7s1"
   std::vector<std::string> snapshot_list;  // empty when none were read
+  // True when the last listing of the snapshots succeeded: only then does an
+  // empty or incomplete list mean the volume lacks a snapshot.
+  bool snapshots_listed = false;
 
   // "role: R,identifier: I,snapshot list: [\n" + "\tname\n" per snapshot + "]".
   std::string str() const;

@@ -134,6 +134,28 @@ TEST_F(ASRRunTest, SuccessfulRunEndsWithEveryVolumeDone) {
   EXPECT_NE(runner.dump().find("\"m_is_first_backup\":true"), std::string::npos);
 }
 
+// Exit status 0 is success only once every expected volume reported its end.
+TEST_F(ASRRunTest, ExitZeroNeedsEveryVolumeDone) {
+  struct Case {
+    const char* name;
+    std::string output;
+    ASRResultCode code;
+  };
+  const std::vector<Case> cases = {
+      {"both volumes done", "XSTA\nPSTT\nPSTP\nPSTT\nPSTP\n", kASRResultSuccess},
+      {"one of two", "XSTA\nPSTT\nPINF\t100 x\nPSTP\nPSTT\nPINF\t40 x\n", kASRResultFailure},
+      {"started only", "XSTA\n", kASRResultFailure},
+      {"no output at all", "", kASRResultFailure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script(c.output, 0);
+    ASRCmdRunner runner(group("", {volume("s", 1), volume("d", 64)}));
+    EXPECT_EQ(runner.executeASRTo("disk4s1", "disk2s1", "snap").code, c.code);
+    EXPECT_EQ(runner.isSuccess(), c.code == kASRResultSuccess);
+  }
+}
+
 // asr's failure texts and their classes.
 TEST_F(ASRRunTest, FailureClasses) {
   struct Case {

@@ -10,18 +10,35 @@
 #include "cache/memory-store.h"
 #include "kit/test-hooks.h"
 #include "macos-system/file-flag-hooks.h"
+#include "recovery-service.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted-executor.h"
 #include "tests/support/temp-dir.h"
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
 const std::string ROOT_INFO = "diskutil info -plist /";
 const std::string ROOT_LIST = "diskutil list -plist '/'";
+const std::string LIST_CONTAINER = "diskutil apfs list -plist 'disk3'";
 const std::string ADD_VOLUME = "diskutil apfs addVolume 'disk3' APFS 'Corvessa_Recovery_Reserved'";
 const std::string APFS_LIST = "diskutil apfs list -plist";
 const std::string NEW_VOLUME_INFO = "diskutil info -plist 'disk3s7'";
 const std::string NEW_UUID = "C0FFEE00-0007-4000-8000-000000000007";
+const std::string SECOND_UUID = "C0FFEE00-0008-4000-8000-000000000008";
+
+// "diskutil apfs list -plist" of container disk3 with prefetch volumes
+// (identifier, uuid).
+std::string prefetchVolumes(const std::vector<std::pair<std::string, std::string>>& volumes) {
+  std::string items;
+  for (const auto& v : volumes) {
+    items += "<dict><key>DeviceIdentifier</key><string>" + v.first + "</string><key>APFSVolumeUUID</key><string>" +
+             v.second + "</string><key>Name</key><string>Corvessa_Recovery_Reserved</string></dict>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>Containers</key><array>"
+         "<dict><key>ContainerReference</key><string>disk3</string><key>Volumes</key><array>" +
+         items + "</array></dict></array></dict></plist>";
+}
 
 std::string mountedAt(const std::string& path) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
@@ -75,7 +92,7 @@ TEST(PrefetchTargetChoice, Table) {
 
 class PrefetchTargetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { Cache::KVService::getInstance()->initialize(new Cache::MemoryStore()); }
+  void SetUp() override { Cache::KVService::getInstance()->initialize(new Cache::MemoryStore()); }
   void TearDown() override { EXPECT_TRUE(executor->consumed()) << "commands never run:\n" << executor->pending(); }
 
   // The layout cannot be read, so the container of "/" (disk3) is taken, and
@@ -83,6 +100,7 @@ class PrefetchTargetTest : public ::testing::Test {
   void expectVolumeCreated() {
     executor->expect(ROOT_INFO, 1, "", "no such disk")
         .expect(ROOT_LIST, 0, readFixture("command-utils/list-root.plist"))
+        .expect(LIST_CONTAINER, 0, prefetchVolumes({}))
         .expect(ADD_VOLUME, 0, readFixture("diskutil/add-volume.txt"))
         .expect(APFS_LIST, 0, readFixture("diskutil/apfs-list-new-volume.plist"));
   }
@@ -122,6 +140,48 @@ TEST_F(PrefetchTargetTest, PreparesTheVolumeAndLocksTheRevisionFolder) {
   chmod(revisions.c_str(), 0755);
 }
 
+// Each image's prefetch volume is recorded in the ledger before it is made
+// and stays there until it is gone: one whose deletion failed is not lost
+// when the next image records its own, and the next start removes both.
+TEST_F(PrefetchTargetTest, EveryPrefetchVolumeStaysRecordedUntilItIsGone) {
+  std::vector<VolumeLedger::Entry> beforeCreation;
+  expectVolumeCreated();
+  executor->expect(NEW_VOLUME_INFO, 0, mountedAt(dir.path()))
+      .expect("rm -rf '" + dir.path() + "/.Spotlight-V100'", 0)
+      .expect("mdutil -i off -d '" + dir.path() + "'", 0)
+      .expectRepeated(1, "diskutil apfs deleteVolume '" + NEW_UUID + "'", 1);
+  std::string path, containerId, uuid;
+  target.prepare(path, containerId, uuid);
+  PrefetchTarget::record(uuid);
+  EXPECT_EQ(target.remove(), -1);
+
+  // The next image's volume, recorded before diskutil makes it.
+  executor->expect(ROOT_INFO, 1, "", "no such disk")
+      .expect(ROOT_LIST, 0, readFixture("command-utils/list-root.plist"))
+      .expect(LIST_CONTAINER, 0, prefetchVolumes({{"disk3s7", NEW_UUID}}))
+      .expect(ADD_VOLUME, 0, "Disk from APFS operation: disk3s8\n")
+      .then([&] { beforeCreation = VolumeLedger::entries(); })
+      .expect(APFS_LIST, 0, prefetchVolumes({{"disk3s7", NEW_UUID}, {"disk3s8", SECOND_UUID}}))
+      .expect("diskutil info -plist 'disk3s8'", 0, mountedAt(dir.path()))
+      .expect("rm -rf '" + dir.path() + "/.Spotlight-V100'", 0)
+      .expect("mdutil -i off -d '" + dir.path() + "'", 0);
+  target.prepare(path, containerId, uuid);
+  EXPECT_EQ(uuid, SECOND_UUID);
+  PrefetchTarget::record(uuid);
+  ASSERT_EQ(beforeCreation.size(), 2u);
+  EXPECT_EQ(beforeCreation[1].identifier, "") << "recorded before it existed";
+  EXPECT_EQ(beforeCreation[1].before, std::vector<std::string>{"disk3s7"});
+  EXPECT_EQ(beforeCreation[1].container, "disk3");
+
+  // The service ends without its teardown; the next start removes both.
+  executor->expect(APFS_LIST, 0, prefetchVolumes({{"disk3s7", NEW_UUID}, {"disk3s8", SECOND_UUID}}))
+      .expect("diskutil apfs deleteVolume '" + NEW_UUID + "'", 0)
+      .expect("diskutil apfs deleteVolume '" + SECOND_UUID + "'", 0);
+  RecoveryService().removeRestoreLeftovers(runner);
+  EXPECT_TRUE(VolumeLedger::entries().empty());
+  EXPECT_EQ(recorded(), "");
+}
+
 TEST_F(PrefetchTargetTest, AVolumeThatCannotBeMountedIsDeletedAgain) {
   expectVolumeCreated();
   executor->expect(NEW_VOLUME_INFO, 0, readFixture("diskutil/info-volume-unmounted.plist"))
@@ -135,6 +195,7 @@ TEST_F(PrefetchTargetTest, AVolumeThatCannotBeMountedIsDeletedAgain) {
   EXPECT_EQ(containerId, "");
   EXPECT_EQ(uuid, "");
   EXPECT_TRUE(log.contains("Mount prefetch volume 'disk3s7' failed"));
+  EXPECT_TRUE(VolumeLedger::entries().empty());
 }
 
 TEST_F(PrefetchTargetTest, NoContainerOfRootLeavesEverythingEmpty) {

@@ -11,16 +11,20 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cache/kv-service.h"
+#include "cache/memory-store.h"
 #include "kit/test-hooks.h"
 #include "mac-utils/kext/iocontroller.h"
 #include "mac-utils/kext/kext-records.h"
 #include "macos-system/test-hooks.h"
 #include "recovery-data-manager.h"
+#include "recovery-service.h"
 #include "sim-kext/sim-kext.h"
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
 #include "tests/support/fake-tools.h"
@@ -28,6 +32,7 @@
 #include "tests/support/sim-world.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "volume-ledger/volume-ledger.h"
 
 namespace {
 
@@ -58,15 +63,32 @@ std::string apfsList(const std::vector<SourceVolume>& volumes) {
                "</array></dict></array></dict>\n");
 }
 
-// "diskutil list -plist" of one container: (identifier, volume name).
-std::string containerList(const std::vector<std::pair<std::string, std::string>>& volumes) {
+struct TargetVolume {
+  std::string id;
+  std::string uuid;
+  std::string name;
+};
+
+// "diskutil apfs list -plist" of every container: the target container disk2.
+std::string targetList(const std::vector<TargetVolume>& volumes) {
   std::string items;
-  for (const auto& v : volumes) {
-    items += "<dict><key>DeviceIdentifier</key><string>" + v.first + "</string><key>VolumeName</key><string>" +
-             v.second + "</string></dict>";
+  for (const TargetVolume& v : volumes) {
+    items += "<dict><key>DeviceIdentifier</key><string>" + v.id + "</string><key>APFSVolumeUUID</key><string>" +
+             v.uuid + "</string><key>Name</key><string>" + v.name + "</string></dict>";
   }
-  return plist("<dict><key>AllDisksAndPartitions</key><array><dict><key>APFSVolumes</key><array>" + items +
-               "</array></dict></array></dict>\n");
+  return plist("<dict><key>Containers</key><array><dict><key>ContainerReference</key><string>disk2</string>"
+               "<key>Volumes</key><array>" + items + "</array></dict></array></dict>\n");
+}
+
+const char kTemp[] = "Quor_corvessa_temp_volume";
+const std::string kAddTemp = "diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'";
+const std::string kApfsList = "diskutil apfs list -plist";
+const std::string kListTarget = "diskutil apfs list -plist 'disk2'";
+
+std::vector<std::string> recordedVolumes() {
+  std::vector<std::string> ids;
+  for (const VolumeLedger::Entry& entry : VolumeLedger::entries()) ids.push_back(entry.identifier);
+  return ids;
 }
 
 APFSVolume volume(const std::string& uuid, int role, int slice, const std::string& snapshot = "") {
@@ -95,6 +117,7 @@ SourceVolumeInfo source(const std::string& id, int role, std::vector<std::string
   info.identifier = id;
   info.role = role;
   info.snapshot_list = std::move(snapshots);
+  info.snapshots_listed = true;
   return info;
 }
 
@@ -105,6 +128,7 @@ class RecoveryCmdRunnerTest : public ::testing::Test {
       ::unsetenv(name);
     macos_system::testing::reset();
     RecoveryDataManager::getInstance()->clear();
+    Cache::KVService::getInstance()->initialize(new Cache::MemoryStore());
     context_ = std::make_shared<RecoveryContext>();
     context_->setTargetContainerIdentifier("disk2");
     executor_ = std::make_shared<ScriptedExecutor>();
@@ -148,6 +172,45 @@ class RecoveryCmdRunnerTest : public ::testing::Test {
     ASSERT_EQ(IOController::getInstance().init(paths_.root(), false), 0);
   }
   size_t kextDisks() { return simkext::SimKext::instance().devices().size(); }
+
+  // Scripts go() of the APFS-only image of the plan restored whole: asr into
+  // a new volume (disk2s7), which is mounted, then the virtual disk's teardown.
+  void scriptRestoredImage(const std::string& mount) {
+    asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+    scriptImage(mount, [this] {
+      executor_->expect(kListTarget, 0, targetList({}))
+          .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+          .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+          .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
+          .expect("diskutil unmountDisk 'disk10'", 0)
+          .expect("diskutil unmountDisk 'disk9'", 0);
+    });
+  }
+
+  // Scripts go() of the APFS-only image of the plan up to its one source
+  // volume (disk10s1, mounted at `mount`, container disk10 on the presented
+  // disk9); `rest` then scripts what follows. The disk's media name is known
+  // once the disk was added, which happens before the first listing.
+  void scriptImage(const std::string& mount, std::function<void()> rest) {
+    context_->setRestoreImageType(true);
+    const std::string apfs = plist(
+        "<dict><key>Containers</key><array><dict><key>ContainerReference</key><string>disk10</string>"
+        "<key>PhysicalStores</key><array><dict><key>DeviceIdentifier</key><string>disk9</string></dict></array>"
+        "</dict></array></dict>\n");
+    executor_
+        ->expect("diskutil list -plist", 0,
+                 plist("<dict><key>WholeDisks</key><array><string>disk9</string></array></dict>\n"))
+        .then([this, apfs, mount, rest] {
+          const std::string media = simkext::SimKext::instance().devices().at(0).mediaName();
+          executor_
+              ->expect("diskutil info -plist 'disk9'", 0,
+                       plist("<dict><key>MediaName</key><string>" + media + "</string></dict>\n"))
+              .expect("diskutil apfs list -plist", 0, apfs)
+              .expect("diskutil apfs list -plist 'disk10'", 0, apfsList({{"disk10s1", ""}}))
+              .expect("diskutil info -plist 'disk10s1'", 0, info(mount));
+          rest();
+        });
+  }
 
   corvessa::testing::ScopedTestPaths paths_;
   asrtest::FakeTools asrTools_;
@@ -211,13 +274,33 @@ TEST_F(RecoveryCmdRunnerTest, VolumeWithoutItsSnapshotRestoresLive) {
   const APFSVolume v = volume("V", 0, 3, "gone");
   plan(nullptr, &v);
   asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
-  executor_->expect("diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'", 0,
-                    "Created new APFS Volume disk2s7\nDisk from APFS operation: disk2s7\n")
+  executor_->expect(kListTarget, 0, targetList({}))
+      .expect(kAddTemp, 0, "Created new APFS Volume disk2s7\nDisk from APFS operation: disk2s7\n")
+      .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
       .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"));
   LogCapture log;
   EXPECT_EQ(runner_->asr({{3, source("disk5s3", 0, {"other"})}}), 0);
   EXPECT_TRUE(log.contains("Snapshot id 'gone' not found, using live restore"));
   EXPECT_TRUE(log.contains("asr restore --source '/dev/disk5s3' --target '/dev/disk2s7'")) << "no snapshot named";
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_TRUE(VolumeLedger::entries().empty()) << "the restored volume is the user's";
+}
+
+// Only a listing that succeeded may count as "the snapshot is missing": one
+// that failed every time stops the image before any target is made, where a
+// live restore would copy a different state than the one chosen.
+TEST_F(RecoveryCmdRunnerTest, AFailedSnapshotListingIsNotTakenForNoSnapshot) {
+  const APFSVolume v = volume("V", 0, 3, "snapV");
+  plan(nullptr, &v);
+  // The volume's mount point cannot be opened: every listing fails.
+  executor_->expect("diskutil apfs list -plist ''", 0, apfsList({{"disk5s3", ""}}))
+      .expectRepeated(5, "diskutil info -plist 'disk5s3'", 0, info("/nonexistent/corvessa-mount"));
+  SourceVolumeMap map;
+  LogCapture log;
+  ASSERT_EQ(runner_->getSourceDiskVolumeInfo(map), 0);
+  EXPECT_EQ(runner_->asr(map), -1);
+  EXPECT_TRUE(log.contains("Snapshots of source volume 'disk5s3' cannot be read, snapshot id 'snapV' not confirmed"));
+  EXPECT_FALSE(log.contains("using live restore"));
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
 }
 
@@ -257,22 +340,51 @@ TEST_F(RecoveryCmdRunnerTest, SourceVolumesAndTheirSnapshots) {
   EXPECT_EQ(log.count("get empty snapshot in"), 5u);
 }
 
-// Every temporary volume goes, also after one refuses.
-TEST_F(RecoveryCmdRunnerTest, TemporaryVolumesAreAllDeleted) {
-  const APFSVolume v = volume("V", 0, 3);
+// A later image that fails removes the temporary volume it created, by the
+// identifier its creation gave, and nothing else: an earlier image's restored
+// volume of the same name stays. The volume is recorded before it exists, and
+// one whose removal fails is removed at the next service start.
+TEST_F(RecoveryCmdRunnerTest, AFailedImageRemovesOnlyTheTemporaryVolumeItCreated) {
+  openKext();
+  TempDir mount("src");
+  macos_system::testing::setSnapshots(mount.path(), {"snapV"});
+  const APFSVolume v = volume("V", 0, 1, "snapV");
   plan(nullptr, &v);
-  executor_->setAbort(true);  // the image was aborted: the cleanup runs anyway
-  executor_
-      ->expect("diskutil list -plist 'disk2'", 0,
-               containerList({{"disk2s5", "Quor_corvessa_temp_volume"},
-                              {"disk2s6", "Kept"},
-                              {"disk2s7", "Quor_corvessa_temp_volume"}}))
-      .expect("diskutil apfs deleteVolume 'disk2s5'", 1)
-      .expect("diskutil apfs deleteVolume 'disk2s7'", 0);
+  asrScript("XSTA\nbad things\n", 1);
+  ::setenv("FAKE_LOG_OUTPUT", asrTools_.file("log-out", "").c_str(), 1);
+  std::vector<VolumeLedger::Entry> beforeCreation;
+  scriptImage(mount.path(), [&] {
+    executor_->expect(kListTarget, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s8\n")
+        .then([&] { beforeCreation = VolumeLedger::entries(); })
+        .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}, {"disk2s8", "U-8", kTemp}}))
+        // The failure teardown, then the volume's removal, which fails.
+        .expect("diskutil unmountDisk 'disk10'", 0)
+        .expect("diskutil unmountDisk 'disk9'", 0)
+        .expectRepeated(1, "diskutil apfs deleteVolume 'disk2s8'", 1);
+  });
   LogCapture log;
-  runner_->removeQuorTempVolumeIfExist();
+  EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), -1);
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
-  EXPECT_TRUE(log.contains("Delete temp volume 'disk2s5' failed"));
+  ASSERT_EQ(beforeCreation.size(), 1u);
+  EXPECT_EQ(beforeCreation[0].container, "disk2");
+  EXPECT_EQ(beforeCreation[0].name, kTemp);
+  EXPECT_EQ(beforeCreation[0].identifier, "") << "recorded before diskutil made it";
+  EXPECT_EQ(beforeCreation[0].before, std::vector<std::string>{"disk2s7"});
+  EXPECT_TRUE(log.contains("Delete temp volume 'disk2s8' failed"));
+  EXPECT_EQ(recordedVolumes(), std::vector<std::string>{"disk2s8"});
+  EXPECT_EQ(kextDisks(), 0u);
+  EXPECT_EQ(runner_->lastImageFailure().step, RecoveryCmdRunner::kStepAsr);
+  EXPECT_EQ(runner_->lastImageFailure().asrCode, kASRResultFailure);
+
+  // The next start removes it, and only it.
+  executor_->expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}, {"disk2s8", "U-8", kTemp}}))
+      .expect("diskutil apfs deleteVolume 'U-8'", 0);
+  CmdRunner startUp(executor_->sibling());
+  RecoveryService().removeRestoreLeftovers(startUp);
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_TRUE(VolumeLedger::entries().empty());
+  for (const std::string& command : executor_->commands()) EXPECT_EQ(command.find("disk2s7"), std::string::npos);
 }
 
 TEST_F(RecoveryCmdRunnerTest, MalformedImageNameAddsNothing) {
@@ -285,33 +397,31 @@ TEST_F(RecoveryCmdRunnerTest, MalformedImageNameAddsNothing) {
   }
 }
 
-// A failure after the virtual disk was added removes it and the temporary
-// volume; a failed add leaves nothing to remove but still cleans the target.
+// A failure after the virtual disk was added removes it; a failed add leaves
+// nothing to remove. No temporary volume was made, so none is deleted.
 TEST_F(RecoveryCmdRunnerTest, FailuresLeaveNoVirtualDiskOrTemporaryVolume) {
   openKext();
   const APFSVolume v = volume("V", 0, 3);
   plan(nullptr, &v);
-  const std::string cleanupList = containerList({{"disk2s5", "Quor_corvessa_temp_volume"}});
 
   // The presented disk never shows.
-  executor_->expect("diskutil list -plist", 1)
-      .expect("diskutil list -plist 'disk2'", 0, cleanupList)
-      .expect("diskutil apfs deleteVolume 'disk2s5'", 0);
+  executor_->expect("diskutil list -plist", 1);
   LogCapture log;
   EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), -1);
   EXPECT_TRUE(log.contains("Get disk name from media name"));
   EXPECT_EQ(kextDisks(), 0u);
   EXPECT_EQ(runner_->device(), nullptr);
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_EQ(runner_->lastImageFailure().step, RecoveryCmdRunner::kStepPresentedDisk);
 
   // The extension refuses the disk.
   ASSERT_EQ(simkext::SimKext::instance().applyKnob("fail-selector 5 -536870212"), 0);
-  executor_->expect("diskutil list -plist 'disk2'", 0, cleanupList).expect("diskutil apfs deleteVolume 'disk2s5'", 0);
   EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), -1);
   EXPECT_TRUE(log.contains("Function addDevice with kext failed"));
   EXPECT_TRUE(log.contains("Device already remove"));
   EXPECT_EQ(kextDisks(), 0u);
-  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  EXPECT_EQ(executor_->commands().size(), 1u) << "nothing more ran";
+  EXPECT_EQ(runner_->lastImageFailure().step, RecoveryCmdRunner::kStepVirtualDisk);
 }
 
 // The whole image: the presented disk found by its media name, the container
@@ -323,31 +433,7 @@ TEST_F(RecoveryCmdRunnerTest, ApfsOnlyImageRestoresAndRemovesItsDisk) {
   macos_system::testing::setSnapshots(mount.path(), {"snapV"});
   const APFSVolume v = volume("V", 0, 1, "snapV");
   plan(nullptr, &v);
-  context_->setRestoreImageType(true);
-  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
-  const std::string apfs = plist(
-      "<dict><key>Containers</key><array><dict><key>ContainerReference</key><string>disk10</string>"
-      "<key>PhysicalStores</key><array><dict><key>DeviceIdentifier</key><string>disk9</string></dict></array>"
-      "</dict></array></dict>\n");
-  // The disk's media name is known once the disk was added, which happens
-  // before the first listing.
-  executor_
-      ->expect("diskutil list -plist", 0,
-               plist("<dict><key>WholeDisks</key><array><string>disk9</string></array></dict>\n"))
-      .then([&] {
-        const std::string media = simkext::SimKext::instance().devices().at(0).mediaName();
-        executor_
-            ->expect("diskutil info -plist 'disk9'", 0,
-                     plist("<dict><key>MediaName</key><string>" + media + "</string></dict>\n"))
-            .expect("diskutil apfs list -plist", 0, apfs)
-            .expect("diskutil apfs list -plist 'disk10'", 0, apfsList({{"disk10s1", ""}}))
-            .expect("diskutil info -plist 'disk10s1'", 0, info(mount.path()))
-            .expect("diskutil apfs addVolume 'disk2' APFS 'Quor_corvessa_temp_volume'", 0,
-                    "Disk from APFS operation: disk2s7\n")
-            .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
-            .expect("diskutil unmountDisk 'disk10'", 0)
-            .expect("diskutil unmountDisk 'disk9'", 0);
-      });
+  scriptRestoredImage(mount.path());
   LogCapture log;
   EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), 0);
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
@@ -355,6 +441,35 @@ TEST_F(RecoveryCmdRunnerTest, ApfsOnlyImageRestoresAndRemovesItsDisk) {
   EXPECT_EQ(kextDisks(), 0u);
   EXPECT_EQ(runner_->device(), nullptr);
   EXPECT_TRUE(runner_->kextDisk().empty());
+  EXPECT_TRUE(VolumeLedger::entries().empty());
+  EXPECT_EQ(runner_->lastImageFailure().step, RecoveryCmdRunner::kStepNone);
+}
+
+// The extension refusing to let the virtual disk go after asr has written the
+// image does not make the image fail, nor touch its restored target: the
+// removal is tried again, and a disk that still stays goes at close.
+TEST_F(RecoveryCmdRunnerTest, ARestoredImageStaysRestoredWhenItsDiskWillNotGo) {
+  openKext();
+  TempDir mount("src");
+  macos_system::testing::setSnapshots(mount.path(), {"snapV"});
+  const APFSVolume v = volume("V", 0, 1, "snapV");
+  plan(nullptr, &v);
+  struct Case {
+    const char* name;
+    int refusals;      // of the extension's removal
+    size_t keptDisks;  // after the image
+  };
+  for (const Case& c : {Case{"refused once", 1, 0}, Case{"refused every try", 3, 1}}) {
+    SCOPED_TRACE(c.name);
+    scriptRestoredImage(mount.path());
+    ASSERT_EQ(simkext::SimKext::instance().applyKnob("fail-selector 4 -536870212 " + std::to_string(c.refusals)), 0);
+    EXPECT_EQ(runner_->go(v.image_name, 1ull << 30), 0);
+    EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+    EXPECT_EQ(kextDisks(), c.keptDisks);
+    EXPECT_TRUE(VolumeLedger::entries().empty()) << "the restored volume is the user's";
+  }
+  EXPECT_EQ(runner_->close(), 0);
+  EXPECT_EQ(kextDisks(), 0u);
 }
 
 TEST_F(RecoveryCmdRunnerTest, StatusIsTakenOnceAndWaitReturnsAfterIt) {

@@ -11,6 +11,7 @@
 
 #include "base/client-error.h"
 #include "context/recovery-context.h"
+#include "recovery-service.h"
 #include "tests/client/service/recovery-service/threads/restore-server-fixture.h"
 #include "tests/support/sim-world.h"
 #include "tests/support/sparse-image.h"
@@ -146,6 +147,60 @@ TEST_F(RestoreJobTest, AnUndeliveredFinalReportIsKeptOnlyWhenALaterStartMayDeliv
     const std::string kept = kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST);
     EXPECT_EQ(kept, c.kept ? JsonUtils::ToString(reports.back()) : "");
   }
+}
+
+// The kept reports, one object or an array of them.
+std::vector<Json::Value> keptReports(const std::string& text) {
+  const Json::Value kept = JsonUtils::FromString(text);
+  std::vector<Json::Value> reports;
+  if (kept.isObject()) reports.push_back(kept);
+  for (const Json::Value& report : kept.isArray() ? kept : Json::Value(Json::arrayValue)) reports.push_back(report);
+  return reports;
+}
+
+// From its registration on, a task has a failed final report kept for it:
+// a service killed before the task's own report is sent tells the server at
+// its next start. The task's own report takes its place; a report another
+// task left undelivered stays.
+TEST_F(RestoreJobTest, ARegisteredTaskIsKeptAsFailedUntilItsOwnReportReplacesIt) {
+  const std::string earlier = R"({"client_status":"error","result_uuid":"result-77","running_task_id":77})";
+  Cache::KVService::getInstance()->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, earlier);
+  std::vector<Json::Value> keptWhileRunning;
+  RecoveryWorker::setStageHook([&](const std::string& stage) {
+    if (stage == "images") keptWhileRunning = keptReports(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST));
+  });
+  ASSERT_TRUE(runJob());
+  ASSERT_EQ(keptWhileRunning.size(), 2u);
+  EXPECT_EQ(JsonUtils::ToString(keptWhileRunning[0]), earlier);
+  EXPECT_EQ(keptWhileRunning[1]["running_task_id"].asUInt64(), 501u);
+  EXPECT_EQ(keptWhileRunning[1]["result_uuid"], "result-501");
+  EXPECT_EQ(keptWhileRunning[1]["client_status"], "error");
+  EXPECT_EQ(keptWhileRunning[1]["log"]["code"].asInt(), 1000);
+  EXPECT_EQ(requestsTo(kReportPath), 1u);
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), earlier);
+}
+
+// The next start sends every kept report, oldest first, and forgets each
+// once delivered; one the server does not take stays with those after it.
+TEST_F(RestoreJobTest, TheStartSendsEveryKeptReport) {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  kv->set(Cache::KVService::KEY_PMX_CMS_ADDRESS, "https://dp.test");
+  kv->set(Cache::KVService::KEY_DP_PUB_KEY, identity_.pin);
+  const std::string two = R"([{"client_status":"error","result_uuid":"r-1","running_task_id":1},)"
+                          R"({"client_status":"error","result_uuid":"r-2","running_task_id":2}])";
+  server_->route("POST", kReportPath, Reply::json(500, "{}"));
+  kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, two);
+  sendLastRecoveryStatus();
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), two) << "nothing delivered";
+
+  server_->route("POST", kReportPath, Reply::json(200, "{}"));
+  server_->clearExchanges();
+  sendLastRecoveryStatus();
+  const std::vector<Json::Value> sent = bodiesTo(kReportPath);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["running_task_id"].asUInt64(), 1u);
+  EXPECT_EQ(sent[1]["running_task_id"].asUInt64(), 2u);
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), "");
 }
 
 TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
