@@ -45,7 +45,7 @@ max_len() {  # <target>
   case "$1" in
     service-request) echo 131072 ;;
     kext-request-batch) echo 65536 ;;
-    log-show-line) echo 32768 ;;  # long lines are the point
+    log-show-line) echo 16384 ;;  # long lines are the point
     *) echo 4096 ;;
   esac
 }
