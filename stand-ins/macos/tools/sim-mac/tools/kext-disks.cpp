@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kLabelMagic = "CORVESSA-SIM-LABEL\n";
 constexpr uint64_t kLabelBytes = 4096;
+// A label of some 200,000 used ranges.
+constexpr uint64_t kMaxLabelBytes = 4 << 20;
 
 int numberOf(const std::string& id) {
   int n = -1;
@@ -75,17 +77,26 @@ void addContainer(World& world, const std::string& store, const Json::Value& lab
   world.root()["containers"].append(c);
 }
 
-// The label of a disk's first block, or null.
+// The label of a disk's first block, or null. A label longer than a block
+// (one of many used ranges) goes on over the next blocks, up to its NUL: the
+// blocks are read again, twice as many each time, until it ends in them.
 Json::Value readLabel(simkext::SimKextClient& client, int32_t device) {
-  std::vector<char> block(kLabelBytes + 1, '\0');
-  if (client.read(device, 0, kLabelBytes, block.data()) != 0) return Json::Value();
-  if (std::strncmp(block.data(), kLabelMagic, std::strlen(kLabelMagic)) != 0) return Json::Value();
-  const char* text = block.data() + std::strlen(kLabelMagic);
-  Json::Value label;
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  if (!reader->parse(text, text + std::strlen(text), &label, nullptr) || !label.isObject()) return Json::Value();
-  return label;
+  const size_t magic = std::strlen(kLabelMagic);
+  for (uint64_t length = kLabelBytes; length <= kMaxLabelBytes; length *= 2) {
+    std::vector<char> blocks(length + 1, '\0');
+    if (client.read(device, 0, length, blocks.data()) != 0) return Json::Value();
+    if (std::strncmp(blocks.data(), kLabelMagic, magic) != 0) return Json::Value();
+    const char* text = blocks.data() + magic;
+    const size_t size = std::strlen(text);
+    Json::Value label;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (reader->parse(text, text + size, &label, nullptr) && label.isObject()) return label;
+    // A label that ends inside what was read is malformed; one that fills
+    // it may go on.
+    if (magic + size < length) return Json::Value();
+  }
+  return Json::Value();
 }
 
 // Adds the world's records of a new virtual disk.

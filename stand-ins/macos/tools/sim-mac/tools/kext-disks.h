@@ -3,7 +3,8 @@
 // through the extension (so the read crosses the service's pipeline).
 //
 // The first block of a simulated image is a label: the text "CORVESSA-SIM-LABEL\n"
-// followed by one JSON object and NUL bytes up to 4096:
+// followed by one JSON object and NUL bytes up to 4096 (a longer object goes on
+// over the next blocks, up to 4 MiB, and is followed by at least one NUL byte):
 //   {"content": "Apple_APFS", "size": N, "container": C,
 //    "used": [[offset, length], ...]}
 //       the disk is an APFS container of N bytes (asr copies those, or only

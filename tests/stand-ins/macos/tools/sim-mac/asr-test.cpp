@@ -30,6 +30,24 @@
 namespace {
 
 constexpr uint64_t kDiskBytes = 6 << 20;
+// The disk's first bytes: a label of many used ranges, longer than a block,
+// as an image of many extents has.
+constexpr uint64_t kLongLabelBytes = 16 << 10;
+
+Json::Value longLabel() {
+  Json::Value label;
+  label["content"] = "Apple_APFS";
+  label["size"] = Json::UInt64(kDiskBytes);
+  label["container"]["volumes"][0]["name"] = "Scattered";
+  label["container"]["volumes"][0]["uuid"] = "SCAT-1";
+  label["used"][0][0] = 0;
+  label["used"][0][1] = Json::UInt64(kLongLabelBytes);
+  for (Json::ArrayIndex i = 1; i <= 700; ++i) {
+    label["used"][i][0] = Json::UInt64(kLongLabelBytes + i * 7000 + 3);
+    label["used"][i][1] = Json::UInt64(1001 + i);
+  }
+  return label;
+}
 
 APFSVolume volume(const std::string& uuid, int role) {
   APFSVolume v;
@@ -64,6 +82,13 @@ class SimAsrTest : public ::testing::Test {
     bytes_.resize(kDiskBytes);
     for (size_t i = 0; i < bytes_.size(); ++i) bytes_[i] = static_cast<char>((i * 7 + i / 4096) | 1);
     std::memset(&bytes_[kDiskBytes / 2], 0, 1 << 20);  // a hole the target keeps
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    const std::string label = "CORVESSA-SIM-LABEL\n" + Json::writeString(writer, longLabel());
+    ASSERT_GT(label.size(), 4096u);
+    ASSERT_LT(label.size(), kLongLabelBytes);
+    std::fill(bytes_.begin(), bytes_.begin() + kLongLabelBytes, '\0');
+    std::copy(label.begin(), label.end(), bytes_.begin());
     responder_ = new std::thread(answer);
   }
   static void TearDownTestSuite() {
@@ -249,6 +274,31 @@ TEST_F(SimAsrTest, CopiesOnlyTheUsedRangesOfItsSource) {
   for (const auto& range : used)
     std::copy(&bytes_[range.first], &bytes_[range.first] + range.second, &expected[range.first]);
   EXPECT_TRUE(targetBytes() == expected) << "the target differs from the used ranges of the source";
+}
+
+// diskutil learns a new virtual disk from a label longer than a block with
+// every used range of it, so asr copies them all.
+TEST_F(SimAsrTest, LearnsANewDiskFromALabelLongerThanABlock) {
+  world_["disks"].removeIndex(0, nullptr);  // the virtual disk is new to the world
+  world_["containers"] = Json::Value(Json::arrayValue);
+  writeWorld();
+  ASSERT_EQ(std::system("diskutil list -plist >/dev/null"), 0);
+  Json::Value world;
+  std::ifstream in(*dir_ / "world.json");
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &world, nullptr));
+  Json::Value learnt;
+  for (const Json::Value& disk : world["disks"])
+    if (disk["kext_device"].asString() == std::to_string(deviceId_)) learnt = disk;
+  EXPECT_EQ(learnt["content"], "Apple_APFS");
+  const auto ranges = [](const Json::Value& used) {
+    std::vector<std::pair<uint64_t, uint64_t>> pairs;
+    for (const Json::Value& range : used) pairs.emplace_back(range[0].asUInt64(), range[1].asUInt64());
+    return pairs;
+  };
+  EXPECT_EQ(ranges(learnt["used"]).size(), 701u);
+  EXPECT_TRUE(ranges(learnt["used"]) == ranges(longLabel()["used"])) << "the disk lacks used ranges of its label";
+  ASSERT_EQ(world["containers"].size(), 1u);
+  EXPECT_EQ(world["containers"][0]["volumes"][0]["name"], "Scattered");
 }
 
 // A failure told for named sources strikes only restores of those.
