@@ -77,6 +77,10 @@ int BackupServer::listen(const std::string& host, int port) {
   // per connection would drop exchanges a real server serves.
   listener->server.set_read_timeout(30);
   listener->server.set_keep_alive_max_count(1000);
+  // A reply's header and body go out as separate writes: without this, each
+  // reply on a kept-alive connection waits for the client's delayed ACK
+  // (some 40 ms a request).
+  listener->server.set_tcp_nodelay(true);
 
   int bound = port == 0 ? listener->server.bind_to_any_port(host) : (listener->server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return -1;
