@@ -64,18 +64,9 @@ for container in world["containers"]:
             volume["file"] = sys.argv[3] + "/targets/disk4s2.img"
 json.dump(world, open(sys.argv[2], "w"), indent=1)
 PY
-  cat >"$app/CorvessaKextV2.kext/Contents/Info.plist" <<'PLIST'
-<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-	<key>CFBundleIdentifier</key>
-	<string>com.corvessa.recovery.kext-v2</string>
-	<key>CFBundlePackageType</key>
-	<string>KEXT</string>
-</dict>
-</plist>
-PLIST
+  python3 -c 'import plistlib, sys; plistlib.dump({"CFBundleIdentifier": "com.corvessa.recovery.kext-v2",
+                                                   "CFBundlePackageType": "KEXT"}, open(sys.argv[1], "wb"))' \
+    "$app/CorvessaKextV2.kext/Contents/Info.plist"
   cat >"$root/server.json" <<JSON
 {"pki_folder": "$root/pki", "hosts": ["console.test", "dp.test"],
  "listen": [{"host": "127.0.0.1", "port": 443}, {"host": "127.0.0.1", "port": 8443}],
@@ -105,7 +96,7 @@ JSON
     CORVESSA_TEST_CA="$ca" sh tests/support/service-process/sim-mac-run.sh "$build/sim-mac/bin" \
     "$build/client/service/recovery-service/corvessa-recovery-service" &
   local service=$!
-  pids+=($service)
+  pids+=("$service")
   export CORVESSA_ROOT="$root"
   wait_for "the recovery service" "$cli" --quiet get_status
 
