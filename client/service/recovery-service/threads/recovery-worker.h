@@ -57,6 +57,10 @@ class RecoveryWorker {
   // state and leaves its outcome in the restore result. Never throws: an
   // exception escaping a step records a general failure and, once the task
   // is registered, still runs the whole teardown with the final report.
+  // Logs a phase line (Recovery::PhaseTimer) for each of its phases it
+  // reaches: "sign-in", "stream", "register", "plan-check", "deletions",
+  // "images", "teardown", "final-report" and "total"; the last three before
+  // the logs switch at its end.
   void restore();
 
   // Called on the job's thread with the name of each stage as the job
@@ -122,7 +126,10 @@ class RecoveryWorker {
   // or the service abort seen while waiting for the barrier, or stages that
   // ended by themselves, end the image before it starts. Returns the
   // pipeline result: 1 stopped, 2 done, 3 failed (see pollImage). Holds the
-  // shared stream until it returns. The job's thread only.
+  // shared stream until it returns. The job's thread only. Logs the image's
+  // phase lines "prefetch-volume", "prefetch-first-segment" (until the
+  // barrier is released), "teardown" (the image thread's and the stages')
+  // and "total"; the prefetch runner and the image runner log the others.
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
                                  const std::unique_ptr<RecoveryCmdRunner>& runner);
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
