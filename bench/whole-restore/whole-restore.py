@@ -187,9 +187,11 @@ JOB_PHASES = ["sign-in", "stream", "register", "plan-check", "deletions", "image
               "total"]
 IMAGE_PHASES = ["used-block-map", "prefetch-volume", "prefetch-first-segment", "prefetch", "virtual-disk",
                 "source-volumes", "asr", "teardown", "total"]
-# Phases that move no image data: what a restore costs whatever its size.
+# Phases that move no image data: what a restore costs whatever its size. (The
+# image's used-block-map phase runs inside its prefetch, the job's images phase
+# holds the image phases.)
 SETUP_JOB = ["sign-in", "stream", "register", "plan-check", "deletions", "teardown", "final-report"]
-SETUP_IMAGE = ["used-block-map", "prefetch-volume", "virtual-disk", "source-volumes", "teardown"]
+SETUP_IMAGE = ["prefetch-volume", "virtual-disk", "source-volumes", "teardown"]
 PHASE_LINE = re.compile(r"Phase timing: scope=(job|image) image=(.+?) phase=([\w-]+) ms=(\d+)(?: bytes=(\d+))?\s*$")
 
 
@@ -243,12 +245,14 @@ def phases_table(found):
 
 
 def limiting_leg(sums, restore_s, download_s, cp_s):
-    """Which leg sets the restore's pace, and why. The data legs run side by
-    side: the prefetch (download and write) from the start of its first
-    segment, asr (reading through the kernel extension's virtual disk) from
-    the end of that segment. The one that ends last held the other up: asr
-    ending with the prefetch waited for its data; asr ending well after it
-    was slower on its own, as fast as a plain copy (cp) or not."""
+    """Which leg sets the restore's pace, and why. An image's phases follow
+    one another: prefetch volume, first segment (the prefetch alone), virtual
+    disk, source volumes, asr (reading through the kernel extension's virtual
+    disk while the prefetch goes on), teardown; the prefetch runs from the
+    first segment's start to its end. If asr ends with the prefetch, it waited
+    for the prefetch's data (which goes at the download's pace or not); if it
+    ends well after, asr was slower on its own, as fast as a plain copy (cp)
+    of the same bytes or not."""
     def s(scope, phase):
         return sums.get((scope, phase), (0, None))[0] / 1000.0
     if not sums:
@@ -257,12 +261,12 @@ def limiting_leg(sums, restore_s, download_s, cp_s):
         return "not known: no phase lines"
     setup = sum(s("job", p) for p in SETUP_JOB) + sum(s("image", p) for p in SETUP_IMAGE)
     first, asr, prefetch = s("image", "prefetch-first-segment"), s("image", "asr"), s("image", "prefetch")
-    window = first + asr  # the time the job waits on image data
-    if setup > window:
+    asr_end = first + s("image", "virtual-disk") + s("image", "source-volumes") + asr
+    if setup > first + asr:
         biggest = max(SETUP_JOB + SETUP_IMAGE, key=lambda p: s("job", p) + s("image", p))
         return "fixed set-up (%.1f s of phases that move no data, the largest %s %.1f s; data %.1f s)" % (
-            setup, biggest, s("job", biggest) + s("image", biggest), window)
-    if prefetch >= 0.9 * window:
+            setup, biggest, s("job", biggest) + s("image", biggest), first + asr)
+    if asr_end - prefetch <= 0.1 * asr_end:
         if download_s and prefetch <= 1.25 * download_s:
             return "download (asr ends with the prefetch, %.1f s, which goes at the network's pace: curl %.1f s)" % (
                 prefetch, download_s)
@@ -270,9 +274,9 @@ def limiting_leg(sums, restore_s, download_s, cp_s):
             prefetch, prefetch / download_s if download_s else 0, download_s)
     if cp_s and asr <= 2 * cp_s:
         return "asr (it ends %.1f s after the prefetch; its %.1f s are within 2x cp's %.1f s)" % (
-            window - prefetch, asr, cp_s)
+            asr_end - prefetch, asr, cp_s)
     return "kernel-extension path (asr ends %.1f s after the prefetch; its %.1f s are %.0fx cp's %.1f s)" % (
-        window - prefetch, asr, asr / cp_s if cp_s else 0, cp_s)
+        asr_end - prefetch, asr, asr / cp_s if cp_s else 0, cp_s)
 
 
 def report(results_path):
@@ -284,7 +288,9 @@ def report(results_path):
                 r[key] = value
     image = json.loads(r["image"])
     num = lambda key: float(r.get(key) or 0)
-    restore_s, cp_s, download_s = num("restore_seconds"), num("cp_seconds"), num("curl_one_seconds")
+    restore_s, cp_s = num("restore_seconds"), num("cp_seconds")
+    # The network's pace as the restore library reaches it: a connection a request.
+    download_s = num("curl_close_seconds") or num("curl_one_seconds")
     data = image["data_bytes"]
     print("== (%s) %s" % (image["case"], image["what"]))
     past = image["past_first_segment"]
