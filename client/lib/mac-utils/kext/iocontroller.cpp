@@ -115,7 +115,12 @@ void IOController::stopPumps() {
 }
 
 int IOController::close() {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  // A pop waiting in the extension uses the connection without the mutex: the
+  // connection goes only once it is back.
+  ++m_closers;
+  m_pops_done.wait(lock, [this] { return m_pops == 0; });
+  --m_closers;
   if (!m_running) {
     LOG_INFO(kComponent, "iocontroller already close");
     return 0;
@@ -258,8 +263,17 @@ std::string IOController::dump() {
 }
 
 int IOController::popRequests(char** batch, size_t* size) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_connect.popRequests(batch, size);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  // Stopped or closing: under the mutex, as any other call.
+  if (!m_running || m_closers > 0) return m_connect.popRequests(batch, size);
+  // A blocking pop may wait for requests, and the replies that make readers
+  // queue them must not wait behind it.
+  ++m_pops;
+  lock.unlock();
+  const int popped = m_connect.popRequests(batch, size);
+  lock.lock();
+  if (--m_pops == 0) m_pops_done.notify_all();
+  return popped;
 }
 
 int IOController::setReadResponse(int deviceId, const char* reply, uint64_t length) {

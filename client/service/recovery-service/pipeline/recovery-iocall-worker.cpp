@@ -22,14 +22,28 @@ constexpr std::chrono::milliseconds kAbortSlice{50};
 // bound the throughput), while an idle extension still reaches the doubling
 // waits after 1 ms.
 constexpr std::chrono::microseconds kFirstWaitSlice{20};
+// An empty pop that took at least this long waited in the extension for
+// requests. One that came back sooner did not wait (an extension without the
+// blocking mode, or one that lost it) and is paced by the back-off instead,
+// so the stage never spins.
+constexpr std::chrono::milliseconds kWaitedPop{1};
+
+// The extension's blocking mode, confirmed by reading it back.
+bool extensionPopsWait() {
+  IOController& controller = IOController::getInstance();
+  bool blocking = false;
+  return controller.setBlocking() == 0 && controller.getBlocking(blocking) == 0 && blocking;
+}
 }  // namespace
 
 RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context)
-    : RecoveryIOCallWorker(context,
-                           [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); }) {}
+    : RecoveryIOCallWorker(
+          context, [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); },
+          extensionPopsWait) {}
 
-RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source)
-    : m_context(context), m_source(std::move(source)) {}
+RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source,
+                                           WaitingPops waiting)
+    : m_context(context), m_source(std::move(source)), m_waiting(std::move(waiting)) {}
 
 RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
 
@@ -52,6 +66,12 @@ void RecoveryIOCallWorker::backOff(std::chrono::milliseconds wait) {
 
 void RecoveryIOCallWorker::run() {
   LOG_INFO(kComponent, "RecoveryIOCallWorker: start to run\n");
+  // Waiting pops take a request the moment it is queued; a back-off would
+  // leave it queued for as long as the stage sleeps (up to 2 s after an idle
+  // spell, a stall a whole disk read can hang on).
+  const bool waiting = m_waiting && m_waiting();
+  LOG_INFO(kComponent, "RecoveryIOCallWorker: %s\n",
+           waiting ? "pops wait for requests" : "pops return at once, idle back-off");
   std::chrono::milliseconds wait = kFirstWait;
   unsigned long long popNanos = 0;
   bool idle = false;
@@ -69,6 +89,12 @@ void RecoveryIOCallWorker::run() {
     }
     if (popped == 0 || buffer == nullptr) {
       std::free(buffer);
+      if (waiting && end - start >= kWaitedPop) {
+        // The pop itself waited for requests: the next one follows at once.
+        idle = false;
+        wait = kFirstWait;
+        continue;
+      }
       if (!idle) {
         idle = true;
         idleSince = end;

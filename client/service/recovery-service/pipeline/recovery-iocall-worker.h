@@ -13,21 +13,34 @@
 class RecoveryContext;
 
 // First stage of the pipeline; runs on its own thread under a PipelineManager;
-// not copyable. An idle extension is polled with a back-off from 1 ms doubling
-// to 2000 ms, reset by every batch; the first millisecond is spent in pops
-// 20 us apart, so a busy disk's next request is taken without delay. A failed
-// pop, or an exception that ends the stage, sets the context status "error",
-// reports code 0x6000 and ends the stage.
+// not copyable.
+//
+// When it starts it asks the source for waiting pops (the extension's blocking
+// mode): an empty pop then waits in the extension until a request is queued,
+// so a request that comes after an idle spell is taken at once, and the next
+// pop follows without a pause. A source that cannot wait, and an empty pop
+// that came back at once all the same, get the idle back-off instead: pops
+// 20 us apart for the first millisecond, then waits from 2 ms doubling to
+// 2000 ms, reset by every batch.
+//
+// A failed pop, or an exception that ends the stage, sets the context status
+// "error", reports code 0x6000 and ends the stage.
 class RecoveryIOCallWorker : public PipelineWorker {
  public:
   // Pops one batch: 1 with a malloc'ed `*batch` of `*size` bytes (the caller
   // frees it), 0 when none is queued, -1 on failure.
   using BatchSource = std::function<int(char** batch, size_t* size)>;
+  // Asks the source to make empty pops wait for requests; true when they now
+  // do. Called once, at the start of run().
+  using WaitingPops = std::function<bool()>;
 
-  // Pops from IOController::getInstance().
+  // Pops from IOController::getInstance(), in the extension's blocking mode
+  // when it has one.
   explicit RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context);
-  // Pops from `source` (for a controller of the caller's).
-  RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source);
+  // Pops from `source` (for a controller of the caller's); `waiting` may be
+  // empty (pops that return at once).
+  RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source,
+                       WaitingPops waiting = {});
   ~RecoveryIOCallWorker() override;
 
   void run() override;
@@ -44,4 +57,5 @@ class RecoveryIOCallWorker : public PipelineWorker {
 
   std::shared_ptr<RecoveryContext> m_context;
   BatchSource m_source;
+  WaitingPops m_waiting;
 };

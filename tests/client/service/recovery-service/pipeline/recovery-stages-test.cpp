@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -155,6 +156,91 @@ class StagesTest : public ::testing::Test {
   std::mutex mutex_;
   std::vector<Json::Value> results_;
 };
+
+// A source that, once asked for waiting pops, waits in each pop for a batch
+// the test queues (or for its release), as the extension's blocking pops do;
+// before that its pops return "nothing" at once.
+class WaitingSource {
+ public:
+  bool startWaiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_ = true;
+    return true;
+  }
+  int pop(char** buffer, size_t* size) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!waiting_) return 0;
+    ++entered_;
+    inPop_ = true;
+    changed_.wait(lock, [this] { return !queued_.empty() || released_; });
+    inPop_ = false;
+    if (queued_.empty()) return 0;
+    *buffer = queued_.front().release(4096, *size);
+    queued_.pop_front();
+    return 1;
+  }
+  void queue(const BatchBuilder& batch) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queued_.push_back(batch);
+    changed_.notify_all();
+  }
+  // Ends every wait for good.
+  void release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  // How many pops have begun, while the latest one is still waiting; 0 when
+  // no pop is waiting.
+  int waitingPop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inPop_ ? entered_ : 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<BatchBuilder> queued_;
+  bool waiting_ = false;
+  bool released_ = false;
+  bool inPop_ = false;
+  int entered_ = 0;
+};
+
+// An idle stage waits inside the extension's pop, not in a back-off: a
+// request after an idle spell is taken the moment it comes, and the next pop
+// follows a batch at once.
+TEST(IOCallWaitingPops, RequestsAfterAnIdleSpellAreTakenByTheWaitingPop) {
+  auto context = std::make_shared<RecoveryContext>();
+  WaitingSource source;
+  RecoveryIOCallWorker iocall(
+      context, [&](char** b, size_t* s) { return source.pop(b, s); }, [&] { return source.startWaiting(); });
+  RecoveryAnalyzeWorker analyze(context, knownDevices);
+  CollectStage collect;
+  PipelineManager manager;
+  manager.pushWorker(&iocall);
+  manager.pushWorker(&analyze);
+  manager.pushWorker(&collect);
+  manager.setProcessingObjectMax(5);
+  manager.process();
+
+  ASSERT_TRUE(waitFor([&] { return source.waitingPop() == 1; }));
+  source.queue(BatchBuilder{}.read(1, 0, 4096));
+  EXPECT_TRUE(waitFor([&] { return collect.batches() == 1; }));
+  EXPECT_TRUE(waitFor([&] { return source.waitingPop() == 2; }));
+  source.queue(BatchBuilder{}.read(1, 8192, 512));
+  EXPECT_TRUE(waitFor([&] { return collect.batches() == 2; }));
+  EXPECT_TRUE(waitFor([&] { return source.waitingPop() == 3; }));
+
+  manager.setAbort();
+  source.release();
+  ASSERT_TRUE(waitFor([&] { return manager.isFinished(); }));
+  const std::vector<MergedRequest> seen = collect.seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].offset, 0u);
+  EXPECT_EQ(seen[1].offset, 8192u);
+  EXPECT_EQ(context->getStatus(), "");
+}
 
 TEST(IOCallBackOff, DoublesUpToTwoSeconds) {
   std::vector<long> waits;
