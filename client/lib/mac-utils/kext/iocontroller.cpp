@@ -264,8 +264,15 @@ std::string IOController::dump() {
 
 int IOController::popRequests(char** batch, size_t* size) {
   std::unique_lock<std::mutex> lock(m_mutex);
-  // Stopped or closing: under the mutex, as any other call.
-  if (!m_running || m_closers > 0) return m_connect.popRequests(batch, size);
+  // Closing: nothing is handed out while the connection goes, and nothing
+  // holds the mutex long enough to keep close() waiting.
+  if (m_closers > 0) {
+    *batch = nullptr;
+    *size = 0;
+    return 0;
+  }
+  // Stopped: the closed connection answers the failure, as any other call.
+  if (!m_running) return m_connect.popRequests(batch, size);
   // A blocking pop may wait for requests, and the replies that make readers
   // queue them must not wait behind it.
   ++m_pops;

@@ -94,7 +94,8 @@ class IOController {
   // IOConnect::popRequests: 1 with a batch of `*size` bytes the caller frees
   // with free, 0 without, -1 on failure. While running it does not hold the
   // mutex during the extension's call, which may wait for requests in
-  // blocking mode (setBlocking).
+  // blocking mode (setBlocking); while close() waits for such a call it
+  // answers 0 at once.
   int popRequests(char** batch, size_t* size);
   // Sends one read reply (ReadResponseHeader + data, `length` bytes) for a
   // tracked disk; a reply under 8192 bytes goes out zero-padded to 8192. A
@@ -141,7 +142,7 @@ class IOController {
   bool m_logging = false;
   std::mutex m_mutex;
   // Pops running without the mutex, and close() calls waiting for them to end
-  // (meanwhile new pops keep the mutex).
+  // (meanwhile new pops answer 0 at once).
   int m_pops = 0;
   int m_closers = 0;
   std::condition_variable m_pops_done;
