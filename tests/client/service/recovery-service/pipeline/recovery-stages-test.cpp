@@ -109,6 +109,16 @@ bool waitFor(Predicate done, milliseconds limit = milliseconds(10000)) {
   return true;
 }
 
+// The three stages under `manager` with at most 5 batches in flight, as the
+// restore job runs them.
+void startStages(PipelineManager& manager, PipelineWorker& iocall, PipelineWorker& analyze, PipelineWorker& last) {
+  manager.pushWorker(&iocall);
+  manager.pushWorker(&analyze);
+  manager.pushWorker(&last);
+  manager.setProcessingObjectMax(5);
+  manager.process();
+}
+
 class StagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,13 +129,7 @@ class StagesTest : public ::testing::Test {
   }
   void TearDown() override { setRestoreResultSink(nullptr); }
 
-  void start() {
-    manager_.pushWorker(&iocall_);
-    manager_.pushWorker(&analyze_);
-    manager_.pushWorker(&collect_);
-    manager_.setProcessingObjectMax(5);
-    manager_.process();
-  }
+  void start() { startStages(manager_, iocall_, analyze_, collect_); }
   void stop() {
     manager_.setAbort();
     ASSERT_TRUE(waitFor([&] { return manager_.isFinished(); }));
@@ -218,11 +222,7 @@ TEST(IOCallWaitingPops, RequestsAfterAnIdleSpellAreTakenByTheWaitingPop) {
   RecoveryAnalyzeWorker analyze(context, knownDevices);
   CollectStage collect;
   PipelineManager manager;
-  manager.pushWorker(&iocall);
-  manager.pushWorker(&analyze);
-  manager.pushWorker(&collect);
-  manager.setProcessingObjectMax(5);
-  manager.process();
+  startStages(manager, iocall, analyze, collect);
 
   ASSERT_TRUE(waitFor([&] { return source.waitingPop() == 1; }));
   source.queue(BatchBuilder{}.read(1, 0, 4096));
