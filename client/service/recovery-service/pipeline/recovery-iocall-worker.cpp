@@ -20,7 +20,9 @@ constexpr std::chrono::milliseconds kAbortSlice{50};
 // next request as soon as a reply reached it is served at once, not a whole
 // millisecond later (with a few requests outstanding that millisecond would
 // bound the throughput), while an idle extension still reaches the doubling
-// waits after 1 ms.
+// waits after 1 ms. Waiting pops keep the same spacing after a batch: the
+// requests a busy disk queues meanwhile come as one batch, which costs one
+// pass through the stages instead of one each.
 constexpr std::chrono::microseconds kFirstWaitSlice{20};
 // An empty pop that took at least this long waited in the extension for
 // requests. One that came back sooner did not wait (an extension without the
@@ -117,6 +119,7 @@ void RecoveryIOCallWorker::run() {
     // Refused on abort: the manager has already freed the batch.
     if (!m_manager->requestNewObject(batch, freeRWRequest)) break;
     handoverObject(batch);
+    if (waiting) std::this_thread::sleep_for(kFirstWaitSlice);
   }
   LOG_INFO(kComponent, "RecoveryIOCallWorker: %llu\n", popNanos);
   LOG_INFO(kComponent, "RecoveryIOCallWorker: stop\n");

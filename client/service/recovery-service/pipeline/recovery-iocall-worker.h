@@ -18,8 +18,9 @@ class RecoveryContext;
 // When it starts it asks the source for waiting pops (the extension's blocking
 // mode): an empty pop then waits in the extension until a request is queued
 // or its own short wait ends, so a request that comes after an idle spell is
-// taken at once, the next pop follows without a pause, and the pipeline's
-// abort is noticed when the pop returns. A source that cannot wait, and an empty pop
+// taken at once, and the pipeline's abort is noticed when the pop returns.
+// While requests come, pops are 20 us apart, so a busy disk's requests are
+// taken in batches. A source that cannot wait, and an empty pop
 // that came back at once all the same, get the idle back-off instead: pops
 // 20 us apart for the first millisecond, then waits from 2 ms doubling to
 // 2000 ms, reset by every batch.
