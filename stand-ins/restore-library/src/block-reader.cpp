@@ -12,6 +12,7 @@ BlockReader::BlockReader(const quorvex::AuthInfo& credentials, const quorvex::Pa
     : credentials_(credentials), imagePath_(imagePath.str()), maxEntries_(std::max(maxEntries, 1)) {}
 
 std::pair<std::vector<BlockReader::Info>, uint64_t> BlockReader::read(uint64_t offset) {
+  if (offset == 0) knobs::countBlockMapPass(imagePath_);
   knobs::maybeThrow(testing::Stage::BlockRead);
   testing::BlockMapReply scripted;
   if (knobs::nextScriptedBlockMap(scripted)) {

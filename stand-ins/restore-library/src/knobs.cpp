@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -41,6 +42,10 @@ struct Knobs {
   testing::BlockMapShape blockMap = testing::BlockMapShape::Normal;
   std::deque<testing::BlockMapReply> scriptedBlockMap;
   bool repeatLastBlockMap = false;
+  // Passes over each image's block map, by image path.
+  std::map<std::string, int> blockMapPasses;
+  std::map<std::string, int> dataSizeQueries;
+  std::string mapReadsFile;  // empty: none
 };
 
 const std::map<std::string, Stage> kStages = {{"wait_init", Stage::WaitInit},
@@ -104,8 +109,16 @@ bool applyLocked(Knobs& k, const std::string& json) {
   if (root.isMember("piece_size")) k.pieceSize = root["piece_size"].asUInt64();
   if (root.isMember("first_piece")) k.firstPieceSize = root["first_piece"].asUInt64();
   if (root.isMember("piece_delay_ms")) k.pieceDelayMs = root["piece_delay_ms"].asUInt64();
+  if (root.isMember("map_reads_file")) k.mapReadsFile = root["map_reads_file"].asString();
   if (k.pieceSize == 0) k.pieceSize = 1 << 20;
   return true;
+}
+
+// Counts a pass in `counts` and appends its line to the knobs' file; mutex held.
+void countPass(Knobs& k, std::map<std::string, int>& counts, const char* kind, const std::string& imagePath) {
+  ++counts[imagePath];
+  if (k.mapReadsFile.empty()) return;
+  std::ofstream(k.mapReadsFile, std::ios::app) << kind << " " << imagePath << "\n";
 }
 
 }  // namespace
@@ -154,6 +167,18 @@ bool transferAborted() { return state().aborted; }
 void setTransferAborted() { state().aborted = true; }
 void countKeepAlive() { ++state().keepAlives; }
 void countPiece() { ++state().pieces; }
+
+void countBlockMapPass(const std::string& imagePath) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  countPass(k, k.blockMapPasses, "block_map", imagePath);
+}
+
+void countDataSizeQuery(const std::string& imagePath) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  countPass(k, k.dataSizeQueries, "data_size", imagePath);
+}
 
 testing::BlockMapShape blockMapShape() {
   Knobs& k = state();
@@ -216,6 +241,20 @@ void setPieceDelay(uint64_t ms) {
 int keepAliveCount() { return state().keepAlives; }
 uint64_t piecesDelivered() { return state().pieces; }
 
+int blockMapPasses(const std::string& imagePath) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  const auto found = k.blockMapPasses.find(imagePath);
+  return found == k.blockMapPasses.end() ? 0 : found->second;
+}
+
+int dataSizeQueries(const std::string& imagePath) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  const auto found = k.dataSizeQueries.find(imagePath);
+  return found == k.dataSizeQueries.end() ? 0 : found->second;
+}
+
 void reset() {
   Knobs& k = state();
   std::lock_guard<std::mutex> lock(k.mutex);
@@ -231,6 +270,9 @@ void reset() {
   k.blockMap = BlockMapShape::Normal;
   k.scriptedBlockMap.clear();
   k.repeatLastBlockMap = false;
+  k.blockMapPasses.clear();
+  k.dataSizeQueries.clear();
+  k.mapReadsFile.clear();
 }
 
 bool applyKnobs(const std::string& json) {

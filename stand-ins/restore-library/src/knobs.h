@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "dedup-agent/restore/test-hooks.h"
 
@@ -21,6 +22,10 @@ bool transferAborted();
 void setTransferAborted();
 void countKeepAlive();
 void countPiece();
+// A pass over the image's block map: a block-map read from offset 0, or a
+// data-size query.
+void countBlockMapPass(const std::string& imagePath);
+void countDataSizeQuery(const std::string& imagePath);
 testing::BlockMapShape blockMapShape();
 // Takes the next scripted block-map reply; false when none is left.
 bool nextScriptedBlockMap(testing::BlockMapReply& reply);

@@ -90,6 +90,7 @@ void Restorer::restore() {
 }
 
 uint64_t Restorer::getDataSize() {
+  knobs::countDataSizeQuery(imagePath_);
   Stream& stream = checked(stream_);
   checkAborted();
   auto image = makeImageSource(stream.credentials)->open(imagePath_, stream.decrypt.first);

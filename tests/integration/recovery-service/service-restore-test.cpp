@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,7 +243,28 @@ class WholeRestore : public ServiceRestore {
   std::unique_ptr<ServiceProcess> service_;
 };
 
+// The phase lines of the main log, "Phase timing: " cut off, in order.
+std::vector<std::string> phaseLines(const std::string& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find("Phase timing: ");
+    if (at != std::string::npos) lines.push_back(line.substr(at + 14));
+  }
+  return lines;
+}
+
+// How many of `lines` start with `start`.
+size_t starting(const std::vector<std::string>& lines, const std::string& start) {
+  size_t count = 0;
+  for (const std::string& line : lines) count += line.rfind(start, 0) == 0;
+  return count;
+}
+
 TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFullFigures) {
+  // Every pass over an image's block map, in the service's process.
+  const std::string passes = dir_.path() + "/map-passes.txt";
+  service_->setEnv("CORVESSA_RESTORE_KNOBS", R"({"map_reads_file":")" + passes + R"("})");
   ASSERT_TRUE(service_->start());
   startRestore();
   const Json::Value status = outcome(*service_, 300);  // three images through the whole pipeline
@@ -260,6 +282,32 @@ TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFull
   EXPECT_EQ(report["total"].asUInt64(), 3 * kContainerBytes);
   EXPECT_EQ(report["transfered"].asUInt64(), report["total"].asUInt64()) << "every volume reported whole";
   EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
+
+  // Each image's map is read once in the whole job (by the plan's check),
+  // and its data size is never asked of the library.
+  std::ifstream in(passes);
+  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(read,
+            "block_map studio-20261215/CTR9_VG1_{1}.img\n"
+            "block_map studio-20261215/CTR9_VOL1_{1}.img\n");
+
+  // Where the time went: each phase of the job once, each phase of each image
+  // once, the asr step with the image's bytes.
+  const std::vector<std::string> lines = phaseLines(service_->mainLog());
+  for (const char* phase : {"sign-in", "stream", "register", "plan-check", "deletions", "images", "teardown",
+                            "final-report", "total"})
+    EXPECT_EQ(starting(lines, std::string("scope=job image=- phase=") + phase + " ms="), 1u) << phase;
+  for (const char* image : {"CTR9_VG1_{1}.img", "CTR9_VOL1_{1}.img"}) {
+    for (const char* phase : {"prefetch-volume", "prefetch-first-segment", "used-block-map", "prefetch",
+                              "virtual-disk", "source-volumes", "asr", "teardown", "total"})
+      EXPECT_EQ(starting(lines, std::string("scope=image image=") + image + " phase=" + phase + " ms="), 1u)
+          << image << " " << phase;
+  }
+  size_t asrWithBytes = 0;
+  for (const std::string& line : lines)
+    asrWithBytes += line.find("phase=asr ms=") != std::string::npos &&
+                    line.find(" bytes=" + std::to_string(kContainerBytes)) != std::string::npos;
+  EXPECT_EQ(asrWithBytes, 2u);
   EXPECT_EQ(service_->stop(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,29 @@ TEST_F(RestoreLibraryTest, BlockMapKnobsShapeTheReplies) {
   EXPECT_EQ(reader.read(0).second, 1u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(reader.read(0).second, 2u) << "the last reply stays";
   EXPECT_FALSE(hooks::applyKnobs(R"({"block_map":"sideways"})"));
+}
+
+// The counters a test proves how often a restore walks an image's map with:
+// a block-map read from offset 0 starts a pass, a data-size query is one.
+TEST_F(RestoreLibraryTest, PassesOverTheBlockMapAreCountedPerImage) {
+  const std::string file = dir_ / "passes.txt";
+  ASSERT_TRUE(hooks::applyKnobs("{\"map_reads_file\": \"" + file + "\"}"));
+  BlockReader reader(credentials(), "image.img", 2);
+  for (uint64_t offset = 0;;) {
+    auto [ranges, next] = reader.read(offset);
+    if (ranges.empty()) break;
+    offset = next;
+  }
+  reader.read(0);
+  EXPECT_GE(Restorer(stream(), "image.img", 0, kImageSize, {}, {}, nullptr).getDataSize(), 3 * MiB + 100);
+  EXPECT_EQ(hooks::blockMapPasses("image.img"), 2) << "each pass counted once, whatever its replies";
+  EXPECT_EQ(hooks::dataSizeQueries("image.img"), 1);
+  EXPECT_EQ(hooks::blockMapPasses("other.img"), 0);
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "block_map image.img\nblock_map image.img\ndata_size image.img\n");
+  hooks::reset();
+  EXPECT_EQ(hooks::blockMapPasses("image.img"), 0);
 }
 
 TEST_F(RestoreLibraryTest, PasswordOfTheBackupIsChecked) {

@@ -14,7 +14,7 @@ int CmdRunner::getContainerDiskName(const std::string& store, std::string& conta
   std::string command;
   if (!fill("list-apfs-disk", {}, command)) return -1;
   for (int pass = 0; pass < 10; ++pass) {
-    pause(500);
+    pauseBeforePass(pass);
     if (executor_->isAbort()) {
       LOG_INFO(COMPONENT, "getContainerDiskName abort, return");
       return -1;
@@ -43,7 +43,7 @@ int CmdRunner::getDiskNameFromMediaName(const std::string& mediaName, std::strin
   std::string command;
   if (!fill("list-disk", {}, command)) return -1;
   for (int pass = 0; pass < 30; ++pass) {
-    pause(500);
+    pauseBeforePass(pass);
     if (executor_->isAbort()) {
       LOG_INFO(COMPONENT, "getDiskNameFromMediaName abort, return");
       return -1;

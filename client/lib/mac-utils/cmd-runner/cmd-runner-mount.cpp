@@ -77,7 +77,7 @@ int CmdRunner::mountVolume(const std::string& volume, std::string& mountPath, bo
     return -1;
 
   for (int pass = 0; pass < 10; ++pass) {
-    pause(500);
+    pauseBeforePass(pass);
     if (executor_->isAbort()) {
       if (defaultHfs)
         LOG_INFO(COMPONENT, "mountDefaultHFS abort, return");

@@ -61,6 +61,13 @@ CmdResult CmdRunner::run(const std::string& command, int tries, int timeout, boo
 
 void CmdRunner::pause(unsigned int milliseconds) { pause_(milliseconds); }
 
+void CmdRunner::pauseBeforePass(int pass) {
+  // The first look goes at once: what it waits for (a disk macOS presents, a
+  // volume just made or mounted) is often there already, and a miss costs
+  // only the pause the next pass takes anyway.
+  if (pass > 0) pause(500);
+}
+
 bool CmdRunner::acceptDiskArgument(const char* operation, const std::string& text) const {
   if (isDiskIdentifierOrDevicePath(text)) return true;
   LOG_ERROR(COMPONENT, "%s refuses '%s': not a disk identifier or device path", operation, text.c_str());
@@ -150,7 +157,7 @@ int CmdRunner::createAPFSVolume(const std::string& container, const std::string&
   if (!fill("list-apfs-disk", {}, command)) return -1;
   uuid.clear();
   for (int pass = 0; pass < 10; ++pass) {
-    pause(500);
+    pauseBeforePass(pass);
     if (executor_->isAbort()) {
       LOG_INFO(COMPONENT, "createAPFSVolume abort, return");
       return -1;

@@ -251,6 +251,9 @@ class CmdRunner {
   CmdResult run(const std::string& command, int tries, int timeout, bool log = true);
   // Waits `milliseconds` through the pause function.
   void pause(unsigned int milliseconds);
+  // The 500 ms between two passes of a look-up or mount loop; none before
+  // pass 0.
+  void pauseBeforePass(int pass);
   // True when `text` may stand in an unquoted disk slot; logs the refusal.
   bool acceptDiskArgument(const char* operation, const std::string& text) const;
 

@@ -19,9 +19,85 @@ constexpr const char* kComponent = "default_component";
 namespace Restore = DedupAgent::Restore;
 namespace DedupEngine = quorvex::exception::DedupEngine;
 
-// Block size of the used-block map and the bytes of image one bitmap byte covers.
-constexpr uint64_t kBitmapBlock = 4096;
-constexpr uint64_t kBytesPerBitmapByte = kBitmapBlock * 8;
+// Ranges the block reader is asked for per reply: the number the library is
+// given by its callers. Its interface would take more (an int), and a
+// fragmented image costs one reply per this many ranges.
+constexpr int kBlockMapBatch = 10000;
+
+// Reads the image's block map into `map` in the largest batches the library
+// gives; 0, or -1 with `error` set (what was read so far stays in `map`).
+int readBlockRanges(uint64_t size, const std::string& imagePath, const std::shared_ptr<Helper::Stream>& stream,
+                    UsedBlockMap& map, Recovery::ClientError& error) {
+  if (!stream) {
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  }
+  try {
+    Restore::BlockReader reader(stream->getAuthInfo(), quorvex::Path(imagePath), kBlockMapBatch);
+    uint64_t offset = 0;
+    for (;;) {
+      // A map of many replies takes a while: a cancel or the service's stop
+      // ends it between two replies.
+      if (stream->interrupted()) {
+        LOG_INFO(kComponent, "Stop reading used blocks because service stopped or recovery cancel");
+        error = Recovery::ClientError::Canceled;
+        return -1;
+      }
+      auto [ranges, next] = reader.read(offset);
+      if (ranges.empty()) {
+        LOG_INFO(kComponent, "EOF, no data/zero at the end");
+        break;
+      }
+      LOG_INFO(kComponent, "Get block range [%llu, %llu)", static_cast<unsigned long long>(offset),
+               static_cast<unsigned long long>(size));
+      bool outside = false;
+      for (const auto& range : ranges) {
+        LOG_DEBUG(kComponent, "block: [offset: %llu, len: %llu, isZero: %d]",
+                  static_cast<unsigned long long>(range.offset), static_cast<unsigned long long>(range.length),
+                  range.isZero ? 1 : 0);
+        if (range.isZero) continue;
+        // What the server names outside the image is cut off (computed
+        // without offset + length, which may wrap).
+        if (range.offset >= size || range.length > size - range.offset) outside = true;
+        if (range.offset >= size) continue;
+        map.addData(range.offset, range.length);
+      }
+      if (outside)
+        LOG_ERROR(kComponent, "Used block map names data past the image end %llu, cut off",
+                  static_cast<unsigned long long>(size));
+      if (next >= size) {
+        LOG_INFO(kComponent, "read blocks done");
+        break;
+      }
+      // The same request would get the same reply for ever.
+      if (next <= offset) {
+        LOG_ERROR(kComponent, "Used block map does not advance: continue at %llu after reading at %llu",
+                  static_cast<unsigned long long>(next), static_cast<unsigned long long>(offset));
+        error = Recovery::ClientError::ImageReadFailed;
+        return -1;
+      }
+      offset = next;
+    }
+  } catch (const quorvex::exception::SslVerifyFailed& e) {
+    LOG_ERROR(kComponent, "SSL verify failed, certificate may expired: %s", e.what());
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::SslVerifyFailed;
+    return -1;
+  } catch (const quorvex::exception::server::GrpcDataLoss& e) {
+    LOG_ERROR(kComponent, "grpc data loss, dedup connect failed: %s\n", e.what());
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::GrpcDataLoss;
+    return -1;
+  } catch (const quorvex::exception::Exception& e) {
+    Logger::LogException(kComponent, e);
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  } catch (const std::exception&) {
+    error = Recovery::ClientError::GeneralError;
+    return -1;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -127,79 +203,20 @@ Stream* createStream(const std::string& taskId, const std::string& keyName, cons
   return new StreamHelper(taskId, keyName, token, password);
 }
 
+int readUsedBlockMap(uint64_t size, const std::string& imagePath, const std::shared_ptr<Stream>& stream,
+                     UsedBlockMap& map, Recovery::ClientError& error) {
+  map = UsedBlockMap(size);
+  const int result = readBlockRanges(size, imagePath, stream, map, error);
+  map.finish();
+  return result;
+}
+
 int getImageUsedBitmap(uint64_t size, const std::string& imagePath, const std::shared_ptr<Stream>& stream,
                        BitmapInfo& bitmap, Recovery::ClientError& error) {
-  const uint64_t bytes = size / kBytesPerBitmapByte + (size % kBytesPerBitmapByte != 0 ? 1 : 0);
-  bitmap = BitmapInfo(bytes, kBitmapBlock);
-  if (!stream) {
-    error = Recovery::ClientError::GeneralError;
-    return -1;
-  }
-  try {
-    Restore::BlockReader reader(stream->getAuthInfo(), quorvex::Path(imagePath), 10000);
-    uint64_t offset = 0;
-    for (;;) {
-      // A map of many replies takes a while: a cancel or the service's stop
-      // ends it between two replies.
-      if (stream->interrupted()) {
-        LOG_INFO(kComponent, "Stop reading used blocks because service stopped or recovery cancel");
-        error = Recovery::ClientError::Canceled;
-        return -1;
-      }
-      auto [ranges, next] = reader.read(offset);
-      if (ranges.empty()) {
-        LOG_INFO(kComponent, "EOF, no data/zero at the end");
-        break;
-      }
-      LOG_INFO(kComponent, "Get block range [%llu, %llu)", static_cast<unsigned long long>(offset),
-               static_cast<unsigned long long>(size));
-      bool outside = false;
-      for (const auto& range : ranges) {
-        LOG_DEBUG(kComponent, "block: [offset: %llu, len: %llu, isZero: %d]",
-                  static_cast<unsigned long long>(range.offset), static_cast<unsigned long long>(range.length),
-                  range.isZero ? 1 : 0);
-        if (range.isZero) continue;
-        // What the server names outside the image is cut off (computed
-        // without offset + length, which may wrap).
-        if (range.offset >= size || range.length > size - range.offset) outside = true;
-        if (range.offset >= size) continue;
-        bitmap.markUsed(range.offset, std::min(range.length, size - range.offset));
-      }
-      if (outside)
-        LOG_ERROR(kComponent, "Used block map names data past the image end %llu, cut off",
-                  static_cast<unsigned long long>(size));
-      if (next >= size) {
-        LOG_INFO(kComponent, "read blocks done");
-        break;
-      }
-      // The same request would get the same reply for ever.
-      if (next <= offset) {
-        LOG_ERROR(kComponent, "Used block map does not advance: continue at %llu after reading at %llu",
-                  static_cast<unsigned long long>(next), static_cast<unsigned long long>(offset));
-        error = Recovery::ClientError::ImageReadFailed;
-        return -1;
-      }
-      offset = next;
-    }
-  } catch (const quorvex::exception::SslVerifyFailed& e) {
-    LOG_ERROR(kComponent, "SSL verify failed, certificate may expired: %s", e.what());
-    Logger::LogException(kComponent, e);
-    error = Recovery::ClientError::SslVerifyFailed;
-    return -1;
-  } catch (const quorvex::exception::server::GrpcDataLoss& e) {
-    LOG_ERROR(kComponent, "grpc data loss, dedup connect failed: %s\n", e.what());
-    Logger::LogException(kComponent, e);
-    error = Recovery::ClientError::GrpcDataLoss;
-    return -1;
-  } catch (const quorvex::exception::Exception& e) {
-    Logger::LogException(kComponent, e);
-    error = Recovery::ClientError::GeneralError;
-    return -1;
-  } catch (const std::exception&) {
-    error = Recovery::ClientError::GeneralError;
-    return -1;
-  }
-  return 0;
+  UsedBlockMap map(size);
+  const int result = readUsedBlockMap(size, imagePath, stream, map, error);
+  bitmap = map.usedBitmap();
+  return result;
 }
 
 }  // namespace Helper

@@ -10,6 +10,7 @@
 #include "dedup-agent/restore/restorer.h"
 #include "dedup-agent/restore/stream-action.h"
 #include "helper/stream.h"
+#include "helper/used-block-map.h"
 #include "utility/bitmap.h"
 
 // The only Helper::Stream, and the only code that calls the restore library.
@@ -44,6 +45,14 @@ namespace Helper {
 // A new StreamHelper the caller owns (callers hand it at once to a shared_ptr).
 Stream* createStream(const std::string& taskId, const std::string& keyName, const std::string& token,
                      const std::string& password);
+
+// Reads the used-block map of the image `imagePath` of `size` bytes with the
+// stream's credentials into `map` (made anew, finished): the data ranges the
+// server names, cut at `size`, asked for in batches of 10000 ranges. 0, or -1
+// with `error` set as for getImageUsedBitmap below; the ranges read so far
+// stay.
+int readUsedBlockMap(uint64_t size, const std::string& imagePath, const std::shared_ptr<Stream>& stream,
+                     UsedBlockMap& map, Recovery::ClientError& error);
 
 // Fills `bitmap` with one bit per 4096-byte block of an image of `size`
 // bytes (ceil(size / 32768) bytes, a new zero-filled array), set for the

@@ -17,6 +17,7 @@
 #include "quorvex/server-exception.h"
 #include "recovery-data-manager.h"
 #include "runner/basic-timer.h"
+#include "runner/phase-timer.h"
 
 namespace {
 
@@ -84,9 +85,12 @@ CacheStat PrefetchRunner::getStat() {
   return stat_;
 }
 
+std::string PrefetchRunner::imageName() const { return imagePath_.substr(imagePath_.rfind('/') + 1); }
+
 void PrefetchRunner::run() {
   LOG_INFO(kComponent, "PrefetchRunner (%d)(%llu): start to run", getRunnerId(),
            static_cast<unsigned long long>(quorvex::process::getThreadID()));
+  Recovery::PhaseTimer prefetchPhase(Recovery::PhaseTimer::Image, imageName(), "prefetch");
   ClientError error = ClientError::Success;
   if (setupStream(error) != 0) {
     LOG_ERROR(kComponent, "Setup stream failed, stop prefetch runner");
@@ -96,7 +100,10 @@ void PrefetchRunner::run() {
     stream_->open(imagePath_);
     stream_->setInterruptCondition([this] { return interruptCondition(); });
     stream_->setTimeoutCallback([this] { timeoutCallback(); });
-    LOG_INFO(kComponent, "Delta size: %llu", static_cast<unsigned long long>(stream_->getDataSize(offset_, size_)));
+    // The map holds the data size of the whole image: asking the library would
+    // walk the map once more.
+    const uint64_t delta = usedBlocks_ && offset_ == 0 ? usedBlocks_->dataBytes() : stream_->getDataSize(offset_, size_);
+    LOG_INFO(kComponent, "Delta size: %llu", static_cast<unsigned long long>(delta));
     {
       std::lock_guard<std::mutex> lock(mutex_);
       file_.setReservedBlock({offset_, offset_ + kFirstSegment});
@@ -113,6 +120,8 @@ void PrefetchRunner::run() {
       error = ClientError::Success;
       if (next == segments.size()) {
         // The work is done, but the file serves reads until the owner stops us.
+        prefetchPhase.setBytes(dataWritten_);
+        prefetchPhase.finish();
         waitStep(kIdleStepMs);
         continue;
       }
@@ -131,11 +140,15 @@ void PrefetchRunner::run() {
       if (failed || finished.count(PrefetchSegment::FirstSegment)) releaseBarrier();
     }
     checker.join();
+    prefetchPhase.setBytes(dataWritten_);
+    prefetchPhase.finish();
     error = lastError_;
     LOG_INFO(kComponent, "Prefetch runner hit rate:\n%s", getStat().toString().c_str());
   }
 
   lastError_ = error;
+  prefetchPhase.setBytes(dataWritten_);
+  prefetchPhase.finish();
   if (stream_) stream_->close();
   releaseBarrier();
   std::lock_guard<std::mutex> lock(mutex_);
@@ -197,15 +210,26 @@ int PrefetchRunner::initNimbraSparseFile(ClientError& error) {
   error = ClientError::Success;
   LOG_INFO(kComponent, "Retrive used bitmap from Nimbra, dedup file path: %s, disk size: %llu", imagePath_.c_str(),
            static_cast<unsigned long long>(size_));
-  BitmapInfo bitmap;
-  if (Helper::getImageUsedBitmap(size_, imagePath_, stream_, bitmap, error) != 0) {
-    LOG_ERROR(kComponent, "Get used bitmap failed");
-    return -1;
+  Recovery::PhaseTimer mapPhase(Recovery::PhaseTimer::Image, imageName(), "used-block-map");
+  if (usedBlocks_ && usedBlocks_->size() != size_) {
+    LOG_WARN(kComponent, "Used-block map of %llu bytes given for an image of %llu, read again",
+             static_cast<unsigned long long>(usedBlocks_->size()), static_cast<unsigned long long>(size_));
+    usedBlocks_.reset();
+  }
+  if (usedBlocks_) {
+    LOG_INFO(kComponent, "Used-block map of '%s' kept since the plan check, not read again", imagePath_.c_str());
+  } else {
+    auto map = std::make_shared<UsedBlockMap>();
+    if (Helper::readUsedBlockMap(size_, imagePath_, stream_, *map, error) != 0) {
+      LOG_ERROR(kComponent, "Get used bitmap failed");
+      return -1;
+    }
+    usedBlocks_ = std::move(map);
   }
   // Blocks without data in the backup read as zeros from the sparse file and
   // are ready from the start; blocks with data become ready when written.
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(bitmap.data.get());
-  for (uint64_t i = 0; i < bitmap.byteLength; ++i) bytes[i] = static_cast<unsigned char>(~bytes[i]);
+  BitmapInfo bitmap = usedBlocks_->readyBitmap();
+  mapPhase.finish();
 
   std::lock_guard<std::mutex> lock(mutex_);
   if (file_.open(sparseFilePath_, size_, bitmap) != 0) {
@@ -291,10 +315,11 @@ void PrefetchRunner::writeCallback(const DedupAgent::Restore::ReadResult& piece)
   stat_.write_stat.total_count += 1;
   stat_.write_stat.total_length += piece.length;
   // A failed write leaves its blocks not ready, so they are read from the server.
-  if (piece.type == ReadResult::Zero)
+  if (piece.type == ReadResult::Zero) {
     file_.markZeroRange(piece.offset, piece.length);
-  else
-    file_.write(piece.data, piece.offset, piece.length);
+  } else if (file_.write(piece.data, piece.offset, piece.length) >= 0) {
+    dataWritten_ += piece.length;
+  }
 }
 
 bool PrefetchRunner::interruptCondition() {

@@ -24,6 +24,7 @@
 #include "dedup-agent/restore/read-result.h"
 #include "file/nimbra-sparse-file.h"
 #include "helper/stream.h"
+#include "helper/used-block-map.h"
 #include "mac-utils/command-utils/container-checks.h"
 #include "mac-utils/kext/cache-stat.h"
 #include "runner/recycle-timer.h"
@@ -69,6 +70,10 @@ class PrefetchRunner : public Runner, private Uncopyable {
   // Registers the calling thread at `barrier` (null: nothing) and keeps it
   // until the runner releases it, exactly once. Before run() starts.
   void setBarrier(zadedodidiz::Barrier* barrier);
+  // The image's used-block map as the job read it (null: the runner reads it
+  // itself with its own stream). A map of another size than the range to
+  // prefetch is not used. Before run() starts.
+  void setUsedBlockMap(std::shared_ptr<const UsedBlockMap> map) { usedBlocks_ = std::move(map); }
   void setCertificateSource(CertificateSource source) { certificateSource_ = std::move(source); }
   void setFreeSpaceCheck(FreeSpaceCheck check) { freeSpaceCheck_ = std::move(check); }
   // How often the free-space watch wakes (every second by default; paused
@@ -82,7 +87,10 @@ class PrefetchRunner : public Runner, private Uncopyable {
 
   // The thread body: stream set-up, file set-up, the segments, then idling
   // until stopped; at the end the stream is closed, the barrier released and
-  // the file closed and deleted.
+  // the file closed and deleted. Logs the image's phase lines "used-block-map"
+  // (getting the map: ready from the job, or read here) and "prefetch" (from
+  // the start to the last segment's end, or to the stop, with the data bytes
+  // written into the file).
   void run() override;
 
   // The read side, from the read/write stage's thread: 1 when every block of
@@ -102,6 +110,8 @@ class PrefetchRunner : public Runner, private Uncopyable {
  private:
   int setupStream(Recovery::ClientError& error);
   int initNimbraSparseFile(Recovery::ClientError& error);
+  // The image's name (its path's last part), for the phase lines.
+  std::string imageName() const;
   int prefetchData(Recovery::ClientError& error, const PrefetchSegment& segment);
   void writeCallback(const DedupAgent::Restore::ReadResult& piece);
   bool interruptCondition();
@@ -125,6 +135,8 @@ class PrefetchRunner : public Runner, private Uncopyable {
   std::string sparseFilePath_;
   std::string container_;
   std::shared_ptr<Helper::Stream> stream_;
+  std::shared_ptr<const UsedBlockMap> usedBlocks_;
+  uint64_t dataWritten_ = 0;  // bytes of Data pieces written into the file
   CertificateSource certificateSource_;
   FreeSpaceCheck freeSpaceCheck_;
 };

@@ -89,7 +89,7 @@ int RecoveryCmdRunner::getSourceDiskVolumeInfo(SourceVolumeMap& map) {
           LOG_WARN(kComponent, "Source volume '%s' snapshot listing failed in %d tried", info.identifier.c_str(),
                    attempt);
         }
-        pause(1000);
+        pauseUnlessAborted(1000);
       }
     }
     map[slice] = info;
@@ -257,7 +257,7 @@ bool RecoveryCmdRunner::waitUIReadyMigrate() {
   while (true) {
     if (m_abort) return false;
     if (state->isMigrateUIReady()) return true;
-    pause(500);
+    pauseUnlessAborted(500);
   }
 }
 
@@ -270,7 +270,7 @@ int RecoveryCmdRunner::monitorMigrationAssistant() {
   while (true) {
     if (abortedNow()) return -1;
     if (watch(kMigrationAssistantPath, 1) < 0) break;
-    pause(1000);
+    pauseUnlessAborted(1000);
   }
   LOG_INFO(kComponent, "Process '%s' closed by user, start to monitor process '%s'", kMigrationAssistantPath,
            kMigrationDaemonPath);
@@ -288,7 +288,7 @@ int RecoveryCmdRunner::monitorMigrationAssistant() {
       m_abort = true;
       return -1;
     }
-    pause(1000);
+    pauseUnlessAborted(1000);
   }
 }
 

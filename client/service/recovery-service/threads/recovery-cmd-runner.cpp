@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <thread>
 #include <utility>
 
 #include "json/json-utils.h"
@@ -12,9 +13,12 @@
 #include "mac-utils/kext/device.h"
 #include "mac-utils/kext/iocontroller.h"
 #include "paths/paths.h"
+#include "runner/phase-timer.h"
 #include "utils/jwt/agent-records.h"
 
 namespace {
+
+using Recovery::PhaseTimer;
 
 const char* const kComponent = "recovery_worker";
 
@@ -32,7 +36,8 @@ RecoveryCmdRunner::RecoveryCmdRunner() : RecoveryCmdRunner(std::make_shared<Exec
 
 RecoveryCmdRunner::RecoveryCmdRunner(std::shared_ptr<Executor> executor, ExecutorFactory freshExecutor,
                                      PauseFunction pause)
-    : m_cmd_runner(executor ? std::move(executor) : std::make_shared<Executor>(), pause, {}),
+    : m_cmd_runner(executor ? std::move(executor) : std::make_shared<Executor>(),
+                   pause ? pause : CmdRunner::PauseFunction([this](unsigned int ms) { pauseUnlessAborted(ms); }), {}),
       m_fresh_executor(std::move(freshExecutor)),
       m_pause(std::move(pause)) {
   m_cmd_runner.getExecutor()->setAbort(false);
@@ -42,7 +47,7 @@ RecoveryCmdRunner::~RecoveryCmdRunner() {
   // An owner that forgot waitRestoreImage must not leave the image thread
   // running on a destroyed runner.
   if (m_future.valid()) {
-    m_abort = true;
+    raiseAbort();
     m_cmd_runner.getExecutor()->setAbort(true);
     if (ASRCmdRunner* runner = currentAsrRunner()) runner->setAbort(true);
     m_future.wait();
@@ -59,6 +64,23 @@ void RecoveryCmdRunner::pause(unsigned int milliseconds) const {
   } else {
     usleep(milliseconds * 1000);
   }
+}
+
+void RecoveryCmdRunner::pauseUnlessAborted(unsigned int milliseconds) {
+  if (m_pause) {
+    m_pause(milliseconds);
+    return;
+  }
+  std::unique_lock<std::mutex> lock(m_wake_mutex);
+  m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_abort.load(); });
+}
+
+void RecoveryCmdRunner::raiseAbort() {
+  {
+    std::lock_guard<std::mutex> lock(m_wake_mutex);
+    m_abort = true;
+  }
+  m_wake.notify_all();
 }
 
 int RecoveryCmdRunner::init(const MappingInfo& plan) {
@@ -110,6 +132,16 @@ void RecoveryCmdRunner::restoreImage() {
   }
   const std::string imageName = m_context->getImageName();
   const uint64_t containerSize = m_context->getSourceContainerSize();
+  // Every volume of a group carries the group's bytes: the first one's are
+  // the image's.
+  const std::pair<bool, Json::Value> toRestore = m_context->getToBeRestoreVolume();
+  Json::Value first = toRestore.second;
+  if (toRestore.first && first.isObject() && first["apfs_volumes"].isArray() && !first["apfs_volumes"].empty())
+    first = first["apfs_volumes"][0];
+  const auto bytes = first.isObject() && first["uuid"].isString() ? m_need_transfer.find(first["uuid"].asString())
+                                                                  : m_need_transfer.end();
+  m_image_bytes = bytes == m_need_transfer.end() ? 0 : bytes->second;
+  m_teardown_ms = 0;
   m_abort = false;
   m_cmd_runner.getExecutor()->setAbort(false);
   if (ASRCmdRunner* runner = currentAsrRunner()) runner->setAbort(false);
@@ -118,14 +150,26 @@ void RecoveryCmdRunner::restoreImage() {
 
 void RecoveryCmdRunner::waitRestoreImage() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_abort = true;
+  raiseAbort();
   m_cmd_runner.getExecutor()->setAbort(true);
   if (ASRCmdRunner* runner = currentAsrRunner()) runner->setAbort(true);
   if (!m_future.valid()) return;
+  // Each wait ends as soon as the image thread does; the line says the job
+  // is still waiting, once a second.
   while (m_future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     LOG_INFO(kComponent, "Wait for recovery cmd runner finish");
     m_future.wait_for(std::chrono::milliseconds(1000));
   }
+}
+
+void RecoveryCmdRunner::waitImageEnd(unsigned int milliseconds) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (m_future.valid()) {
+    m_future.wait_for(std::chrono::milliseconds(milliseconds));
+    return;
+  }
+  lock.unlock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 int RecoveryCmdRunner::getRestoreStatus() {
@@ -270,8 +314,10 @@ int RecoveryCmdRunner::go(const std::string& imageName, uint64_t containerSize) 
   }
   if (result != 0) {
     fail(kStepOther);
+    const auto start = std::chrono::steady_clock::now();
     abortDevice(bootVolumeGroup);
     if (!bootVolumeGroup) removeQuorTempVolumeIfExist();
+    m_teardown_ms += PhaseTimer::millisecondsSince(start);
   }
   return result;
 }
@@ -281,6 +327,7 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
   LOG_INFO(kComponent, "Start process image '%s'", imageName.c_str());
   if (abortedNow()) return -1;
   removeKeptDevices();
+  PhaseTimer virtualDisk(PhaseTimer::Image, imageName, "virtual-disk");
   if (addDevice(imageName, containerSize) < 0) {
     LOG_ERROR(kComponent, "Function addDevice with kext failed, stop backup");
     fail(kStepVirtualDisk);
@@ -330,18 +377,24 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
     fail(kStepContainer);
     return -1;
   }
+  virtualDisk.finish();
 
   if (bootVolumeGroup) {
     if (handOverToMigration() < 0) return -1;
   } else {
     if (abortedNow()) return -1;
     SourceVolumeMap sources;
+    PhaseTimer sourceVolumes(PhaseTimer::Image, imageName, "source-volumes");
     if (getSourceDiskVolumeInfo(sources) < 0) {
       LOG_ERROR(kComponent, "Failed to get source disk info with hdiutil disk '%s', container disk '%s'",
                 m_image_disk.c_str(), m_container_disk.c_str());
       fail(kStepSourceVolumes);
       return -1;
     }
+    sourceVolumes.finish();
+    // The whole step: the target volume, asr, and the restored target's mount.
+    PhaseTimer asrStep(PhaseTimer::Image, imageName, "asr");
+    asrStep.setBytes(m_image_bytes);
     if (asr(sources) < 0) {
       LOG_ERROR(kComponent, "Source '%s' restore to '%s' failed",
                 m_context->getToBeRestoreVolume().second.toStyledString().c_str(),
@@ -351,24 +404,28 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
   }
   // The image is restored: a virtual disk the extension keeps is retried
   // later, and is no reason to call the restore failed or to touch its target.
+  const auto start = std::chrono::steady_clock::now();
   if (removeDevice() < 0) LOG_ERROR(kComponent, "Error occurred while remove device");
+  m_teardown_ms += PhaseTimer::millisecondsSince(start);
   return 0;
 }
 
 int RecoveryCmdRunner::handOverToMigration() {
   if (abortedNow()) return -1;
+  PhaseTimer sourceVolumes(PhaseTimer::Image, m_context->getImageName(), "source-volumes");
   if (mountSourceContainerVolumes() < 0) {
     LOG_ERROR(kComponent, "Failed to mount source volumes with hdiutil disk '%s', container disk '%s'",
               m_image_disk.c_str(), m_container_disk.c_str());
     fail(kStepSourceVolumes);
     return -1;
   }
+  sourceVolumes.finish();
   if (!waitUIReadyMigrate()) {
     LOG_INFO(kComponent, "backup is canceled");
     fail(kStepAborted);
     return -1;
   }
-  pause(1000);
+  pauseUnlessAborted(1000);
   const int result = monitorMigrationAssistant();
   if (result < 0) fail(kStepMigration);
   return result;

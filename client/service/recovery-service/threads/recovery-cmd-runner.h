@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -73,7 +74,9 @@ class RecoveryCmdRunner {
   RecoveryCmdRunner();
   // As above with the image's commands run through `executor`, the
   // teardown's own runners over `freshExecutor()` and every wait through
-  // `pause`; empty functions keep the defaults (new Executors, real sleeps).
+  // `pause`; empty functions keep the defaults (new Executors, real waits, of
+  // which those of the image's own steps end early once the image is
+  // aborted, and those of the teardown do not).
   RecoveryCmdRunner(std::shared_ptr<Executor> executor, ExecutorFactory freshExecutor, PauseFunction pause);
   ~RecoveryCmdRunner();
   RecoveryCmdRunner(const RecoveryCmdRunner&) = delete;
@@ -99,6 +102,14 @@ class RecoveryCmdRunner {
   int getRestoreStatus();
   // Raises the abort flags and returns when the image thread has ended.
   void waitRestoreImage();
+  // Waits `milliseconds`, or less once the image thread has ended (a full
+  // wait when no image was started or its result was already taken). The
+  // job's poll waits here, so that an image's end is seen at once.
+  void waitImageEnd(unsigned int milliseconds);
+  // Milliseconds the last image's thread spent tearing its virtual disk down
+  // (and its temporary volume after a failure). Meaningful once
+  // waitRestoreImage returned.
+  uint64_t lastTeardownMs() const { return m_teardown_ms; }
   bool isAbort() const { return m_abort; }
   // Where the last image failed. Any thread; meaningful once
   // getRestoreStatus answered or waitRestoreImage returned.
@@ -182,7 +193,12 @@ class RecoveryCmdRunner {
   // remembers it for the failure teardown; 0 or -1.
   int createTempVolume(const std::string& container, std::string& identifier);
   std::shared_ptr<Executor> freshExecutor() const;
+  // A fixed wait (the teardown's): the abort does not cut it short.
   void pause(unsigned int milliseconds) const;
+  // A wait of the image's own steps, cut short once the image is aborted.
+  void pauseUnlessAborted(unsigned int milliseconds);
+  // Raises m_abort and wakes the image's waits.
+  void raiseAbort();
   // Unmounts the container, detaches the attached image and unmounts the
   // presented disk through `runner`, logging each failure and going on.
   void releaseDisks(CmdRunner& runner, const char* firstLine);
@@ -196,6 +212,9 @@ class RecoveryCmdRunner {
   void fail(ImageStep step, ASRResultCode asrCode = kASRResultSuccess);
 
   std::atomic<bool> m_abort{false};
+  // Wakes the image's waits when m_abort is raised.
+  std::mutex m_wake_mutex;
+  std::condition_variable m_wake;
   std::mutex m_mutex;
   std::future<int> m_future;
   CmdRunner m_cmd_runner;
@@ -216,6 +235,10 @@ class RecoveryCmdRunner {
   std::vector<int> m_kept_devices;
   mutable std::mutex m_failure_mutex;
   ImageFailure m_failure;
+  // The bytes the current image must transfer (its asr phase line), set
+  // before its thread starts; the last image's teardown time.
+  uint64_t m_image_bytes = 0;
+  std::atomic<uint64_t> m_teardown_ms{0};
 
   ExecutorFactory m_fresh_executor;
   PauseFunction m_pause;

@@ -1,4 +1,5 @@
 // The restore job's per-image polling and its progress and status documents.
+#include <algorithm>
 #include <string>
 
 #include "context/recovery-context.h"
@@ -21,6 +22,10 @@ const char* const kComponent = "default_component";
 
 constexpr int kRoleSystem = 1;
 constexpr int kRoleData = 64;
+// Once the image has its outcome and its stages are told to stop, they end
+// within the pipeline's own supervision step: their end is looked for this
+// often rather than at the next poll.
+constexpr unsigned int kDrainSliceMs = 10;
 
 // Sets the "status" of the first "delete_volume_status" entry of `identifier`
 // and stores the document back.
@@ -73,7 +78,7 @@ int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<R
   int result = 0;
   int polls = 0;
   while (true) {
-    pause(pollMs);
+    pause(result == 0 ? pollMs : std::min(pollMs, kDrainSliceMs));
     if (++polls == 10) {
       mergeRestoreProgress(runner.getRestoreProgress());
       polls = 0;

@@ -2,6 +2,7 @@
 // the deletions and the images one by one, then the teardown and the final
 // report. Runs on the restore worker's thread.
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,15 +22,17 @@
 #include "recovery-data-manager.h"
 #include "runner/cancel-notify-runner.h"
 #include "runner/check-available-space-runner.h"
+#include "runner/phase-timer.h"
 #include "runner/progress-update-runner.h"
 #include "system-log.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 #include "threads/restore-plan-check.h"
 #include "threads/restore-progress.h"
-#include "utility/bitmap.h"
 
 namespace {
+
+using Recovery::PhaseTimer;
 
 const char* const kComponent = "default_component";
 constexpr int kLockWaitMs = 1000;
@@ -80,22 +83,23 @@ int readLocalLayout(DiskLayout& layout) {
 }
 
 // Reads the image's used-block map through the shared stream: the check that
-// the backup server holds it, and the bytes it must transfer.
-int probeImage(const std::string& imageName, uint64_t templateSize, uint64_t& usedBytes,
-               Recovery::ClientError& error) {
+// the backup server holds it, the bytes it must transfer and, kept, the map
+// its prefetch starts from.
+int probeImage(const std::string& imageName, uint64_t templateSize, UsedBlockMap& map, Recovery::ClientError& error) {
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
   if (state->isRecoveryCancel() || state->isServiceAbort()) {
     error = Recovery::Canceled;
     return -1;
   }
   const std::shared_ptr<Helper::Stream> stream = GlobalStream::getInstance()->get();
-  BitmapInfo bitmap;
   const std::string path = state->getImagePrefix() + "/" + imageName;
-  if (!stream || Helper::getImageUsedBitmap(templateSize, path, stream, bitmap, error) < 0) {
+  if (!stream || Helper::readUsedBlockMap(templateSize, path, stream, map, error) < 0) {
     LOG_ERROR(kComponent, "Get img used bitmap failed: %s\n", path.c_str());
     return -1;
   }
-  usedBytes = usedBytesOfBitmap(bitmap, templateSize);
+  LOG_INFO(kComponent, "Used-block map of '%s': %llu data bytes, kept in %llu bytes (%s)", path.c_str(),
+           static_cast<unsigned long long>(map.dataBytes()), static_cast<unsigned long long>(map.memoryBytes()),
+           map.isBitmap() ? "bitmap" : "range list");
   return 0;
 }
 
@@ -132,6 +136,10 @@ struct RecoveryWorker::RestoreJob {
   std::shared_ptr<RecoveryContext> context;
   MappingInfo plan;
   std::unique_ptr<RecoveryCmdRunner> runner;
+  // The used-block maps the plan check read, by image name.
+  std::map<std::string, std::shared_ptr<const UsedBlockMap>> usedBlocks;
+  // From the job's start; its line goes out at the end of the teardown.
+  PhaseTimer total = PhaseTimer::job("total");
 };
 
 void RecoveryWorker::setStageHook(StageHook hook) { stageHook() = std::move(hook); }
@@ -172,6 +180,7 @@ void RecoveryWorker::runJob(RestoreJob& job) {
   job.lockFile = std::make_unique<zadedodidiz::lock::FileLock>(lockPath);
   job.lock = std::make_unique<zadedodidiz::lock::LockGuard>(*job.lockFile, kLockWaitMs);
 
+  PhaseTimer signIn = PhaseTimer::job("sign-in");
   if (logSwitch(job.error) < 0) {
     Recovery::syslogError("Nimbra Backup Recovery initialized logger failed");
     recordFailure(job.error);
@@ -183,15 +192,19 @@ void RecoveryWorker::runJob(RestoreJob& job) {
     recordFailure(job.error);
     return;
   }
+  signIn.finish();
   reach("stream");
+  PhaseTimer stream = PhaseTimer::job("stream");
   if (globalStreamSetup(job.error) < 0) {
     LOG_ERROR(kComponent, "Setup stream failed, finish restoring task");
     recordFailure(job.error);
     logSwitch(job.error);
     return;
   }
+  stream.finish();
   job.streamUp = true;
   reach("register");
+  PhaseTimer registration = PhaseTimer::job("register");
   if (registerImageRestore(job.error) < 0) {
     LOG_ERROR(kComponent, "Register restoring task failed");
     const Recovery::ClientError failure = job.error;
@@ -200,6 +213,7 @@ void RecoveryWorker::runJob(RestoreJob& job) {
     GlobalStream::getInstance()->teardown();
     return;
   }
+  registration.finish();
   job.registered = true;
 
   reach("runners");
@@ -226,11 +240,15 @@ void RecoveryWorker::runJob(RestoreJob& job) {
   }
   if (!checkPlan(job)) return;
   state->setRestoreProgress(RestoreProgressDecorator()(job.runner->getRestoreProgress(), job.plan));
-  if (deleteUserSelectedVolume(job.plan) < 0) {
-    recordFailure(Recovery::VolumeDeleteFailed);
-    return;
+  {
+    PhaseTimer deletions = PhaseTimer::job("deletions");
+    if (deleteUserSelectedVolume(job.plan) < 0) {
+      recordFailure(Recovery::VolumeDeleteFailed);
+      return;
+    }
   }
   reach("images");
+  PhaseTimer images = PhaseTimer::job("images");
   restoreImages(job);
 }
 
@@ -239,7 +257,9 @@ bool RecoveryWorker::checkPlan(RestoreJob& job) {
   // volume, a virtual disk, asr): a plan that names what this Mac or the backup
   // does not have is refused whole, and nothing of it is done.
   RestorePlanCheck check(readLocalLayout, probeImage);
+  PhaseTimer phase = PhaseTimer::job("plan-check");
   const Recovery::ClientError verdict = check.check(job.plan);
+  phase.finish();
   if (verdict == Recovery::Canceled) {
     LOG_INFO(kComponent, "Restore stopped while its plan was checked");
     return false;  // the cancel's own result stands
@@ -258,6 +278,11 @@ bool RecoveryWorker::checkPlan(RestoreJob& job) {
     job.runner->setImageNeedTransferSize(entry.first, check.usedBytesOf(entry.first.image_name));
   for (const auto& entry : job.plan.asr_volumes)
     job.runner->setImageNeedTransferSize(entry.first, check.usedBytesOf(entry.first.image_name));
+  // Each image's restore starts from the map read here, not from another read.
+  auto keep = [&](const std::string& image) { job.usedBlocks[image] = check.usedBlockMapOf(image); };
+  for (const auto& entry : job.plan.asr_vgs) keep(entry.first.image_name);
+  for (const auto& entry : job.plan.asr_volumes) keep(entry.first.image_name);
+  if (job.plan.restore_system) keep(job.plan.system_vg.image_name);
   return true;
 }
 
@@ -284,8 +309,13 @@ bool prepareImage(const std::string& imageName, const Json::Value& entry, bool g
   return true;
 }
 
-int runImage(const std::shared_ptr<RecoveryContext>& context, const std::unique_ptr<RecoveryCmdRunner>& runner) {
-  return imageRun() ? imageRun()(context, runner) : RecoveryWorker::runKextWithPipeline(context, runner);
+int runImage(const std::shared_ptr<RecoveryContext>& context, const std::unique_ptr<RecoveryCmdRunner>& runner,
+             const std::map<std::string, std::shared_ptr<const UsedBlockMap>>& usedBlocks) {
+  if (imageRun()) return imageRun()(context, runner);
+  RecoveryWorker::ImagePipelineSeams seams;
+  const auto found = usedBlocks.find(context->getImageName());
+  if (found != usedBlocks.end()) seams.usedBlocks = found->second;
+  return RecoveryWorker::runKextWithPipeline(context, runner, seams);
 }
 
 }  // namespace
@@ -293,7 +323,7 @@ int runImage(const std::shared_ptr<RecoveryContext>& context, const std::unique_
 bool RecoveryWorker::restoreDataImage(RestoreJob& job, bool group, const std::string& uuid,
                                       const std::string& targetContainer) {
   job.space.runner->setTargetContainer(targetContainer);
-  const int result = runImage(job.context, job.runner);
+  const int result = runImage(job.context, job.runner, job.usedBlocks);
   job.space.runner->setTargetContainer("");
   const char* kind = group ? "volume group" : "volume";
   if (result == 1) {
@@ -354,7 +384,7 @@ void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
   if (!prepareImage(system.image_name, system.toJson(), true, TargetInfo(), plan, *job.context)) return;
   job.context->setReplacedVolumeInfo(std::make_pair(true, std::string()));
   job.space.runner->migrationAssistantStarted();
-  const int result = runImage(job.context, job.runner);
+  const int result = runImage(job.context, job.runner, job.usedBlocks);
   LOG_INFO(kComponent, "Migration assistant finished, pipeline result: %d", result);
   if (result == 3) {
     LOG_ERROR(kComponent, "System volume group '%s' restore failure", system.uuid.c_str());
@@ -375,6 +405,7 @@ void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
 
 void RecoveryWorker::teardown(RestoreJob& job) {
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  PhaseTimer phase = PhaseTimer::job("teardown");
   if (job.runner) job.runner->close();
   // Pending server calls of the runners return at once while the flag is up;
   // it stays up over the progress runner too, whose report may hang as well,
@@ -387,7 +418,9 @@ void RecoveryWorker::teardown(RestoreJob& job) {
   job.progress.stop();
   job.progress.join();
   state->setCurlAbort(false);
+  phase.finish();
 
+  PhaseTimer report = PhaseTimer::job("final-report");
   Json::Value result = outputRestoreStatus();
   const std::string status = result["restore_status"].asString();
   const Json::Value& failure = static_cast<const Json::Value&>(result)["error"];
@@ -400,7 +433,10 @@ void RecoveryWorker::teardown(RestoreJob& job) {
   }
   LOG_INFO(kComponent, "Final restoration result: %s", status.c_str());
   if (deregisterImageRestore(status) < 0) LOG_ERROR(kComponent, "Deregister restoring task failed");
+  report.finish();
   GlobalStream::getInstance()->teardown();
+  // Before the logs switch, so that the restore's own log holds every line.
+  job.total.finish();
   Recovery::ClientError error = Recovery::Success;
   if (logSwitch(error) < 0) Recovery::syslogError("Nimbra Backup Recovery initialized logger failed");
   state->setRestoreResult(result);

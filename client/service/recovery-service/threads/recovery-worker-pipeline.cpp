@@ -1,5 +1,6 @@
 // One image through the kernel-extension pipeline and the image restore
 // runner, and the bytes each image must transfer.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,18 +16,23 @@
 #include "pipeline/recovery-rw-worker.h"
 #include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
+#include "runner/phase-timer.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 #include "threads/restore-progress.h"
-#include "utility/bitmap.h"
 #include "utils/barrier/barrier.h"
 #include "utils/barrier/sleep.h"
 
 namespace {
 
+using Recovery::PhaseTimer;
+
 const char* const kComponent = "default_component";
 
 constexpr unsigned int kPollMs = 500;
+// Once the image's stages are told to stop, they end within the pipeline's
+// own supervision step: their end is looked for this often.
+constexpr unsigned int kDrainSliceMs = 10;
 constexpr int kMaxBatchesInFlight = 5;
 
 // True when a stage failed, the restore was cancelled or the service is
@@ -57,13 +63,13 @@ uint64_t imageNeedTransferSize(const MappingInfo& plan, const std::string& image
   if (containerId.empty() || size == plan.container_size_map.end()) return 0;
   const uint64_t templateSize = containerSizeToTemplateSize(size->second);
   const std::string imagePath = RecoveryDataManager::getInstance()->getImagePrefix() + "/" + imageName;
-  BitmapInfo bitmap;
-  if (!stream || Helper::getImageUsedBitmap(templateSize, imagePath, stream, bitmap, error) < 0) {
+  UsedBlockMap map;
+  if (!stream || Helper::readUsedBlockMap(templateSize, imagePath, stream, map, error) < 0) {
     if (!stream) error = Recovery::ClientError::GeneralError;
     LOG_ERROR(kComponent, "Get img used bitmap failed: %s\n", imagePath.c_str());
     return 0;
   }
-  return usedBytesOfBitmap(bitmap, templateSize);
+  return usedBytesOfMap(map, templateSize);
 }
 
 }  // namespace
@@ -77,63 +83,82 @@ int RecoveryWorker::runKextWithPipeline(const std::shared_ptr<RecoveryContext>& 
                                         const std::unique_ptr<RecoveryCmdRunner>& runner,
                                         const ImagePipelineSeams& seams) {
   LOG_INFO(kComponent, "Start to pipeline worker");
+  const std::string image = context->getImageName();
+  PhaseTimer total(PhaseTimer::Image, image, "total");
   // Held until the image is done, so that a tear-down of the shared stream
   // cannot pull it from under the read/write stage.
   const std::shared_ptr<Helper::Stream> stream = seams.stream ? seams.stream() : GlobalStream::getInstance()->get();
+  // The poll keeps its period, but the end of the image thread ends a wait at
+  // once: the image's outcome is not left waiting for the next poll.
+  RecoveryCmdRunner& imageRunner = *runner;
   const std::function<void(unsigned int)> pause =
-      seams.pause ? seams.pause : [](unsigned int ms) { ZadedOdidiz::sleep(static_cast<int>(ms)); };
+      seams.pause ? seams.pause : [&imageRunner](unsigned int ms) { imageRunner.waitImageEnd(ms); };
 
-  // Declared in this order so that the manager ends (and frees what it holds)
-  // first, then the stages, and the barrier last, when nothing can signal it.
-  zadedodidiz::Barrier barrier;
-  // The context is the job's, filled anew for each image: a stop an earlier
-  // image's stage recorded must not stop this one.
-  context->setStatus("");
-  runner->setContext(context);
-  RecoveryIOCallWorker iocall(context);
-  RecoveryAnalyzeWorker analyze(context);
-  RecoveryRwWorker readWrite(context, &barrier, [stream] { return stream; });
-  if (seams.prepare) seams.prepare(readWrite);
-  PipelineManager pipeline;
-  pipeline.pushWorker(&iocall);
-  pipeline.pushWorker(&analyze);
-  pipeline.pushWorker(&readWrite);
-  pipeline.setProcessingObjectMax(kMaxBatchesInFlight);
-  pipeline.process();
-
-  // The prefetch runner releases the barrier after its first segment, on a
-  // failure, when writes must wait for space, or at its end; a failed stage, a
-  // cancel or the service's stop must not wait for any of those.
-  // A stop seen once the barrier is released still keeps the image's disk
-  // from being added.
   int result = 0;
-  while (true) {
-    // Taken first: stages that have ended have written their statuses.
-    const bool finished = pipeline.isFinished();
-    if (stopRequested(*context)) {
-      result = 1;
-      break;
+  std::chrono::steady_clock::time_point stagesDone;
+  {
+    // Declared in this order so that the manager ends (and frees what it
+    // holds) first, then the stages, and the barrier last, when nothing can
+    // signal it.
+    zadedodidiz::Barrier barrier;
+    // The context is the job's, filled anew for each image: a stop an earlier
+    // image's stage recorded must not stop this one.
+    context->setStatus("");
+    runner->setContext(context);
+    RecoveryIOCallWorker iocall(context);
+    RecoveryAnalyzeWorker analyze(context);
+    PhaseTimer volume(PhaseTimer::Image, image, "prefetch-volume");
+    RecoveryRwWorker readWrite(context, &barrier, [stream] { return stream; });
+    volume.finish();
+    readWrite.prefetchRunner().setUsedBlockMap(seams.usedBlocks);
+    if (seams.prepare) seams.prepare(readWrite);
+    PipelineManager pipeline;
+    pipeline.pushWorker(&iocall);
+    pipeline.pushWorker(&analyze);
+    pipeline.pushWorker(&readWrite);
+    pipeline.setProcessingObjectMax(kMaxBatchesInFlight);
+    pipeline.process();
+
+    // The prefetch runner releases the barrier after its first segment, on a
+    // failure, when writes must wait for space, or at its end; a failed stage,
+    // a cancel or the service's stop must not wait for any of those. A stop
+    // seen once the barrier is released still keeps the image's disk from
+    // being added.
+    PhaseTimer firstSegment(PhaseTimer::Image, image, "prefetch-first-segment");
+    while (true) {
+      // Taken first: stages that have ended have written their statuses.
+      const bool finished = pipeline.isFinished();
+      if (stopRequested(*context)) {
+        result = 1;
+        break;
+      }
+      if (finished) {
+        reportStagesEnded(context);
+        result = 1;
+        break;
+      }
+      if (barrier.waitFor(static_cast<int>(kPollMs))) {
+        // A cancel or the service's stop also releases the barrier (the
+        // prefetch runner gives up): it must not start the image.
+        if (stopRequested(*context)) result = 1;
+        break;
+      }
     }
-    if (finished) {
-      reportStagesEnded(context);
-      result = 1;
-      break;
+    firstSegment.finish();
+    if (result == 0) {
+      runner->restoreImage();
+      result = pollImage(pipeline, context, *runner, pause, kPollMs);
+    } else {
+      pipeline.setAbort();
+      while (!pipeline.isFinished()) pause(kDrainSliceMs);
     }
-    if (barrier.waitFor(static_cast<int>(kPollMs))) {
-      // A cancel or the service's stop also releases the barrier (the
-      // prefetch runner gives up): it must not start the image.
-      if (stopRequested(*context)) result = 1;
-      break;
-    }
+    runner->waitRestoreImage();
+    stagesDone = std::chrono::steady_clock::now();
   }
-  if (result == 0) {
-    runner->restoreImage();
-    result = pollImage(pipeline, context, *runner, pause, kPollMs);
-  } else {
-    pipeline.setAbort();
-    while (!pipeline.isFinished()) pause(kPollMs);
-  }
-  runner->waitRestoreImage();
+  // The image thread's removal of the virtual disk, and the stages' end with
+  // the prefetch volume's removal.
+  PhaseTimer::log(PhaseTimer::Image, image, "teardown",
+                  runner->lastTeardownMs() + PhaseTimer::millisecondsSince(stagesDone));
   LOG_INFO(kComponent, "Stop to pipeline worker, pipeline result = %d", result);
   return result;
 }

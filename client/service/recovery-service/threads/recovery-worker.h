@@ -21,6 +21,7 @@ class PipelineManager;
 class RecoveryCmdRunner;
 class RecoveryContext;
 class RecoveryRwWorker;
+class UsedBlockMap;
 namespace Helper {
 class Stream;
 }
@@ -56,6 +57,10 @@ class RecoveryWorker {
   // state and leaves its outcome in the restore result. Never throws: an
   // exception escaping a step records a general failure and, once the task
   // is registered, still runs the whole teardown with the final report.
+  // Logs a phase line (Recovery::PhaseTimer) for each of its phases it
+  // reaches: "sign-in", "stream", "register", "plan-check", "deletions",
+  // "images", "teardown", "final-report" and "total"; the last three before
+  // the logs switch at its end.
   void restore();
 
   // Called on the job's thread with the name of each stage as the job
@@ -100,11 +105,14 @@ class RecoveryWorker {
 
   // ---- One image and the progress documents (the job's thread) ------------
 
-  // Seams of one image's pipeline; an empty member keeps the system's own
-  // behaviour. `stream`: the shared restore stream (GlobalStream's);
-  // `prepare`: called with the read/write stage before the pipeline starts;
-  // `pause`: the poll's sleep (ZadedOdidiz::sleep).
+  // What one image's pipeline is given, and its seams; an empty member keeps
+  // the system's own behaviour. `usedBlocks`: the image's used-block map as
+  // the plan check read it (empty: the prefetch runner reads it); `stream`:
+  // the shared restore stream (GlobalStream's); `prepare`: called with the
+  // read/write stage before the pipeline starts; `pause`: the poll's wait
+  // (by default it ends early once the image thread has ended).
   struct ImagePipelineSeams {
+    std::shared_ptr<const UsedBlockMap> usedBlocks;
     std::function<std::shared_ptr<Helper::Stream>()> stream;
     std::function<void(RecoveryRwWorker&)> prepare;
     std::function<void(unsigned int)> pause;
@@ -118,7 +126,10 @@ class RecoveryWorker {
   // or the service abort seen while waiting for the barrier, or stages that
   // ended by themselves, end the image before it starts. Returns the
   // pipeline result: 1 stopped, 2 done, 3 failed (see pollImage). Holds the
-  // shared stream until it returns. The job's thread only.
+  // shared stream until it returns. The job's thread only. Logs the image's
+  // phase lines "prefetch-volume", "prefetch-first-segment" (until the
+  // barrier is released), "teardown" (the image thread's and the stages')
+  // and "total"; the prefetch runner and the image runner log the others.
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
                                  const std::unique_ptr<RecoveryCmdRunner>& runner);
   static int runKextWithPipeline(const std::shared_ptr<RecoveryContext>& context,
@@ -133,8 +144,9 @@ class RecoveryWorker {
                                          Recovery::ClientError& error);
 
   // Waits for the image's pipeline `pipeline` (started, its restore started
-  // on `runner`) to finish: every poll pauses `pollMs` through `pause`, merges
-  // the progress every 10th poll, then aborts the pipeline on a stage's
+  // on `runner`) to finish: every poll pauses `pollMs` through `pause` (10 ms
+  // once the outcome is known, while the stages end), merges the progress
+  // every 10th poll, then aborts the pipeline on a stage's
   // "error"/"cancel", a recovery cancel, the service abort or a result of the
   // runner; the poll that finds the pipeline finished still makes these
   // checks. Returns the last of those results: 1 stopped, 2 done (only ever

@@ -114,8 +114,8 @@ bool targetPresent(const TargetInfo& target, const DiskLayout& layout) {
 
 }  // namespace
 
-RestorePlanCheck::RestorePlanCheck(LayoutReader readLayout, ImageProbe probe)
-    : readLayout_(std::move(readLayout)), probe_(std::move(probe)) {}
+RestorePlanCheck::RestorePlanCheck(LayoutReader readLayout, ImageProbe probe, uint64_t keptMapBudget)
+    : readLayout_(std::move(readLayout)), probe_(std::move(probe)), keptMapBudget_(keptMapBudget) {}
 
 uint64_t RestorePlanCheck::maxContainerSize() {
   return containerSizeToTemplateSize(std::numeric_limits<uint64_t>::max());
@@ -161,6 +161,7 @@ bool RestorePlanCheck::checkTargets(const MappingInfo& plan, const DiskLayout& l
 
 Recovery::ClientError RestorePlanCheck::check(const MappingInfo& plan) {
   usedBytes_.clear();
+  maps_.clear();
   if (!checkForm(plan)) return Recovery::InvalidRestorePlan;
   if (namesLocalDisks(plan)) {
     DiskLayout layout;
@@ -174,18 +175,26 @@ Recovery::ClientError RestorePlanCheck::check(const MappingInfo& plan) {
   for (const auto& entry : plan.asr_vgs) images.push_back(entry.first.image_name);
   for (const auto& entry : plan.asr_volumes) images.push_back(entry.first.image_name);
   if (plan.restore_system) images.push_back(plan.system_vg.image_name);
+  uint64_t kept = 0;
   for (const std::string& image : images) {
     if (usedBytes_.count(image)) continue;
     const uint64_t templateSize = containerSizeToTemplateSize(plan.container_size_map.at(containerIdOfImage(image)));
-    uint64_t bytes = 0;
+    auto map = std::make_shared<UsedBlockMap>(templateSize);
     Recovery::ClientError error = Recovery::Success;
-    if (probe_(image, templateSize, bytes, error) < 0) {
+    if (probe_(image, templateSize, *map, error) < 0) {
       if (error == Recovery::Success || error == Recovery::GeneralError) error = Recovery::ImageReadFailed;
       LOG_ERROR(kComponent, "Restore plan refused: image '%s' cannot be read from the backup server (%llu)",
                 image.c_str(), static_cast<unsigned long long>(error));
       return error;
     }
-    usedBytes_[image] = bytes;
+    usedBytes_[image] = usedBytesOfMap(*map, templateSize);
+    if (kept + map->memoryBytes() <= keptMapBudget_) {
+      kept += map->memoryBytes();
+      maps_[image] = std::move(map);
+    } else {
+      LOG_WARN(kComponent, "Used-block map of '%s' (%llu bytes) not kept, over what the maps may take; it is read "
+               "again for its restore", image.c_str(), static_cast<unsigned long long>(map->memoryBytes()));
+    }
   }
   return Recovery::Success;
 }
@@ -193,4 +202,9 @@ Recovery::ClientError RestorePlanCheck::check(const MappingInfo& plan) {
 uint64_t RestorePlanCheck::usedBytesOf(const std::string& imageName) const {
   const auto found = usedBytes_.find(imageName);
   return found == usedBytes_.end() ? 0 : found->second;
+}
+
+std::shared_ptr<const UsedBlockMap> RestorePlanCheck::usedBlockMapOf(const std::string& imageName) const {
+  const auto found = maps_.find(imageName);
+  return found == maps_.end() ? nullptr : found->second;
 }

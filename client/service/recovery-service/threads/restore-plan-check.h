@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/client-error.h"
 #include "disk-layout/disk-layout.h"
 #include "disk-layout/mapping-info.h"
+#include "helper/used-block-map.h"
 
 // One check per restore job, on the job's thread; not synchronised. Logs under
 // "default_component". Copyable.
@@ -21,24 +23,32 @@ class RestorePlanCheck {
   // Fills `layout` with this Mac's disks: 0, or -1 when they cannot be read.
   using LayoutReader = std::function<int(DiskLayout& layout)>;
   // Reads the used-block map of the backed-up image `imageName`, an image of
-  // `templateSize` bytes: 0 with the bytes the image holds in `usedBytes`, or
-  // -1 with the failure's code in `error`.
-  using ImageProbe = std::function<int(const std::string& imageName, uint64_t templateSize, uint64_t& usedBytes,
+  // `templateSize` bytes, into `map` (finished): 0, or -1 with the failure's
+  // code in `error`.
+  using ImageProbe = std::function<int(const std::string& imageName, uint64_t templateSize, UsedBlockMap& map,
                                        Recovery::ClientError& error)>;
 
   // Most images, and most volumes to delete, a plan may name: far more than
   // the volumes of a Mac's containers, and a bound on what one request makes
   // the service hold per image.
   static constexpr size_t kMaxEntries = 256;
+  // Most bytes the maps kept for the images' restores may take together. A
+  // map is kept in the smaller of its two forms (a 2 TiB image of 10,000 data
+  // extents keeps 160 KB, its bitmap would be 64 MiB); a map that no longer
+  // fits is dropped (its image's prefetch then reads it again), so a plan of
+  // many large, scattered images cannot make the service hold its maps all.
+  static constexpr uint64_t kKeptMapBudget = 64ULL << 20;
 
-  // Neither function may be empty.
-  RestorePlanCheck(LayoutReader readLayout, ImageProbe probe);
+  // Neither function may be empty. The maps kept take at most
+  // `keptMapBudget` bytes together.
+  RestorePlanCheck(LayoutReader readLayout, ImageProbe probe, uint64_t keptMapBudget = kKeptMapBudget);
 
   // Checks `plan` in three steps, each only once the one before passed: its
   // own form (checkForm); its local containers and volumes against the
   // layout (checkTargets; the layout is read only when the plan names any);
   // every image it restores ("asr_vgs", "asr_volumes", and "system_vg" when
-  // "restore_system" is true) through the probe, once per image name.
+  // "restore_system" is true) through the probe, once per image name; the
+  // maps read are kept (within kKeptMapBudget) for the images' restores.
   // Returns Success, or the refusal's code with its reason logged:
   // InvalidRestorePlan (form, targets), DiskListFailed (no layout), or the
   // probe's code (ImageReadFailed when the probe gives only GeneralError).
@@ -47,6 +57,9 @@ class RestorePlanCheck {
   // The bytes the image `imageName` holds, as the probe of the last check
   // read them; 0 for an image it did not read.
   uint64_t usedBytesOf(const std::string& imageName) const;
+  // The used-block map of `imageName` the last check read and kept; null for
+  // an image it did not read or did not keep.
+  std::shared_ptr<const UsedBlockMap> usedBlockMapOf(const std::string& imageName) const;
 
   // The plan on its own, true when every point holds (the first that does not
   // is logged): at most kMaxEntries images and volumes to delete; each image
@@ -73,5 +86,7 @@ class RestorePlanCheck {
  private:
   LayoutReader readLayout_;
   ImageProbe probe_;
+  uint64_t keptMapBudget_;
   std::map<std::string, uint64_t> usedBytes_;
+  std::map<std::string, std::shared_ptr<const UsedBlockMap>> maps_;
 };

@@ -75,9 +75,18 @@ std::string containerIdOfImage(const std::string& imageName) {
   return base.substr(0, base.find('_'));
 }
 
+namespace {
+// Image bytes one used block counts for: larger images count coarser.
+uint64_t bytesPerUsedBlock(uint64_t templateSize) { return templateSize <= 0x26640000000ULL ? 4096 : 16384; }
+}  // namespace
+
+uint64_t usedBytesOfMap(const UsedBlockMap& map, uint64_t templateSize) {
+  return map.usedBlocks() * bytesPerUsedBlock(templateSize);
+}
+
 uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize) {
   static const BitCounts counts;
-  const uint64_t bytesPerBit = templateSize <= 0x26640000000ULL ? 4096 : 16384;
+  const uint64_t bytesPerBit = bytesPerUsedBlock(templateSize);
   if (!bitmap.data) return 0;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(bitmap.data.get());
   uint64_t set = 0;

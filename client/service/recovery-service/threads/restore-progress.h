@@ -8,6 +8,7 @@
 #include <string>
 
 #include "disk-layout/mapping-info.h"
+#include "helper/used-block-map.h"
 #include "utility/bitmap.h"
 
 // Turns the image restore runner's first progress document into the one the
@@ -32,6 +33,8 @@ std::string containerIdOfImage(const std::string& imageName);
 // template size up to 0x26640000000 bytes, else times 16384 (the bitmap's
 // blocks stay 4096 bytes; larger images count coarser).
 uint64_t usedBytesOfBitmap(const BitmapInfo& bitmap, uint64_t templateSize);
+// The same count for a used-block map: its used blocks at the same grain.
+uint64_t usedBytesOfMap(const UsedBlockMap& map, uint64_t templateSize);
 
 namespace Recovery {
 

@@ -4,7 +4,8 @@
 // Whole-program tests set the same knobs through the environment variable
 // CORVESSA_RESTORE_KNOBS, read once on first use, e.g.
 //   {"faults": [{"stage": "wait_init", "fault": "server_busy", "times": 2}],
-//    "piece_size": 65536, "first_piece": 1000, "block_map": "no_advance"}
+//    "piece_size": 65536, "first_piece": 1000, "block_map": "no_advance",
+//    "map_reads_file": "/tmp/reads.txt"}
 // Stages: "wait_init", "restore", "block_read", "keep_alive". Faults:
 // "server_busy", "data_loss", "job_missing", "bad_link_key",
 // "certificate_failure", "bad_password", "account_suspended", "cancel",
@@ -79,6 +80,14 @@ void setPieceDelay(uint64_t ms);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
 uint64_t piecesDelivered();
+// Passes over the block map of the image at `imagePath` since the last reset:
+// block-map reads from offset 0 (a used-block map read from its start), and
+// data-size queries (Restorer::getDataSize, which walks the map too).
+int blockMapPasses(const std::string& imagePath);
+int dataSizeQueries(const std::string& imagePath);
+// With "map_reads_file" in the knobs' JSON text, each such pass also appends a
+// line "block_map <path>" or "data_size <path>" to that file, so that a test
+// can count them in another process.
 // Forgets every knob and counter and the transfer abort; the environment
 // variable is not read again.
 void reset();

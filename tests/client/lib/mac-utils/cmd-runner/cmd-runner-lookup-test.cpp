@@ -22,7 +22,7 @@ TEST_F(CmdRunnerTest, ContainerOfAPhysicalStore) {
     EXPECT_EQ(container, c.container);
   }
   EXPECT_EQ(runOf(0), (CallShape{1, 0, true}));
-  EXPECT_EQ(pauses, (std::vector<unsigned int>{500, 500}));
+  EXPECT_TRUE(pauses.empty()) << "the first look goes at once";
 }
 
 TEST_F(CmdRunnerTest, ContainerLookUpPassesAndFailures) {
@@ -76,7 +76,7 @@ TEST_F(CmdRunnerTest, WholeDiskByMediaName) {
   EXPECT_EQ(runner.getDiskNameFromMediaName("QuorDisk Backup01 Media", disk, slice), 0);
   EXPECT_EQ(disk, "disk5");
   EXPECT_EQ(slice, "disk5s2");
-  EXPECT_EQ(pauses, (std::vector<unsigned int>{500, 500}));
+  EXPECT_EQ(pauses, (std::vector<unsigned int>{500}));
   EXPECT_TRUE(logs.contains("Cannot find disk in round '0', retry"));
   for (size_t i = 0; i < executor->calls().size(); ++i) EXPECT_EQ(runOf(i), (CallShape{1, 0, true})) << i;
 }
@@ -90,7 +90,7 @@ TEST_F(CmdRunnerTest, MediaNameLookUpGivesUpAfterThirtyPasses) {
   std::string slice = "kept";
   EXPECT_EQ(runner.getDiskNameFromMediaName("QuorDisk Other Media", disk, slice), -1);
   EXPECT_EQ(disk, "kept");
-  EXPECT_EQ(pauses.size(), 30u);
+  EXPECT_EQ(pauses.size(), 29u) << "500 ms between passes";
   EXPECT_TRUE(logs.contains("Cannot find disk in round '29', retry"));
 }
 

@@ -44,7 +44,7 @@ TEST_F(CmdRunnerTest, UnmountedVolumeIsMounted) {
     EXPECT_EQ(runner.getMountPathAndMount("disk3s5", path, mountedHere, c.readOnly), 0);
     EXPECT_EQ(path, "/Volumes/Archive");
     EXPECT_TRUE(mountedHere);
-    EXPECT_EQ(pauses, (std::vector<unsigned int>{500, 500}));
+    EXPECT_EQ(pauses, (std::vector<unsigned int>{500})) << "between the two attempts";
   }
   EXPECT_EQ(runOf(1), (CallShape{1, 0, true}));
   EXPECT_EQ(logs.count("device 'disk3s5' not mount, try mount ,retry = 0"), 2u);
@@ -74,7 +74,7 @@ TEST_F(CmdRunnerTest, MountGivesUpAfterTenPasses) {
     executor->expect(MOUNT_DISK, 0).expect(diskInfoCommand("disk3s5"), 0, unmountedInfo());
   std::string path;
   EXPECT_EQ(runner.getMountPathAndMount("disk3s5", path), -1);
-  EXPECT_EQ(pauses.size(), 10u);
+  EXPECT_EQ(pauses.size(), 9u);
 
   executor->expect(diskInfoCommand("disk3s5"), 0, unmountedInfo()).expectRepeated(10, MOUNT_DISK, 1);
   EXPECT_EQ(runner.getMountPathAndMount("disk3s5", path), -1);
@@ -269,7 +269,7 @@ TEST_F(CmdRunnerTest, DetachOfAnImageWithoutContainerTriesTenListings) {
       .expectRepeated(10, APFS_LIST, 0, readFixture("diskutil/apfs-list.plist"))
       .expect("hdiutil detach -force disk9", 0);
   EXPECT_EQ(runner.hdiutildetach("disk9"), 0);
-  EXPECT_EQ(pauses.size(), 10u);
+  EXPECT_EQ(pauses.size(), 9u);
 }
 
 TEST_F(CmdRunnerTest, DetachRefusesWhatIsNotADisk) {

@@ -215,7 +215,7 @@ TEST_F(CmdRunnerTest, CreateVolumeFindsItsUuidInTheListing) {
   EXPECT_EQ(runner.createAPFSVolume("disk3", "Corvessa_Recovery_Reserved", identifier, uuid), 0);
   EXPECT_EQ(identifier, "disk3s7");
   EXPECT_EQ(uuid, "C0FFEE00-0007-4000-8000-000000000007");
-  EXPECT_EQ(pauses, (std::vector<unsigned int>{500, 500, 500}));
+  EXPECT_EQ(pauses, (std::vector<unsigned int>{500, 500})) << "before the command, and between the two passes";
   EXPECT_EQ(runOf(1), (CallShape{1, 0, true}));
   EXPECT_EQ(logs.count("Cannot get desired volume id 'disk3s7' in round '0'"), 1u);
 }
@@ -227,7 +227,7 @@ TEST_F(CmdRunnerTest, CreateVolumeIgnoresTheVolumeInAnotherContainer) {
   std::string uuid = "stale";
   EXPECT_EQ(runner.createAPFSVolume("disk3", "Corvessa_Recovery_Reserved", identifier, uuid), -1);
   EXPECT_EQ(uuid, "");
-  EXPECT_EQ(pauses.size(), 11u);
+  EXPECT_EQ(pauses.size(), 10u);
   for (int round = 0; round < 10; ++round)
     EXPECT_EQ(logs.count("Cannot get desired volume id 'disk3s7' in round '" + std::to_string(round) + "'"), 1u);
 }

@@ -101,6 +101,7 @@ class PrefetchRunnerTest : public ::testing::Test {
       return origin + (std::chrono::steady_clock::now() - origin) * 50;
     });
     runner_->setBarrier(&barrier_);
+    runner_->setUsedBlockMap(usedBlocks_);
     thread_ = std::thread([this] { runner_->run(); });
   }
 
@@ -138,6 +139,7 @@ class PrefetchRunnerTest : public ::testing::Test {
   TempDir dir_{"prefetch-runner"};
   std::unique_ptr<SparseImage> image_;
   std::unique_ptr<PrefetchRunner> runner_;
+  std::shared_ptr<const UsedBlockMap> usedBlocks_;  // the map the job gives, if any
   zadedodidiz::Barrier barrier_;
   std::thread thread_;
   std::atomic<int> verdict_{FREE_SPACE_ENOUGH};
@@ -174,6 +176,41 @@ TEST_F(PrefetchRunnerTest, BarrierReleasesAfterTheFirstSegmentAndReadsMatchTheIm
   EXPECT_NE(access((dir_ / "quor-sparse.img").c_str(), F_OK), 0) << "the file goes with the runner";
   Interval after(0, 4096);
   EXPECT_EQ(runner_->prefetchData(after), -1);
+}
+
+// The image's map is walked once: not at all when the job hands it over, once
+// when the runner reads it; its data size comes from that map, not from the
+// library walking it again. Each run logs its phase lines.
+TEST_F(PrefetchRunnerTest, TheUsedBlockMapIsWalkedOnceAndGivesTheDataSize) {
+  const std::string path = "dev/version/disk.img";
+  for (bool given : {true, false}) {
+    SCOPED_TRACE(given ? "the job's map" : "read by the runner");
+    hooks::reset();
+    makeImage(12 * GiB);
+    usedBlocks_ = nullptr;
+    if (given) {
+      auto map = std::make_shared<UsedBlockMap>(12 * GiB);
+      for (const auto& [offset, length] : image_->runs()) map->addData(offset, length);
+      map->finish();
+      usedBlocks_ = map;
+    }
+    kit::testing::LogCapture log;
+    start(12 * GiB);
+    ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {}));
+    ASSERT_TRUE(eventually([this] { return everythingReady(); }));
+    runner_->stop();
+    thread_.join();
+
+    EXPECT_EQ(hooks::blockMapPasses(path), given ? 0 : 1);
+    EXPECT_EQ(hooks::dataSizeQueries(path), 0);
+    uint64_t runs = 0;
+    for (const auto& run : image_->runs()) runs += run.second;
+    if (given) EXPECT_TRUE(log.contains("Delta size: " + std::to_string(runs)));
+    EXPECT_TRUE(log.contains("Delta size: ")) << "logged either way";
+    EXPECT_EQ(log.count("Phase timing: scope=image image=disk.img phase=used-block-map ms="), 1u);
+    EXPECT_EQ(log.count("Phase timing: scope=image image=disk.img phase=prefetch ms="), 1u);
+    EXPECT_EQ(log.count(" bytes=0"), 0u) << "the prefetch wrote the image's data";
+  }
 }
 
 TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpaceReturns) {

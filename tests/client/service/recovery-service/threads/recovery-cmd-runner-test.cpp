@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -486,6 +487,21 @@ TEST_F(RecoveryCmdRunnerTest, StatusIsTakenOnceAndWaitReturnsAfterIt) {
   EXPECT_TRUE(log.contains("Future is invalid"));
   runner_->waitRestoreImage();
   EXPECT_TRUE(runner_->isAbort());
+}
+
+// The job's poll waits on the image thread: its end ends the wait at once,
+// however long the wait was to be.
+TEST_F(RecoveryCmdRunnerTest, TheImagesEndEndsTheJobsWait) {
+  const APFSVolume v = volume("V", 0, 3);
+  plan(nullptr, &v);
+  context_->setImageName("bad-name");  // the image thread ends at once
+  runner_->waitImageEnd(1);            // no image yet: a plain wait
+  runner_->restoreImage();
+  auto waited = std::async(std::launch::async, [this] { runner_->waitImageEnd(3600 * 1000); });
+  // A limit for a loaded machine; the wait itself was to last an hour.
+  ASSERT_EQ(waited.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(runner_->getRestoreStatus(), 3);
+  runner_->waitRestoreImage();
 }
 
 TEST_F(RecoveryCmdRunnerTest, ProgressDocument) {

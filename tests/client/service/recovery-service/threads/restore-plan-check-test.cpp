@@ -52,22 +52,27 @@ const char kPlan[] = R"({"apfs_only":true,"restore_system":true,
 
 class RestorePlanCheckTest : public ::testing::Test {
  protected:
-  RestorePlanCheck check() {
+  // Each image holds as many 4096-byte blocks of data as its name has
+  // characters, every other block of them, from its start.
+  RestorePlanCheck check(uint64_t keptMapBudget = RestorePlanCheck::kKeptMapBudget) {
     return RestorePlanCheck(
         [this](DiskLayout& out) {
           ++layoutReads_;
           out = layout_;
           return layoutResult_;
         },
-        [this](const std::string& image, uint64_t templateSize, uint64_t& bytes, Recovery::ClientError& error) {
+        [this](const std::string& image, uint64_t templateSize, UsedBlockMap& map, Recovery::ClientError& error) {
           probed_.push_back(image + "@" + std::to_string(templateSize));
           if (image == missing_) {
             error = probeError_;
             return -1;
           }
-          bytes = image.size();
+          map = UsedBlockMap(templateSize);
+          for (uint64_t block = 0; block < image.size(); ++block) map.addData(2 * block * 4096, 4096);
+          map.finish();
           return 0;
-        });
+        },
+        keptMapBudget);
   }
   // The plan of kPlan with `change` applied to its JSON form.
   static MappingInfo plan(const std::function<void(Json::Value&)>& change = nullptr) {
@@ -94,8 +99,28 @@ TEST_F(RestorePlanCheckTest, ASoundPlanPassesAndEachImageIsReadOnce) {
   EXPECT_EQ(probed_, (std::vector<std::string>{"CTR9_VG1_{1}.img" + eightGiBTemplate,
                                                "CTR9_VOL1_{1}.img" + eightGiBTemplate,
                                                "SYS_SG_{1}.img" + eightGiBTemplate}));
-  EXPECT_EQ(checker.usedBytesOf("CTR9_VOL1_{1}.img"), std::string("CTR9_VOL1_{1}.img").size());
+  EXPECT_EQ(checker.usedBytesOf("CTR9_VOL1_{1}.img"), std::string("CTR9_VOL1_{1}.img").size() * 4096);
   EXPECT_EQ(checker.usedBytesOf("other.img"), 0u);
+  // The maps read are kept for the images' restores, which read none again.
+  for (const char* image : {"CTR9_VG1_{1}.img", "CTR9_VOL1_{1}.img", "SYS_SG_{1}.img"}) {
+    const std::shared_ptr<const UsedBlockMap> map = checker.usedBlockMapOf(image);
+    ASSERT_TRUE(map) << image;
+    EXPECT_EQ(map->usedBlocks(), std::string(image).size());
+    EXPECT_EQ(map->size(), 0x2640000000ULL);
+  }
+  EXPECT_FALSE(checker.usedBlockMapOf("other.img"));
+}
+
+// Maps are kept only while they fit the budget; those past it still give
+// their images' bytes.
+TEST_F(RestorePlanCheckTest, MapsPastTheBudgetAreNotKept) {
+  const uint64_t oneMap = std::string("CTR9_VG1_{1}.img").size() * 16;  // its ranges, 16 bytes each
+  RestorePlanCheck checker = check(oneMap + oneMap / 2);
+  ASSERT_EQ(checker.check(plan()), Recovery::Success);
+  EXPECT_TRUE(checker.usedBlockMapOf("CTR9_VG1_{1}.img"));
+  EXPECT_FALSE(checker.usedBlockMapOf("CTR9_VOL1_{1}.img"));
+  EXPECT_FALSE(checker.usedBlockMapOf("SYS_SG_{1}.img"));
+  EXPECT_EQ(checker.usedBytesOf("SYS_SG_{1}.img"), std::string("SYS_SG_{1}.img").size() * 4096);
 }
 
 TEST_F(RestorePlanCheckTest, APlanOfTheSystemGroupAloneReadsNoLocalDisks) {
