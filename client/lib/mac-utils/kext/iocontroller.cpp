@@ -115,12 +115,7 @@ void IOController::stopPumps() {
 }
 
 int IOController::close() {
-  std::unique_lock<std::mutex> lock(m_mutex);
-  // A pop waiting in the extension uses the connection without the mutex: the
-  // connection goes only once it is back.
-  ++m_closers;
-  m_pops_done.wait(lock, [this] { return m_pops == 0; });
-  --m_closers;
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_running) {
     LOG_INFO(kComponent, "iocontroller already close");
     return 0;
@@ -263,24 +258,8 @@ std::string IOController::dump() {
 }
 
 int IOController::popRequests(char** batch, size_t* size) {
-  std::unique_lock<std::mutex> lock(m_mutex);
-  // Closing: nothing is handed out while the connection goes, and nothing
-  // holds the mutex long enough to keep close() waiting.
-  if (m_closers > 0) {
-    *batch = nullptr;
-    *size = 0;
-    return 0;
-  }
-  // Stopped: the closed connection answers the failure, as any other call.
-  if (!m_running) return m_connect.popRequests(batch, size);
-  // A blocking pop may wait for requests, and the replies that make readers
-  // queue them must not wait behind it.
-  ++m_pops;
-  lock.unlock();
-  const int popped = m_connect.popRequests(batch, size);
-  lock.lock();
-  if (--m_pops == 0) m_pops_done.notify_all();
-  return popped;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_connect.popRequests(batch, size);
 }
 
 int IOController::setReadResponse(int deviceId, const char* reply, uint64_t length) {

@@ -5,7 +5,6 @@
 #include <json/json.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -23,13 +22,11 @@
 // Every operation returns 0 or -1 (null, false) and logs its failures under
 // "running_task_backup"; none throws.
 //
-// Thread-safe: one mutex serialises every operation, so read replies and disk
-// changes from the pipeline's and the runner's threads take turns. A request
-// pop is the exception: in the extension's blocking mode it may wait there
-// for requests, so it runs without the mutex (replies and disk changes go on
-// meanwhile, and close() waits for it). The two log pumps run on threads of
-// their own and use the connection without that mutex. Owns the KextDevice
-// records it hands out: a pointer stays valid until close().
+// Thread-safe: one mutex serialises every operation, so request pops, read
+// replies and disk changes from the pipeline's and the runner's threads take
+// turns. The two log pumps run on threads of their own and use the connection
+// without that mutex. Owns the KextDevice records it hands out: a pointer stays
+// valid until close().
 class IOController {
  public:
   static IOController& getInstance();
@@ -50,9 +47,8 @@ class IOController {
   // the two log pumps writing below workingDirectory + "/log/". 0 at once when
   // already running (no second pair of pumps).
   int init(const std::string& workingDirectory, bool logging);
-  // Waits for request pops under way, then removes every tracked disk not yet
-  // removed, deletes all records, stops the pumps (waiting for them) and
-  // closes the connection. 0 when not running.
+  // Removes every tracked disk not yet removed, deletes all records, stops the
+  // pumps (waiting for them) and closes the connection. 0 when not running.
   int close();
   bool isRunning();
 
@@ -91,11 +87,8 @@ class IOController {
   // One line per tracked disk: "id, sizeM, media name\n".
   std::string dump();
 
-  // IOConnect::popRequests: 1 with a batch of `*size` bytes the caller frees
-  // with free, 0 without, -1 on failure. While running it does not hold the
-  // mutex during the extension's call, which may wait for requests in
-  // blocking mode (setBlocking); while close() waits for such a call it
-  // answers 0 at once.
+  // IOConnect::popRequests under the mutex: 1 with a batch of `*size` bytes
+  // the caller frees with free, 0 without, -1 on failure.
   int popRequests(char** batch, size_t* size);
   // Sends one read reply (ReadResponseHeader + data, `length` bytes) for a
   // tracked disk; a reply under 8192 bytes goes out zero-padded to 8192. A
@@ -141,11 +134,6 @@ class IOController {
   IOConnect m_connect;
   bool m_logging = false;
   std::mutex m_mutex;
-  // Pops running without the mutex, and close() calls waiting for them to end
-  // (meanwhile new pops answer 0 at once).
-  int m_pops = 0;
-  int m_closers = 0;
-  std::condition_variable m_pops_done;
   std::map<int, KextDevice*> m_devices;
   std::map<int, std::string> m_image_names;
   std::vector<KextDevice*> m_retired;  // records whose id the extension reused

@@ -14,38 +14,26 @@
 namespace {
 constexpr const char* kComponent = "recovery_worker";
 constexpr std::chrono::milliseconds kFirstWait{1};
-constexpr std::chrono::milliseconds kLongestWait{2000};
+// The longest an idle stage sleeps between pops, and so the longest a request
+// queued after an idle spell waits to be taken: the extension cannot wake the
+// stage, and a wait of seconds stalled whole disk reads behind it. Idle, the
+// stage pops 125 times a second.
+constexpr std::chrono::milliseconds kLongestWait{8};
 constexpr std::chrono::milliseconds kAbortSlice{50};
 // The first wait is spent in pops this far apart: a reader that queues its
 // next request as soon as a reply reached it is served at once, not a whole
 // millisecond later (with a few requests outstanding that millisecond would
 // bound the throughput), while an idle extension still reaches the doubling
-// waits after 1 ms. Waiting pops keep the same spacing after a batch: the
-// requests a busy disk queues meanwhile come as one batch, which costs one
-// pass through the stages instead of one each.
+// waits after 1 ms.
 constexpr std::chrono::microseconds kFirstWaitSlice{20};
-// An empty pop that took at least this long waited in the extension for
-// requests. One that came back sooner did not wait (an extension without the
-// blocking mode, or one that lost it) and is paced by the back-off instead,
-// so the stage never spins.
-constexpr std::chrono::milliseconds kWaitedPop{1};
-
-// The extension's blocking mode, confirmed by reading it back.
-bool extensionPopsWait() {
-  IOController& controller = IOController::getInstance();
-  bool blocking = false;
-  return controller.setBlocking() == 0 && controller.getBlocking(blocking) == 0 && blocking;
-}
 }  // namespace
 
 RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context)
-    : RecoveryIOCallWorker(
-          context, [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); },
-          extensionPopsWait) {}
+    : RecoveryIOCallWorker(context,
+                           [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); }) {}
 
-RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source,
-                                           WaitingPops waiting)
-    : m_context(context), m_source(std::move(source)), m_waiting(std::move(waiting)) {}
+RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source)
+    : m_context(context), m_source(std::move(source)) {}
 
 RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
 
@@ -68,12 +56,6 @@ void RecoveryIOCallWorker::backOff(std::chrono::milliseconds wait) {
 
 void RecoveryIOCallWorker::run() {
   LOG_INFO(kComponent, "RecoveryIOCallWorker: start to run\n");
-  // Waiting pops take a request the moment it is queued; a back-off would
-  // leave it queued for as long as the stage sleeps (up to 2 s after an idle
-  // spell, a stall a whole disk read can hang on).
-  const bool waiting = m_waiting && m_waiting();
-  LOG_INFO(kComponent, "RecoveryIOCallWorker: %s\n",
-           waiting ? "pops wait for requests" : "pops return at once, idle back-off");
   std::chrono::milliseconds wait = kFirstWait;
   unsigned long long popNanos = 0;
   bool idle = false;
@@ -91,12 +73,6 @@ void RecoveryIOCallWorker::run() {
     }
     if (popped == 0 || buffer == nullptr) {
       std::free(buffer);
-      if (waiting && end - start >= kWaitedPop) {
-        // The pop itself waited for requests: the next one follows at once.
-        idle = false;
-        wait = kFirstWait;
-        continue;
-      }
       if (!idle) {
         idle = true;
         idleSince = end;
@@ -119,7 +95,9 @@ void RecoveryIOCallWorker::run() {
     // Refused on abort: the manager has already freed the batch.
     if (!m_manager->requestNewObject(batch, freeRWRequest)) break;
     handoverObject(batch);
-    if (waiting) std::this_thread::sleep_for(kFirstWaitSlice);
+    // The requests a busy disk queues meanwhile then come as one batch, which
+    // costs one pass through the stages instead of one each.
+    std::this_thread::sleep_for(kFirstWaitSlice);
   }
   LOG_INFO(kComponent, "RecoveryIOCallWorker: %llu\n", popNanos);
   LOG_INFO(kComponent, "RecoveryIOCallWorker: stop\n");

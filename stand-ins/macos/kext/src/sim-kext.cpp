@@ -540,7 +540,6 @@ int SimKext::applyKnob(const std::string& knob) {
     m_kernel_log.clear();
     m_request_log.clear();
     m_blocking = false;
-    m_options.blockingPopWait = Options().blockingPopWait;
     m_counters = SimCounters();
   }
   if (name == "clear-faults" || name == "reset") {
@@ -569,9 +568,6 @@ int SimKext::applyKnob(const std::string& knob) {
   } else if (name == "max-request-bytes") {
     if (a < 512) return -1;
     m_options.maxRequestBytes = static_cast<uint64_t>(a);
-  } else if (name == "blocking-pop-wait-ms") {
-    if (a <= 0) return -1;
-    m_options.blockingPopWait = std::chrono::milliseconds(a);
   } else {
     return -1;
   }

@@ -109,7 +109,6 @@ class SimKext {
   //   "force-status2 SIZE [TIMES]"      selector 12 answers status 2 naming SIZE
   //   "request-timeout-ms N"            read time-out
   //   "max-request-bytes N"             split size
-  //   "blocking-pop-wait-ms N"          how long a blocking pop waits
   //   "kernel-log TEXT"                 appendKernelLog
   //   "clear-faults"                    undo the fault knobs
   //   "reset"                           no bundles, disks, connections, logs,

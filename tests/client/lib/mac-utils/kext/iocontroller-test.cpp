@@ -7,7 +7,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -242,89 +241,6 @@ TEST_F(IOControllerTest, ReaderIsAnsweredThroughPopAndReply) {
   const std::string replies = counter("replies");
   EXPECT_EQ(controller().setReadResponse(id, reply.data(), reply.size()), 0);
   EXPECT_EQ(counter("replies"), replies);
-}
-
-// Waits (at most 10 s) for `done`.
-template <typename Predicate>
-bool waitUntil(Predicate done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
-// One pop through the controller: its result, and the offset of the batch's
-// first request.
-int popOne(uint64_t& offset) {
-  char* batch = nullptr;
-  size_t size = 0;
-  const int popped = IOController::getInstance().popRequests(&batch, &size);
-  kext::RequestBatchWalker walk(batch, size);
-  kext::KextRequest request;
-  if (popped == 1 && walk.next(request)) offset = request.offset;
-  std::free(batch);
-  return popped;
-}
-
-// A reply of `length` bytes of `fill` at `offset`.
-std::vector<char> replyOf(int32_t id, uint64_t offset, uint64_t length, char fill) {
-  std::vector<char> reply(sizeof(kext::ReadResponseHeader) + length, fill);
-  kext::ReadResponseHeader head{id, offset, length};
-  std::memcpy(reply.data(), &head, sizeof head);
-  return reply;
-}
-
-// In blocking mode a pop waits in the extension until a request comes; the
-// reply that lets a reader queue its next request must not wait behind it.
-TEST_F(IOControllerTest, APopWaitingForRequestsHoldsUpNoReply) {
-  prepareAndInit(false);
-  KextDevice* device = controller().addDevice("image", 64 << 20, true);
-  ASSERT_NE(device, nullptr);
-  const int id = device->getDeviceId();
-  // Far longer than the test: only a request ends a pop's wait.
-  ASSERT_EQ(client_->applyKnob("blocking-pop-wait-ms 600000"), 0);
-  ASSERT_EQ(controller().setBlocking(), 0);
-  bool blocking = false;
-  ASSERT_EQ(controller().getBlocking(blocking), 0);
-  ASSERT_TRUE(blocking);
-
-  std::vector<char> first(4096), second(4096);
-  std::atomic<bool> firstRead{false};
-  std::thread firstReader([&] {
-    EXPECT_EQ(client_->read(id, 0, first.size(), first.data()), 0);
-    firstRead = true;
-  });
-  uint64_t offset = ~0ull;
-  ASSERT_EQ(popOne(offset), 1);
-  EXPECT_EQ(offset, 0u);
-
-  // The next pop waits in the extension...
-  std::atomic<int> waited{-2};
-  uint64_t waitedOffset = ~0ull;
-  std::thread waiting([&] { waited = popOne(waitedOffset); });
-  ASSERT_TRUE(waitUntil([&] { return counter("pops") == "2"; }));
-  // ...while the first read is answered.
-  const std::vector<char> reply = replyOf(id, 0, first.size(), 'a');
-  std::atomic<int> replied{-2};
-  std::thread replier([&] { replied = controller().setReadResponse(id, reply.data(), reply.size()); });
-  EXPECT_TRUE(waitUntil([&] { return firstRead.load(); }));
-  EXPECT_EQ(waited, -2);
-
-  // A new request ends the wait.
-  std::thread secondReader([&] { EXPECT_EQ(client_->read(id, 8192, second.size(), second.data()), 0); });
-  waiting.join();
-  replier.join();
-  EXPECT_EQ(replied, 0);
-  EXPECT_EQ(waited, 1);
-  EXPECT_EQ(waitedOffset, 8192u);
-  const std::vector<char> secondReply = replyOf(id, 8192, second.size(), 'b');
-  EXPECT_EQ(controller().setReadResponse(id, secondReply.data(), secondReply.size()), 0);
-  firstReader.join();
-  secondReader.join();
-  EXPECT_EQ(first, std::vector<char>(first.size(), 'a'));
-  EXPECT_EQ(second, std::vector<char>(second.size(), 'b'));
 }
 
 TEST_F(IOControllerTest, CloseRemovesTheDisks) {

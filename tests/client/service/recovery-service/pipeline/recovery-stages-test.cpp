@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -161,95 +160,17 @@ class StagesTest : public ::testing::Test {
   std::vector<Json::Value> results_;
 };
 
-// A source that, once asked for waiting pops, waits in each pop for a batch
-// the test queues (or for its release), as the extension's blocking pops do;
-// before that its pops return "nothing" at once.
-class WaitingSource {
- public:
-  bool startWaiting() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    waiting_ = true;
-    return true;
-  }
-  int pop(char** buffer, size_t* size) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!waiting_) return 0;
-    ++entered_;
-    inPop_ = true;
-    changed_.wait(lock, [this] { return !queued_.empty() || released_; });
-    inPop_ = false;
-    if (queued_.empty()) return 0;
-    *buffer = queued_.front().release(4096, *size);
-    queued_.pop_front();
-    return 1;
-  }
-  void queue(const BatchBuilder& batch) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queued_.push_back(batch);
-    changed_.notify_all();
-  }
-  // Ends every wait for good.
-  void release() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-  // How many pops have begun, while the latest one is still waiting; 0 when
-  // no pop is waiting.
-  int waitingPop() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return inPop_ ? entered_ : 0;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<BatchBuilder> queued_;
-  bool waiting_ = false;
-  bool released_ = false;
-  bool inPop_ = false;
-  int entered_ = 0;
-};
-
-// An idle stage waits inside the extension's pop, not in a back-off: a
-// request after an idle spell is taken the moment it comes, and the next pop
-// follows a batch at once.
-TEST(IOCallWaitingPops, RequestsAfterAnIdleSpellAreTakenByTheWaitingPop) {
-  auto context = std::make_shared<RecoveryContext>();
-  WaitingSource source;
-  RecoveryIOCallWorker iocall(
-      context, [&](char** b, size_t* s) { return source.pop(b, s); }, [&] { return source.startWaiting(); });
-  RecoveryAnalyzeWorker analyze(context, knownDevices);
-  CollectStage collect;
-  PipelineManager manager;
-  startStages(manager, iocall, analyze, collect);
-
-  ASSERT_TRUE(waitFor([&] { return source.waitingPop() == 1; }));
-  source.queue(BatchBuilder{}.read(1, 0, 4096));
-  EXPECT_TRUE(waitFor([&] { return collect.batches() == 1; }));
-  EXPECT_TRUE(waitFor([&] { return source.waitingPop() == 2; }));
-  source.queue(BatchBuilder{}.read(1, 8192, 512));
-  EXPECT_TRUE(waitFor([&] { return collect.batches() == 2; }));
-  EXPECT_TRUE(waitFor([&] { return source.waitingPop() == 3; }));
-
-  manager.setAbort();
-  source.release();
-  ASSERT_TRUE(waitFor([&] { return manager.isFinished(); }));
-  const std::vector<MergedRequest> seen = collect.seen();
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].offset, 0u);
-  EXPECT_EQ(seen[1].offset, 8192u);
-  EXPECT_EQ(context->getStatus(), "");
-}
-
-TEST(IOCallBackOff, DoublesUpToTwoSeconds) {
+// A request queued while the stage backs off waits at most the longest wait:
+// a few milliseconds, never the seconds a longer back-off would leave a disk
+// read hanging after an idle spell.
+TEST(IOCallBackOff, DoublesUpToEightMilliseconds) {
   std::vector<long> waits;
   milliseconds wait(1);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 6; ++i) {
     waits.push_back(static_cast<long>(wait.count()));
     wait = RecoveryIOCallWorker::nextBackOff(wait);
   }
-  EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2000, 2000, 2000}));
+  EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 8, 8}));
 }
 
 TEST_F(StagesTest, BatchesAfterIdlePollsReachTheLastStageMerged) {
