@@ -5,7 +5,8 @@
 // requests. Baselines in the same run, on the same bytes: sequential pread of
 // the prefetch file, and nbdkit's file plugin read by nbdcopy with one
 // connection and 5 requests in flight over a Unix socket. Counters: vs_pread
-// and vs_nbdcopy (this path's throughput over theirs). Then the resident
+// and vs_nbdcopy (this path's throughput over theirs), and the data path's
+// slowest_pass_ms (a stall in one pass shows there first). Then the resident
 // memory while reading 1 GiB and 8 GiB disks (mostly holes): rss_growth_mib
 // is the peak over the resident size before the read.
 //
@@ -20,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -74,9 +76,12 @@ bool waitExit(pid_t pid) {
 class Rig {
  public:
   static Rig& get() {
-    static Rig rig;
-    return rig;
+    if (!instance()) instance().reset(new Rig());
+    return *instance();
   }
+  // Takes the rig down while the process's statics (the key/value service,
+  // the volume ledger's JSON readers) still exist.
+  static void shutDown() { instance().reset(); }
 
   bool ok() const { return ok_; }
   const std::string& rawImage() const { return raw_; }
@@ -89,19 +94,26 @@ class Rig {
   }
 
   // Reads [0, bytes) of `disk` in `request`-byte reads, kOutstanding at once.
+  // The readers' buffers are the disk side's (asr's), kept from call to call,
+  // so that they weigh neither in the time nor in the resident memory.
   bool readDisk(int disk, uint64_t bytes, uint64_t request) {
     std::atomic<uint64_t> next{0};
     std::atomic<bool> failed{false};
-    auto reader = [&] {
-      std::vector<char> buffer(request);
+    prepareReaders(request);
+    auto reader = [&](char* buffer) {
       for (uint64_t at; (at = next.fetch_add(request)) < bytes && !failed;)
-        if (simkext::SimKext::instance().read(disk, at, std::min(request, bytes - at), buffer.data()) != 0)
-          failed = true;
+        if (simkext::SimKext::instance().read(disk, at, std::min(request, bytes - at), buffer) != 0) failed = true;
     };
     std::vector<std::thread> readers;
-    for (int i = 0; i < kOutstanding; ++i) readers.emplace_back(reader);
+    for (int i = 0; i < kOutstanding; ++i) readers.emplace_back(reader, readerBuffers_[i].data());
     for (std::thread& t : readers) t.join();
     return !failed;
+  }
+
+  // The readers' buffers for `request`-byte reads, made (and touched) now.
+  void prepareReaders(uint64_t request) {
+    for (std::vector<char>& buffer : readerBuffers_)
+      if (buffer.size() < request) buffer.resize(request);
   }
 
   ~Rig() {
@@ -183,12 +195,18 @@ class Rig {
     ok_ = !prefetchFile_.empty();
   }
 
+  static std::unique_ptr<Rig>& instance() {
+    static std::unique_ptr<Rig> rig;
+    return rig;
+  }
+
   bool ok_ = false;
   std::string dir_;
   std::string raw_;
   std::string prefetchFile_;
   std::shared_ptr<RecoveryContext> context_ = std::make_shared<RecoveryContext>();
   std::unique_ptr<ImageStages> stages_;
+  std::vector<std::vector<char>> readerBuffers_ = std::vector<std::vector<char>>(kOutstanding);
 };
 
 // Bytes per second of each baseline, by request size, for the ratios.
@@ -264,17 +282,23 @@ void BM_DataPathFromPrefetchFile(benchmark::State& state) {
   simkext::SimKext::instance().applyKnob("max-request-bytes " + std::to_string(state.range(0)));
   const int disk = rig.addDisk(kImageBytes);
   double seconds = 0;
+  double slowest = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (!rig.readDisk(disk, kImageBytes, static_cast<uint64_t>(state.range(0)))) {
       state.SkipWithError("a read failed");
       break;
     }
-    seconds += secondsSince(start);
-    state.SetIterationTime(secondsSince(start));
+    const double pass = secondsSince(start);
+    seconds += pass;
+    slowest = std::max(slowest, pass);
+    state.SetIterationTime(pass);
   }
   IOController::getInstance().removeDevice(disk);
   report(state, seconds, kImageBytes);
+  // A stall in one pass (a stage asleep when the reads begin) shows here
+  // before it shows in the mean.
+  state.counters["slowest_pass_ms"] = slowest * 1000;
 }
 
 long residentKiB() {
@@ -291,6 +315,7 @@ void BM_ResidentWhileReading(benchmark::State& state) {
   const uint64_t bytes = static_cast<uint64_t>(state.range(0)) * MiB;
   simkext::SimKext::instance().applyKnob("max-request-bytes 1048576");
   const int disk = rig.addDisk(bytes);
+  rig.prepareReaders(MiB);
   long before = 0;
   std::atomic<long> peak{0};
   for (auto _ : state) {
@@ -326,4 +351,11 @@ BENCHMARK(BM_ResidentWhileReading)->Arg(1024)->Arg(8192)->UseManualTime()->Itera
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Rig::shutDown();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -142,9 +142,10 @@ class Server {
 
 void BM_FramedRoundTrip(benchmark::State& state) {
   const std::string message = makeMessage(static_cast<size_t>(state.range(0)));
+  // The service's side: its read deadline and size cap, its write deadline.
   Server server([](int fd) {
     std::string request;
-    if (IpcClient::recv(fd, request) == 0) IpcClient::send(fd, request);
+    if (IpcClient::recv(fd, request) == 0) IpcClient::send(fd, request, IpcClient::kServiceWriteDeadlineMs);
   });
   for (auto _ : state) {
     IpcClient client;

@@ -10,16 +10,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
+#include "ipc/frame-buffer.h"
 #include "ipc/ipc-server.h"
 
 namespace DomainIpc {
 
 namespace {
 
-// A request of a few hundred bytes takes one read, a large disk layout few system
-// calls; larger or growing reads measured no faster.
+// The room of the first read: a request of a few hundred bytes takes one read.
+// A larger message doubles the room as it comes, so a read takes whatever the
+// peer has queued.
 constexpr size_t kReadChunk = 64 * 1024;
 
 // A write to a peer that has gone must fail with EPIPE, not end the process.
@@ -101,19 +105,24 @@ int IpcClient::send(int fd, const std::string& message, int deadlineMs) {
   header.msg_iovlen = parts[0].iov_len > 0 ? 2 : 1;
   while (header.msg_iovlen > 0) {
     int flags = kSendFlags;
+    long long left = -1;
     if (deadlineMs > 0) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) {
         syslog(LOG_ERR, "No whole message sent within %d ms\n", deadlineMs);
         return -1;
       }
-      // Waits for room, then writes only what fits, so the wait never outlasts the deadline.
-      if (waitFor(fd, POLLOUT, static_cast<int>(left)) == 0) continue;
+      // Writes only what fits, and waits for room only when there is none, so
+      // the wait never outlasts the deadline.
       flags |= MSG_DONTWAIT;
     }
     ssize_t n = ::sendmsg(fd, &header, flags);
     if (n < 0) {
-      if (errno == EINTR || (deadlineMs > 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) continue;
+      if (errno == EINTR) continue;
+      if (deadlineMs > 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        waitFor(fd, POLLOUT, static_cast<int>(left));
+        continue;
+      }
       syslog(LOG_ERR, "Failed to write request, %d: %s\n", errno, strerror(errno));
       return -1;
     }
@@ -135,64 +144,77 @@ int IpcClient::send(int fd, const std::string& message, int deadlineMs) {
 int IpcClient::recv(int fd, std::string& message, bool* stop, int deadlineMs, size_t maxBytes) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs > 0 ? deadlineMs : 0);
+  const std::string_view terminator(kTerminator, kTerminatorLength);
+  // The whole text, what the caller passed first, then what arrives: each read
+  // goes straight into it and takes all the peer has queued, and the message
+  // is copied once, when its terminator is found.
+  FrameBuffer frame(kReadChunk);
   const size_t start = message.size();
+  for (size_t copied = 0; copied < start;) {
+    const auto [to, room] = frame.room(start - copied);
+    std::memcpy(to, message.data() + copied, room);
+    frame.commit(room);
+    copied += room;
+  }
   // Where the next search for the terminator begins: the first search covers the
   // whole text, later ones only the new bytes and the 12 before them, which may
   // hold the front of a terminator split across two reads.
   size_t searchFrom = 0;
+  // With a stop flag or a deadline, reads never block: a wait is a poll with
+  // a bounded time-out, taken only when nothing is queued.
+  const int readFlags = stop != nullptr || deadlineMs > 0 ? MSG_DONTWAIT : 0;
 
   for (;;) {
     if (stop != nullptr && *stop) return -1;
-
-    if (stop != nullptr || deadlineMs > 0) {
-      int waitMs = -1;
-      if (stop != nullptr) waitMs = 1000;
-      if (deadlineMs > 0) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) {
-          syslog(LOG_ERR, "No whole message within %d ms\n", deadlineMs);
-          return -1;
-        }
-        if (waitMs < 0 || left < waitMs) waitMs = static_cast<int>(left);
+    int waitMs = -1;
+    if (stop != nullptr) waitMs = 1000;
+    if (deadlineMs > 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) {
+        syslog(LOG_ERR, "No whole message within %d ms\n", deadlineMs);
+        return -1;
       }
-      int ready = waitReadable(fd, waitMs);
-      if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+      if (waitMs < 0 || left < waitMs) waitMs = static_cast<int>(left);
     }
 
-    const size_t before = message.size();
-    size_t chunk = kReadChunk;
     // Never hold more than the largest frame: the message and one terminator.
-    if (maxBytes > 0) chunk = std::min(chunk, maxBytes + kTerminatorLength - (before - start));
-    message.resize(before + chunk);
-    ssize_t n = ::recv(fd, &message[before], chunk, 0);
-    message.resize(before + (n > 0 ? static_cast<size_t>(n) : 0));
+    size_t limit = SIZE_MAX;
+    if (maxBytes > 0) limit = maxBytes + kTerminatorLength - (frame.size() - start);
+    const auto [to, room] = frame.room(limit);
+    ssize_t n = ::recv(fd, to, room, readFlags);
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        // A non-blocking descriptor: wait for data instead of spinning.
-        if (stop == nullptr && deadlineMs <= 0) waitReadable(fd, -1);
+        // Nothing queued (or a non-blocking descriptor): wait for data instead
+        // of spinning; the loop's top checks the stop flag and the deadline.
+        waitReadable(fd, waitMs);
         continue;
       }
       syslog(LOG_ERR, "Failed to read response, %d: %s\n", errno, strerror(errno));
       return -1;
     }
     if (n == 0) return -1;
+    frame.commit(static_cast<size_t>(n));
 
-    const size_t found = message.find(kTerminator, searchFrom, kTerminatorLength);
+    const size_t found = frame.find(terminator, searchFrom);
     if (found != std::string::npos) {
       if (maxBytes > 0 && found > start && found - start > maxBytes) {
         syslog(LOG_ERR, "Message larger than %zu bytes refused\n", maxBytes);
         return -1;
       }
-      message.resize(found);
+      if (found < start) {
+        message.resize(found);
+      } else {
+        frame.appendTo(message, start, found);
+      }
       return 0;
     }
     // The tail may still be the front of a terminator; anything longer is too much.
-    if (maxBytes > 0 && message.size() - start > maxBytes + kTerminatorLength - 1) {
+    if (maxBytes > 0 && frame.size() - start > maxBytes + kTerminatorLength - 1) {
       syslog(LOG_ERR, "Message larger than %zu bytes refused\n", maxBytes);
       return -1;
     }
-    searchFrom = message.size() >= kTerminatorLength - 1 ? message.size() - (kTerminatorLength - 1) : 0;
+    searchFrom = frame.size() >= kTerminatorLength - 1 ? frame.size() - (kTerminatorLength - 1) : 0;
   }
 }
 

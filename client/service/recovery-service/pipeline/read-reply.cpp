@@ -23,8 +23,15 @@ bool ReadReply::begin(int32_t deviceId, uint64_t offset, uint64_t length) {
       length + kHeaderBytes > static_cast<uint64_t>(std::numeric_limits<size_t>::max())) {
     return false;
   }
-  m_buffer.reset(new (std::nothrow) char[static_cast<size_t>(length + kHeaderBytes)]);
-  if (!m_buffer) return false;
+  const size_t size = static_cast<size_t>(length + kHeaderBytes);
+  if (m_capacity < size) {
+    m_buffer.reset();
+    m_capacity = 0;
+    m_buffer.reset(new (std::nothrow) char[size]);
+    if (!m_buffer) return false;
+    m_capacity = size;
+  }
+  m_held = true;
   kext::ReadResponseHeader header{deviceId, offset, length};
   std::memcpy(m_buffer.get(), &header, kHeaderBytes);
   m_offset = offset;
@@ -34,7 +41,7 @@ bool ReadReply::begin(int32_t deviceId, uint64_t offset, uint64_t length) {
 }
 
 char* ReadReply::place(uint64_t offset, uint64_t length) {
-  if (!m_buffer || offset < m_offset) return nullptr;
+  if (!m_held || offset < m_offset) return nullptr;
   const uint64_t at = offset - m_offset;
   if (at > m_length || length > m_length - at) return nullptr;
   if (length > 0) {
@@ -62,7 +69,7 @@ bool ReadReply::zero(uint64_t offset, uint64_t length) {
 }
 
 std::pair<const char*, uint64_t> ReadReply::finish() {
-  if (!m_buffer) return {nullptr, 0};
+  if (!m_held) return {nullptr, 0};
   std::sort(m_filled.begin(), m_filled.end());
   char* data = m_buffer.get() + kHeaderBytes;
   uint64_t covered = 0;  // every byte below is filled
@@ -76,7 +83,11 @@ std::pair<const char*, uint64_t> ReadReply::finish() {
 }
 
 void ReadReply::drop() {
-  m_buffer.reset();
+  m_held = false;
+  if (m_capacity > kKeptBytes) {
+    m_buffer.reset();
+    m_capacity = 0;
+  }
   m_filled.clear();
   m_offset = 0;
   m_length = 0;

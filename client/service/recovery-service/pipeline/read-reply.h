@@ -16,21 +16,25 @@ uint64_t widenReadLength(uint64_t offset, uint64_t length, uint64_t imageSize);
 
 // Not thread-safe: one read's pieces arrive on the thread that reads. Bytes
 // no piece covered read as zero once the reply is finished; the buffer is not
-// zero-filled up front, so each byte is written once.
+// zero-filled up front, so each byte is written once. The buffer is kept from
+// one reply to the next (up to kKeptBytes), so a stream of reads neither
+// allocates nor faults in fresh pages per request.
 class ReadReply {
  public:
   static constexpr size_t kHeaderBytes = 20;
+  // The largest buffer kept for the next reply; a larger one goes with drop().
+  static constexpr size_t kKeptBytes = 8u << 20;
 
   ReadReply() = default;
   ReadReply(const ReadReply&) = delete;
   ReadReply& operator=(const ReadReply&) = delete;
 
   // Starts the reply of `length` bytes at `offset` for `deviceId`, dropping
-  // any earlier one. False (nothing held) when the reply would not fit in
-  // memory or in a 64-bit size.
+  // any earlier one; reuses the kept buffer when it is large enough. False
+  // (nothing held) when the reply would not fit in memory or in a 64-bit size.
   bool begin(int32_t deviceId, uint64_t offset, uint64_t length);
   // True between begin() and drop().
-  bool held() const { return static_cast<bool>(m_buffer); }
+  bool held() const { return m_held; }
 
   // Where the bytes of [offset, offset + length) go: null when that range is
   // not wholly inside the request (a piece outside it is an error, never a
@@ -44,7 +48,8 @@ class ReadReply {
   // Zeroes every byte no piece covered and returns the whole reply (header
   // included) and its size. Null when none is held.
   std::pair<const char*, uint64_t> finish();
-  // Releases the buffer.
+  // Ends the reply; its buffer is kept for the next one unless it is larger
+  // than kKeptBytes.
   void drop();
 
   uint64_t offset() const { return m_offset; }
@@ -52,6 +57,8 @@ class ReadReply {
 
  private:
   std::unique_ptr<char[]> m_buffer;
+  size_t m_capacity = 0;  // bytes of m_buffer
+  bool m_held = false;
   uint64_t m_offset = 0;
   uint64_t m_length = 0;
   // Filled ranges relative to the data, in arrival order; almost always one

@@ -14,7 +14,11 @@
 namespace {
 constexpr const char* kComponent = "recovery_worker";
 constexpr std::chrono::milliseconds kFirstWait{1};
-constexpr std::chrono::milliseconds kLongestWait{2000};
+// The longest an idle stage sleeps between pops, and so the longest a request
+// queued after an idle spell waits to be taken: the extension cannot wake the
+// stage, and a wait of seconds stalled whole disk reads behind it. Idle, the
+// stage pops 125 times a second.
+constexpr std::chrono::milliseconds kLongestWait{8};
 constexpr std::chrono::milliseconds kAbortSlice{50};
 // The first wait is spent in pops this far apart: a reader that queues its
 // next request as soon as a reply reached it is served at once, not a whole
@@ -91,6 +95,9 @@ void RecoveryIOCallWorker::run() {
     // Refused on abort: the manager has already freed the batch.
     if (!m_manager->requestNewObject(batch, freeRWRequest)) break;
     handoverObject(batch);
+    // The requests a busy disk queues meanwhile then come as one batch, which
+    // costs one pass through the stages instead of one each.
+    std::this_thread::sleep_for(kFirstWaitSlice);
   }
   LOG_INFO(kComponent, "RecoveryIOCallWorker: %llu\n", popNanos);
   LOG_INFO(kComponent, "RecoveryIOCallWorker: stop\n");

@@ -13,11 +13,12 @@
 class RecoveryContext;
 
 // First stage of the pipeline; runs on its own thread under a PipelineManager;
-// not copyable. An idle extension is polled with a back-off from 1 ms doubling
-// to 2000 ms, reset by every batch; the first millisecond is spent in pops
-// 20 us apart, so a busy disk's next request is taken without delay. A failed
-// pop, or an exception that ends the stage, sets the context status "error",
-// reports code 0x6000 and ends the stage.
+// not copyable. An idle extension is polled with a back-off: pops 20 us apart
+// for the first millisecond, so a busy disk's next request is taken without
+// delay, then waits from 2 ms doubling to 8 ms, reset by every batch, so a
+// request after an idle spell waits at most 8 ms. A failed pop, or an
+// exception that ends the stage, sets the context status "error", reports
+// code 0x6000 and ends the stage.
 class RecoveryIOCallWorker : public PipelineWorker {
  public:
   // Pops one batch: 1 with a malloc'ed `*batch` of `*size` bytes (the caller
@@ -32,7 +33,7 @@ class RecoveryIOCallWorker : public PipelineWorker {
 
   void run() override;
 
-  // The wait after an empty pop that waited `wait`: doubled, at most 2000 ms.
+  // The wait after an empty pop that waited `wait`: doubled, at most 8 ms.
   static std::chrono::milliseconds nextBackOff(std::chrono::milliseconds wait);
 
  protected:

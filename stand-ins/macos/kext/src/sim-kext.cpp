@@ -430,9 +430,8 @@ void SimKext::logRequest(int32_t kind, uint64_t offset, uint64_t length, int32_t
   record.offset = offset;
   record.length = static_cast<int32_t>(length);
   record.value = static_cast<uint64_t>(deviceId);
-  std::vector<char> bytes(kRequestLogRecordBytes);
-  writeRequestLogRecord(bytes.data(), 0, record);
-  m_request_log.push_back(std::move(bytes));
+  m_request_log.emplace_back();
+  writeRequestLogRecord(m_request_log.back().data(), 0, record);
 }
 
 int SimKext::queueAndWait(int32_t deviceId, int32_t type, uint64_t offset, uint64_t length, char* buffer,

@@ -261,9 +261,9 @@ TEST(IpcFraming, ReceivedText) {
 }
 
 TEST(IpcFraming, TerminatorSplitAcrossReads) {
-  // The receiver reads 64 KiB at a time: put every possible split of the
-  // terminator on that boundary, and around a second one further on.
-  for (size_t boundary : {size_t{65536}, size_t{2 * 65536}}) {
+  // The receiver's room ends at 64 KiB, then at 128 KiB and 256 KiB (it
+  // doubles): put every possible split of the terminator on those boundaries.
+  for (size_t boundary : {size_t{65536}, size_t{2 * 65536}, size_t{4 * 65536}}) {
     for (size_t k = 1; k < kTerminator.size(); ++k) {
       std::string text(boundary - k, 'j');
       SocketPair pair;

@@ -6,6 +6,7 @@
 
 #include <IOKit/IOKitLib.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "mac-utils/kext/kext-records.h"
 
 namespace simkext {
 
@@ -161,7 +164,9 @@ class SimKext {
   std::deque<Piece*> m_queue;                           // not yet popped
   std::multimap<std::pair<int32_t, uint64_t>, Piece*> m_in_flight;  // popped reads by (disk, offset)
   std::deque<std::string> m_kernel_log;
-  std::deque<std::vector<char>> m_request_log;  // 32-byte records
+  // Records as selector 8 hands them out; fixed-size, so logging a request
+  // allocates nothing, as a kernel's ring would.
+  std::deque<std::array<char, kext::kRequestLogRecordBytes>> m_request_log;
   std::map<int32_t, std::vector<char>> m_bitmaps;
   uint32_t m_field = 0;  // the extension's own request field: a running number
   // fault knobs

@@ -109,6 +109,23 @@ TEST(ReadReply, DropReleasesTheBuffer) {
   EXPECT_EQ(reply.place(0, 1), nullptr);
 }
 
+// The buffer goes on from reply to reply: a reply after a larger one carries
+// none of its bytes where no piece of its own came.
+TEST(ReadReply, AReplyAfterAnotherHoldsNoneOfItsBytes) {
+  ReadReply reply;
+  ASSERT_TRUE(reply.begin(1, 0, 64));
+  ASSERT_TRUE(reply.copy(0, std::string(64, 'x').data(), 64));
+  reply.finish();
+  reply.drop();
+  ASSERT_TRUE(reply.begin(2, 4096, 16));
+  EXPECT_TRUE(reply.copy(4096 + 4, "abcd", 4));
+  auto [data, size] = reply.finish();
+  ASSERT_EQ(size, 36u);
+  EXPECT_EQ(headerOf(data).deviceId, 2);
+  EXPECT_EQ(headerOf(data).length, 16u);
+  EXPECT_EQ(std::string(data + 20, 16), std::string("\0\0\0\0abcd\0\0\0\0\0\0\0\0", 16));
+}
+
 // The failure-code table of a failed stream read.
 TEST(ReadFailureTable, CodesAndCancels) {
   namespace qe = quorvex::exception;

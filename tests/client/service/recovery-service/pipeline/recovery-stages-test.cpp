@@ -108,6 +108,16 @@ bool waitFor(Predicate done, milliseconds limit = milliseconds(10000)) {
   return true;
 }
 
+// The three stages under `manager` with at most 5 batches in flight, as the
+// restore job runs them.
+void startStages(PipelineManager& manager, PipelineWorker& iocall, PipelineWorker& analyze, PipelineWorker& last) {
+  manager.pushWorker(&iocall);
+  manager.pushWorker(&analyze);
+  manager.pushWorker(&last);
+  manager.setProcessingObjectMax(5);
+  manager.process();
+}
+
 class StagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,13 +128,7 @@ class StagesTest : public ::testing::Test {
   }
   void TearDown() override { setRestoreResultSink(nullptr); }
 
-  void start() {
-    manager_.pushWorker(&iocall_);
-    manager_.pushWorker(&analyze_);
-    manager_.pushWorker(&collect_);
-    manager_.setProcessingObjectMax(5);
-    manager_.process();
-  }
+  void start() { startStages(manager_, iocall_, analyze_, collect_); }
   void stop() {
     manager_.setAbort();
     ASSERT_TRUE(waitFor([&] { return manager_.isFinished(); }));
@@ -156,14 +160,17 @@ class StagesTest : public ::testing::Test {
   std::vector<Json::Value> results_;
 };
 
-TEST(IOCallBackOff, DoublesUpToTwoSeconds) {
+// A request queued while the stage backs off waits at most the longest wait:
+// a few milliseconds, never the seconds a longer back-off would leave a disk
+// read hanging after an idle spell.
+TEST(IOCallBackOff, DoublesUpToEightMilliseconds) {
   std::vector<long> waits;
   milliseconds wait(1);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 6; ++i) {
     waits.push_back(static_cast<long>(wait.count()));
     wait = RecoveryIOCallWorker::nextBackOff(wait);
   }
-  EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2000, 2000, 2000}));
+  EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 8, 8}));
 }
 
 TEST_F(StagesTest, BatchesAfterIdlePollsReachTheLastStageMerged) {
