@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev libssl-dev openssl libcrypto++-dev libsqlite3-dev sqlite3
   libplist-dev libboost-dev libcurl4-openssl-dev libcpp-jwt-dev libcpp-httplib-dev
-  ca-certificates iproute2 util-linux python3
+  ca-certificates iproute2 util-linux python3 curl
   zlib1g-dev libnats-dev nats-server
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libqt6svg6-dev
   fonts-noto-core fonts-noto-cjk xvfb xauth
