@@ -75,18 +75,24 @@ void Restorer::restore() {
   // the ones before them, in order; the read-ahead holds at most threads_.
   ReadAhead ahead(*image, static_cast<size_t>(threads_), [] { return knobs::transferAborted(); });
   bool planned = false;
+  std::exception_ptr planFailure;  // delivered in its turn, after the pieces planned before it
   for (;;) {
     while (!planned && !ahead.full()) {
       std::unique_ptr<Frame> frame = ahead.spare();
-      try {
-        planned = !plan.next(*frame, kFrameBytes);
-      } catch (...) {
-        // Delivered in its turn, after the pieces planned before it.
-        frame->clear();
-        frame->error = std::current_exception();
+      if (planFailure) {
+        frame->error = planFailure;
         planned = true;
+      } else {
+        try {
+          if (!plan.next(*frame, kFrameBytes)) {
+            planned = true;
+            break;
+          }
+        } catch (...) {
+          planFailure = std::current_exception();
+          if (frame->pieces.empty()) continue;
+        }
       }
-      if (frame->pieces.empty() && !frame->error) break;
       ahead.push(std::move(frame));
     }
     if (ahead.empty()) break;
