@@ -59,12 +59,13 @@ void ReadAhead::push(std::unique_ptr<Frame> frame) {
   work_.notify_one();
 }
 
-Frame& ReadAhead::front(const std::function<void()>& idle) {
+Frame& ReadAhead::front(const std::function<void(std::chrono::milliseconds)>& idle) {
   Frame& frame = *window_.front();
+  const auto start = std::chrono::steady_clock::now();
   std::unique_lock<std::mutex> lock(mutex_);
   while (!fetched_.wait_for(lock, kIdleStep, [&] { return frame.fetched; })) {
     lock.unlock();
-    idle();
+    idle(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
     lock.lock();
   }
   return frame;

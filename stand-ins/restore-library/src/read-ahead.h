@@ -3,6 +3,7 @@
 // before them, and handed back strictly in order.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -62,8 +63,9 @@ class ReadAhead {
   // workers, one without (or with an error) is ready as it is.
   void push(std::unique_ptr<Frame> frame);
   // The oldest frame, once it is fetched or its fetch failed; until then
-  // `idle` runs every 10 ms, and what it throws passes out. Not when empty().
-  Frame& front(const std::function<void()>& idle);
+  // `idle` runs every 10 ms with the time waited so far, and what it throws
+  // passes out. Not when empty().
+  Frame& front(const std::function<void(std::chrono::milliseconds)>& idle);
   // Drops the oldest frame (after front()), keeping it as a spare.
   void pop();
 

@@ -20,6 +20,9 @@ constexpr int kDefaultThreads = 4;
 constexpr int kMaxThreads = 64;
 // The data one request brings: a real server sends data in large frames.
 constexpr uint64_t kFrameBytes = 2 << 20;
+// A server that sends nothing for this long is waited on as a stalled one:
+// the caller's time-out callback runs meanwhile.
+constexpr std::chrono::milliseconds kQuietServer{1000};
 
 void checkAborted() {
   if (knobs::transferAborted()) throw quorvex::exception::Cancel("transfer aborted");
@@ -49,13 +52,14 @@ void Restorer::restore() {
 
   // While the server keeps a piece back the caller's time-out callback runs,
   // as the library calls it while it waits.
-  auto idle = [&] {
+  auto waitStep = [&] {
     checkAborted();
     if (timeout_) timeout_();
-  };
-  auto waitStep = [&] {
-    idle();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  auto awaitFrame = [&](std::chrono::milliseconds waited) {
+    checkAborted();
+    if (waited >= kQuietServer && timeout_) timeout_();
   };
   const auto delay = std::chrono::milliseconds(knobs::pieceDelayMs());
   auto deliver = [&](const ReadResult& piece) {
@@ -96,7 +100,7 @@ void Restorer::restore() {
       ahead.push(std::move(frame));
     }
     if (ahead.empty()) break;
-    Frame& frame = ahead.front(idle);
+    Frame& frame = ahead.front(awaitFrame);
     if (frame.error) std::rethrow_exception(frame.error);
     for (const Piece& piece : frame.pieces) {
       const char* data = piece.type == ReadResult::Data ? frame.buffer.get() + piece.at : nullptr;

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -47,9 +46,9 @@ std::set<int> connectionsOf(const std::vector<StandIn::Exchange>& exchanges) {
 }
 
 uint64_t queryNumber(const std::string& query, const std::string& key) {
-  std::smatch match;
-  const std::regex pattern("(^|&)" + key + "=([0-9]+)");
-  return std::regex_search(query, match, pattern) ? std::stoull(match[2]) : 0;
+  const std::string wanted = "&" + key + "=";
+  const size_t at = ("&" + query).find(wanted);
+  return at == std::string::npos ? 0 : std::stoull(query.substr(at + wanted.size() - 1));
 }
 
 // Holds each data request until `release` of them are held at once (0: until

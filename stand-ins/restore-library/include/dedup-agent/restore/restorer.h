@@ -35,11 +35,12 @@ class Restorer {
   // last a FileEnd piece at the range's end. The data is read ahead over the
   // stream's connections, at most threadNum requests (of at most a few MiB)
   // at once, but both callbacks run only on the calling thread. While the
-  // server sends nothing it calls `timeout` now and then. Exceptions of the
-  // callbacks pass out unchanged, once the reads in flight have ended; the
-  // library's own failures are the kit's kinds (InvalidDecryptPassword,
-  // ImgNotFound, Cancel, NetworkError, ... and the injected faults), thrown
-  // after the pieces before the failure were delivered.
+  // server sends nothing (a stall, a piece held back, no reply for a second)
+  // it calls `timeout` every 10 ms. Exceptions of the callbacks pass out
+  // unchanged, once the reads in flight have ended; the library's own
+  // failures are the kit's kinds (InvalidDecryptPassword, ImgNotFound,
+  // Cancel, NetworkError, ... and the injected faults), thrown after the
+  // pieces before the failure were delivered.
   void restore();
 
   // Bytes of the range that the image holds (holes and the part past its end
