@@ -34,14 +34,11 @@ fail() {  # the service's last log lines, then the one line that says why
   exit 1
 }
 
+. scripts/poll.sh
 wait_for() {  # <what> <command...>: up to 30 s
   local what=$1
   shift
-  for _ in $(seq 1 150); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  fail "$what did not come up"
+  poll_up "$@" || fail "$what did not come up"
 }
 
 # The simulated Mac: the folders the service expects, the world file and the

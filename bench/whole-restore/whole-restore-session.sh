@@ -30,13 +30,11 @@ trap 'status=$?; stop_all; [ -n "${CORVESSA_BENCH_KEEP:-}" ] || rm -rf "$work"; 
 now() { date +%s.%N; }
 since() { python3 -c "print('%.3f' % ($(now) - $1))"; }
 
+. scripts/poll.sh
 wait_for() {  # <what> <command...>: up to 30 s
   local what=$1
   shift
-  for _ in $(seq 1 150); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
+  poll_up "$@" && return 0
   echo "whole-restore: FAILED: $what did not come up" >&2
   return 1
 }
