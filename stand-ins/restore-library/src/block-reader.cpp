@@ -22,13 +22,14 @@ std::pair<std::vector<BlockReader::Info>, uint64_t> BlockReader::read(uint64_t o
     return {ranges, scripted.next};
   }
   // The map carries no secret, so it needs no password.
-  auto image = makeImageSource(credentials_)->open(imagePath_, std::string(), false);
+  if (!image_) image_ = makeImageSource(credentials_)->open(imagePath_, std::string(), false);
   std::vector<Info> ranges;
   uint64_t pos = offset;
-  while (pos < image->size() && ranges.size() < static_cast<size_t>(maxEntries_)) {
-    const Extent extent = image->extentAt(pos);
-    ranges.push_back(Info{pos, extent.offset + extent.length - pos, !extent.data});
-    pos = extent.offset + extent.length;
+  if (offset < image_->size()) {
+    for (const Extent& extent : image_->extents(offset, static_cast<size_t>(maxEntries_))) {
+      ranges.push_back(Info{pos, extent.offset + extent.length - pos, !extent.data});
+      pos = extent.offset + extent.length;
+    }
   }
   if (ranges.empty()) return {ranges, offset};
   switch (knobs::blockMapShape()) {
@@ -38,8 +39,8 @@ std::pair<std::vector<BlockReader::Info>, uint64_t> BlockReader::read(uint64_t o
       pos = offset;
       break;
     case testing::BlockMapShape::PastImage:
-      ranges.push_back(Info{image->size() + 4096, 1 << 20, false});
-      ranges.push_back(Info{image->size(), ~image->size() + 1, false});
+      ranges.push_back(Info{image_->size() + 4096, 1 << 20, false});
+      ranges.push_back(Info{image_->size(), ~image_->size() + 1, false});
       break;
   }
   return {ranges, pos};

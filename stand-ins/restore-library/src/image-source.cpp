@@ -1,9 +1,28 @@
 #include "image-source.h"
 
+#include <algorithm>
+
 #include "quorvex/exception.h"
 
 namespace DedupAgent {
 namespace Restore {
+
+std::vector<Extent> ImageFile::extents(uint64_t offset, size_t count) {
+  std::vector<Extent> found;
+  for (uint64_t pos = offset; pos < size() && found.size() < std::max<size_t>(count, 1);) {
+    found.push_back(extentAt(pos));
+    pos = found.back().offset + found.back().length;
+  }
+  return found;
+}
+
+void ImageFile::readRuns(char* buffer, const std::vector<Extent>& runs, Cancellation* cancellation) {
+  for (const Extent& run : runs) {
+    if (cancellation && cancellation->cancelled()) throw quorvex::exception::Cancel("transfer aborted");
+    read(buffer, run.offset, run.length);
+    buffer += run.length;
+  }
+}
 
 std::unique_ptr<ImageSource> makeImageSource(const quorvex::AuthInfo& credentials) {
   const std::string& address = credentials.getServerAddress();

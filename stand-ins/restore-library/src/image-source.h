@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "cancellation.h"
 #include "quorvex/auth-info.h"
 
 namespace DedupAgent {
@@ -18,17 +20,29 @@ struct Extent {
   bool data = false;
 };
 
-// An open image. Thread-safe for reads; failures throw the kit's kinds.
+// An open image. Thread-safe: several threads may read at once; failures
+// throw the kit's kinds.
 class ImageFile {
  public:
   virtual ~ImageFile() = default;
   virtual uint64_t size() const = 0;
-  // The extent that holds `offset` (< size()), data or hole, as long as it goes.
+  // The extent that holds `offset` (< size()), data or hole, as long as it
+  // goes, starting at `offset`.
   virtual Extent extentAt(uint64_t offset) = 0;
   // Reads exactly `length` bytes at `offset`, all inside one data extent.
   virtual void read(char* buffer, uint64_t offset, uint64_t length) = 0;
+
+  // The extents from `offset` (< size()) on, in order, each as extentAt
+  // gives it: at least one and at most `count`, none past size().
+  virtual std::vector<Extent> extents(uint64_t offset, size_t count);
+  // Reads the data runs `runs` (ascending, inside data extents, nothing but
+  // holes between two of them) into `buffer` one after the other. Once
+  // `cancellation` (may be null) is cancelled it ends with
+  // quorvex::exception::Cancel.
+  virtual void readRuns(char* buffer, const std::vector<Extent>& runs, Cancellation* cancellation);
 };
 
+// Thread-safe; a source may keep connections to its server for later use.
 class ImageSource {
  public:
   virtual ~ImageSource() = default;

@@ -12,6 +12,12 @@ Stream& checked(const std::shared_ptr<Stream>& stream) {
   return *stream;
 }
 
+std::shared_ptr<ImageSource> Stream::source() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!source_) source_ = makeImageSource(credentials);
+  return source_;
+}
+
 std::shared_ptr<Stream> StreamAction::create(const quorvex::AuthInfo& credentials, const DecryptParams& decrypt,
                                              const std::string& connectionId) {
   return std::make_shared<Stream>(credentials, decrypt, connectionId);
@@ -24,7 +30,7 @@ bool StreamAction::waitInit(const std::shared_ptr<Stream>& stream, uint64_t /*wa
   if (knobs::transferAborted()) throw quorvex::exception::Cancel("transfer aborted");
   if (!s.initialised) return false;
   knobs::maybeThrow(testing::Stage::WaitInit);
-  makeImageSource(s.credentials)->probe();
+  s.source()->probe();
   return true;
 }
 

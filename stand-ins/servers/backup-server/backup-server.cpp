@@ -12,6 +12,8 @@
 namespace StandIn {
 
 namespace {
+constexpr size_t kWorkers = 64;
+
 // Headers the library adds to every request it hands over; not sent by clients.
 bool isLibraryHeader(const std::string& name) {
   return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
@@ -76,7 +78,11 @@ int BackupServer::listen(const std::string& host, int port) {
   // requests of one connection: the library's 5 s read limit and 5 requests
   // per connection would drop exchanges a real server serves.
   listener->server.set_read_timeout(30);
-  listener->server.set_keep_alive_max_count(1000);
+  listener->server.set_keep_alive_max_count(1000000);
+  // Each connection kept alive holds a worker while it lasts (the library's
+  // default is one per core): a restore's streams keep several each, besides
+  // the long polls.
+  listener->server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   // A reply's header and body go out as separate writes: without this, each
   // reply on a kept-alive connection waits for the client's delayed ACK
   // (some 40 ms a request).
@@ -203,6 +209,7 @@ void BackupServer::serve(const httplib::Request& request, httplib::Response& res
     if (!isLibraryHeader(header.first)) exchange.headers.emplace(header.first, header.second);
   exchange.body = request.body;
   exchange.port = request.local_port;
+  exchange.remotePort = request.remote_port;
   exchange.host = request.get_header_value("Host");
 
   // Routes match the decoded path; the record keeps the raw one.

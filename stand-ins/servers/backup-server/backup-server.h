@@ -49,6 +49,7 @@ struct Exchange {
   HeaderMultimap headers;
   std::string body;
   int port = 0;        // the local port the request arrived on
+  int remotePort = 0;  // the client's port: the same for requests over one connection
   std::string host;    // the Host header
 
   // The first value of header `name` (any letter case), or the empty text.

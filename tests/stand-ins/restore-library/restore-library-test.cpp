@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dedup-agent/restore/block-reader.h"
@@ -94,6 +95,43 @@ TEST_F(RestoreLibraryTest, PiecesCoverTheRangeWithHolesAsZeroRanges) {
   expected_.resize(kRange, 0);
   EXPECT_TRUE(rebuilt == expected_);
   EXPECT_EQ(Restorer(stream(), "image.img", 0, kRange, {}, {}, nullptr).getDataSize(), dataBytes);
+}
+
+// However many reads are in flight, the pieces are the same and come in
+// order on the caller's thread.
+TEST_F(RestoreLibraryTest, PiecesAreTheSameWhateverTheReadsInFlight) {
+  const int fd = ::open((dir_ / "image.img").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  // Many small extents besides the two large ones.
+  for (uint64_t at = 6 * MiB + 5000; at < kImageSize - 20000; at += 23456) writeAt(fd, at, 3000 + at % 5000, 'c');
+  ::close(fd);
+  hooks::setPieceSize(64 * 1024);
+  hooks::setFirstPieceSize(1000);
+  const std::thread::id caller = std::this_thread::get_id();
+  auto piecesWith = [&](const ExtraOpt* options) {
+    std::vector<std::string> pieces;
+    std::vector<char> rebuilt(kImageSize, 'X');
+    Restorer restorer(stream(), "image.img", 0, kImageSize,
+                      [&](const ReadResult& piece) {
+                        EXPECT_EQ(std::this_thread::get_id(), caller);
+                        pieces.push_back(piece.str());
+                        if (piece.type == ReadResult::Data)
+                          std::copy(piece.data, piece.data + piece.length, rebuilt.begin() + piece.offset);
+                        if (piece.type == ReadResult::Zero)
+                          std::fill(rebuilt.begin() + piece.offset, rebuilt.begin() + piece.offset + piece.length, 0);
+                      },
+                      [&] { EXPECT_EQ(std::this_thread::get_id(), caller); }, options);
+    restorer.restore();
+    EXPECT_TRUE(rebuilt == expected_);
+    return pieces;
+  };
+  const std::vector<std::string> serial = piecesWith(nullptr);
+  EXPECT_GT(serial.size(), 200u);
+  for (int threads : {1, 2, 8, 0}) {
+    ExtraOpt options;
+    options.threadNum.first = threads;
+    EXPECT_EQ(piecesWith(&options), serial) << threads << " reads in flight";
+  }
 }
 
 TEST_F(RestoreLibraryTest, BlockMapAlternatesAndIsBoundedPerRead) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 
 namespace DedupAgent {
 namespace Restore {
+
+class ImageFile;
 
 class BlockReader {
  public:
@@ -22,7 +25,8 @@ class BlockReader {
   };
 
   // A reader of the image at `imagePath` on the credentials' server, giving
-  // at most `maxEntries` ranges per read (at least 1).
+  // at most `maxEntries` ranges per read (at least 1). It keeps one connection
+  // to the server for all its reads.
   BlockReader(const quorvex::AuthInfo& credentials, const quorvex::Path& imagePath, int maxEntries);
 
   // The ranges of the image from `offset` on, data and zero ranges in turn,
@@ -34,6 +38,7 @@ class BlockReader {
   quorvex::AuthInfo credentials_;
   std::string imagePath_;
   int maxEntries_;
+  std::shared_ptr<ImageFile> image_;  // opened on the first read the image answers
 };
 
 }  // namespace Restore

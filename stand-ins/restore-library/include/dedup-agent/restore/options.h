@@ -13,7 +13,8 @@ struct ThreadNum {
   int fourth = 2;
 };
 
-// The stand-in reads none of the numbers; they are kept as the library has them.
+// The stand-in reads threadNum.first (the requests a restorer has in flight);
+// the other numbers are kept as the library has them.
 struct ExtraOpt {
   int retryCount = 30;
   ThreadNum threadNum;

@@ -21,7 +21,8 @@ class Restorer {
   using TimeoutFunction = std::function<void()>;
 
   // Reads [offset, offset + length) of the image at `imagePath` on `stream`.
-  // `options` may be null and must outlive the restorer.
+  // `options` may be null; its threadNum.first is how many requests may be
+  // in flight at once (4 without options).
   Restorer(std::shared_ptr<Stream> stream, const quorvex::Path& imagePath, uint64_t offset, uint64_t length,
            WriteFunction write, TimeoutFunction timeout, const ExtraOpt* options);
   ~Restorer();
@@ -31,11 +32,15 @@ class Restorer {
   // Delivers the range to `write` in order, in pieces: Data pieces of a
   // bounded size for bytes the image holds, one Zero piece per hole and for
   // the part past the image's end (holes are never sent as zero bytes), and
-  // last a FileEnd piece at the range's end. While the server sends nothing
-  // it calls `timeout` now and then. Exceptions of the callbacks pass out
-  // unchanged; the library's own failures are the kit's kinds
-  // (InvalidDecryptPassword, ImgNotFound, Cancel, NetworkError, ... and the
-  // injected faults).
+  // last a FileEnd piece at the range's end. The data is read ahead over the
+  // stream's connections, at most threadNum requests (of at most a few MiB)
+  // at once, but both callbacks run only on the calling thread. While the
+  // server sends nothing (a stall, a piece held back, no reply for a second)
+  // it calls `timeout` every 10 ms. Exceptions of the callbacks pass out
+  // unchanged, once the reads in flight have ended; the library's own
+  // failures are the kit's kinds (InvalidDecryptPassword, ImgNotFound,
+  // Cancel, NetworkError, ... and the injected faults), thrown after the
+  // pieces before the failure were delivered.
   void restore();
 
   // Bytes of the range that the image holds (holes and the part past its end
@@ -49,6 +54,7 @@ class Restorer {
   uint64_t length_;
   WriteFunction write_;
   TimeoutFunction timeout_;
+  int threads_;
 };
 
 }  // namespace Restore
