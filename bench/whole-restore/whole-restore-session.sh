@@ -149,14 +149,16 @@ JSON
   note peak_rss_kb "$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$service/status" 2>/dev/null)"
   python3 - "$root/exchanges.jsonl" >>"$results" <<'PY'
 import json, sys
+# A batch route ("data", "extents") counts with its single one.
 counts = {"read": 0, "extent": 0}
+kinds = {"read": "read", "data": "read", "extent": "extent", "extents": "extent"}
 total = 0
 for line in open(sys.argv[1]):
     path = json.loads(line).get("path", "")
     if path.startswith("/stand-in/images/"):
         total += 1
-        kind = path.rsplit("/", 1)[-1]
-        if kind in counts:
+        kind = kinds.get(path.rsplit("/", 1)[-1])
+        if kind:
             counts[kind] += 1
 print("requests=%d\nreads=%d\nextent_reads=%d" % (total, counts["read"], counts["extent"]))
 PY

@@ -300,7 +300,7 @@ def report(results_path):
     failures = [f for f in r.get("failures", "").split("|") if f]
     print("  restore: %s in %.1f s (%s of data)%s" % (
         r.get("outcome") or "no outcome", restore_s, rate(data, restore_s),
-        ", %s image requests (%s reads, %s extents)" % (r.get("requests"), r.get("reads"), r.get("extent_reads"))
+        ", %s image requests (%s for data, %s for extents)" % (r.get("requests"), r.get("reads"), r.get("extent_reads"))
         if r.get("requests") else ""))
     print("  target: %s" % r.get("sha_verdict", "not checked"))
     found = phase_lines(r.get("logs", "").split("|"))
