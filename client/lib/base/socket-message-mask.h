@@ -17,8 +17,11 @@ std::string maskedStyled(const Json::Value& message, bool deviceAuthTokenReply =
 // The same for the compact form.
 std::string maskedCompact(const Json::Value& message);
 
-// A received text for the log: the masked compact JSON when it parses as JSON,
-// the text as received when it does not.
+// A received text for the log: the masked compact JSON when it parses as JSON.
+// A text the reader refuses (cut short, damaged) is logged as received but for
+// the value after every secret member name still recognisable in it, which is
+// blanked: a string's characters, an object or array to its closing bracket, a
+// bare token to the next separator, anything cut short to the end of the text.
 std::string maskedReceived(const std::string& text);
 
 }  // namespace Recovery

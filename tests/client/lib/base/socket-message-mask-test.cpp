@@ -1,0 +1,64 @@
+#include "base/socket-message-mask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "json/json-utils.h"
+
+namespace {
+
+const char* const kSecret = "s3cr3t-V4LUE";
+
+std::string stars(size_t n) { return std::string(n, '*'); }
+
+TEST(SocketMessageMask, EverySecretMemberIsBlankedAtAnyDepth) {
+  Json::Value message = JsonUtils::FromString(
+      R"({"password":"s3cr3t-V4LUE","list":[{"token":"s3cr3t-V4LUE"}],)"
+      R"("inner":{"encrypt_password":"s3cr3t-V4LUE","deeper":{"encrypted_password":"s3cr3t-V4LUE",)"
+      R"("pwd":{"nested":"s3cr3t-V4LUE"}}},"id":"s3cr3t-V4LUE","user":"kept"})");
+  for (const std::string& text : {Recovery::maskedCompact(message), Recovery::maskedStyled(message)}) {
+    EXPECT_EQ(text.find("s3cr3t"), text.rfind("s3cr3t")) << "only the \"id\" keeps it: " << text;
+    EXPECT_NE(text.find("kept"), std::string::npos);
+  }
+  EXPECT_EQ(Recovery::maskedStyled(message, true).find("s3cr3t"), std::string::npos);
+}
+
+// Texts the reader refuses still reach the log; what follows a secret member
+// name must not, however the text is broken.
+TEST(SocketMessageMask, AReceivedTextThatIsNotJsonKeepsNoSecret) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;  // empty: only checked for the secret
+  } cases[] = {
+      {"cut inside the secret", R"({"pwd":"s3cr3t-V4)", R"({"pwd":")" + stars(9)},
+      {"cut after the secret", R"({"user":"u","password":"s3cr3t-V4LUE","x)",
+       R"({"user":"u","password":")" + stars(12) + R"(","x)"},
+      {"damaged after it", R"({"token" : "s3cr3t-V4LUE" ,, })", R"({"token" : ")" + stars(12) + R"(" ,, })"},
+      {"bare token value", R"({"pwd":s3cr3t-V4LUE, "a":1)", R"({"pwd":)" + stars(12) + R"(, "a":1)"},
+      {"object value cut short", R"({"encrypt_password":{"k":"s3cr3t-V4LUE")",
+       R"({"encrypt_password":)" + stars(19)},
+      {"array value then more", R"({"token":["s3cr3t-V4LUE",{"a":"]"}],"b":2 oops)",
+       R"({"token":)" + stars(26) + R"(,"b":2 oops)"},
+      {"escaped quote inside", R"({"pwd":"s3cr3t-V4LUE\"s3cr3t-V4LUE","x":})", ""},
+      {"name spelled with escapes", R"({"p\u0077d":"s3cr3t-V4LUE",})", ""},
+      {"nested deep in an array", R"([1,{"a":[{"encrypted_password":"s3cr3t-V4LUE"}]}, )", ""},
+      {"a line per member", "{\n  \"token\" :\n  s3cr3t-V4LUE\n  \"a\": 1\n", ""},
+      {"bad escapes near the end", R"({"pwd":"s3cr3t-V4LUE\u00zz)", ""},
+      {"nothing secret", "not json at all", "not json at all"},
+      {"name without value", R"({"pwd")", R"({"pwd")"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = Recovery::maskedReceived(c.text);
+    EXPECT_EQ(shown.find(kSecret), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(shown.find("V4LUE"), std::string::npos) << c.name << ": " << shown;
+    if (!c.expected.empty()) EXPECT_EQ(shown, c.expected) << c.name;
+  }
+}
+
+TEST(SocketMessageMask, AReceivedJsonTextIsLoggedCompactAndMasked) {
+  EXPECT_EQ(Recovery::maskedReceived("{ \"pwd\" : \"abc\", \"a\" : [1] }"), R"({"a":[1],"pwd":"***"})");
+}
+
+}  // namespace
