@@ -11,7 +11,10 @@ namespace Recovery {
 // "encrypt_password", "encrypted_password", "token" and "pwd", at any depth,
 // replaced by as many '*' as its text has characters. With
 // `deviceAuthTokenReply` the member "id" (the access token of a
-// "device_auth_token" reply) is blanked as well. Thread-safe.
+// "device_auth_token" reply) is blanked as well. A string value that is itself
+// JSON text (a record a server embeds as text) is masked the same way inside
+// and written as compact text; one the reader refuses is blanked as
+// maskedReceived blanks a broken text. Thread-safe.
 std::string maskedStyled(const Json::Value& message, bool deviceAuthTokenReply = false);
 
 // The same for the compact form.
