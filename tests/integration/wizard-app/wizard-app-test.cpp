@@ -161,15 +161,22 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   EXPECT_EQ(count(log, "failed to query service after retry, close app"), 1u);
 }
 
+// The service answered: the warning names the version, not the service.
 TEST(WizardAppTest, AnUnreadableOsVersionIsToldAndEndsTheWizard) {
   WizardProcess wizard;
-  wizard.setEnv("QUORKIT_SHEET_ANSWER", "ok");
   wizard.service().setScript(script("unknown", "{}", "{}", "{}"));
   ASSERT_TRUE(wizard.start());
-  EXPECT_EQ(wizard.waitExit(60), 0);
+  ASSERT_TRUE(wizard.waitForSheet(kProduct)) << wizard.log();
+  wizard.screenshot("wizard-os-version-unreadable");
+  EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
+  EXPECT_EQ(wizard.waitExit(30), 0);
   const std::vector<Json::Value> sheets = wizard.sheets();
   ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0]["kind"].asString(), "warning");
   EXPECT_EQ(sheets[0]["title"].asString(), kProduct);
+  const std::string text = sheets[0]["text"].asString();
+  EXPECT_EQ(text.find("Cannot read the macOS version of this Mac"), 0u) << text;
+  EXPECT_EQ(text.find("The service cannot be activated."), std::string::npos) << text;
   EXPECT_NE(wizard.log().find("fail to parse major version from 'unknown'"), std::string::npos);
   EXPECT_EQ(subActions(wizard.service()), std::vector<std::string>{"get_os_version"});
 }
