@@ -91,6 +91,7 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
   chmod(recorder.c_str(), 0755);
   Json::Value settings;
   settings["shutdown_program"] = recorder;
+  settings["service_retry_interval_ms"] = "soon";  // told in the log, the built-in value holds
   wizard.setSettings(settings);
   wizard.service().setScript(
       script("14.2.1", R"({"fda_status":false})", R"({"arch":"arm"})", R"({"prepare_complete":true})"));
@@ -126,6 +127,7 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
     if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(args, "-e\ntell application \"loginwindow\" to \xC2\xAB" "event aevtrsdn\xC2\xBB\n");
+  EXPECT_NE(wizard.log().find("service_retry_interval_ms \"soon\" is not a whole number"), std::string::npos);
 }
 
 TEST(WizardAppTest, AnUnloadedExtensionShowsItsScreenWithoutContinueOnRecentSystems) {
@@ -143,7 +145,7 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   WizardProcess wizard;
   wizard.stopService();
   Json::Value settings;
-  settings["service_retry_interval_ms"] = "5";
+  settings["service_retry_interval_ms"] = 5;  // a JSON number, as a user writes it
   wizard.setSettings(settings);
   ASSERT_TRUE(wizard.start());
   ASSERT_TRUE(wizard.waitForSheet(kProduct, 60));
