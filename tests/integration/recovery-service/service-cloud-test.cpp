@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,11 +78,11 @@ Json::Value withSecrets(Json::Value body, const std::string& where) {
   return body;
 }
 
-// The compact text of `body` cut short inside its last secret value: text
-// the JSON reader refuses.
+// The compact text of `body` cut short inside its last secret value, past the
+// mark: text the JSON reader refuses.
 std::string cutShort(const Json::Value& body) {
   const std::string text = compact(body);
-  return text.substr(0, text.rfind(kSecretMark) + 6);
+  return text.substr(0, text.rfind(kSecretMark) + std::strlen(kSecretMark) + 2);
 }
 
 // The lines of `text` holding the mark.
@@ -444,7 +445,6 @@ TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound
   EXPECT_EQ(server_->exchangeCount(), 30u) << "ten tries in each zone";
   EXPECT_EQ(service_.stop(), 0);
 }
-
 
 TEST_F(ServiceCloud, NoSecretOfARequestOrAnAnswerReachesTheLogsOrTheOutput) {
   std::ofstream(service_.appFolder() + "/service.debug");  // the debug lines as well
