@@ -16,10 +16,11 @@ extern char** environ;
 
 // Starts `program` with the arguments `args` (argv[0] first) and this
 // process's environment with `env` set over it; with `stdoutFd` >= 0 the
-// child's standard output is that descriptor. The child's pid, or -1 when it
-// cannot be started.
+// child's standard output is that descriptor, and with `stderrFd` >= 0 its
+// standard error. The child's pid, or -1 when it cannot be started.
 inline pid_t spawnProcess(const std::string& program, const std::vector<std::string>& args,
-                          const std::map<std::string, std::string>& env = {}, int stdoutFd = -1) {
+                          const std::map<std::string, std::string>& env = {}, int stdoutFd = -1,
+                          int stderrFd = -1) {
   std::vector<std::string> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const char* equals = std::strchr(*entry, '=');
@@ -37,6 +38,7 @@ inline pid_t spawnProcess(const std::string& program, const std::vector<std::str
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+  if (stderrFd >= 0) posix_spawn_file_actions_adddup2(&actions, stderrFd, STDERR_FILENO);
   pid_t pid = -1;
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
