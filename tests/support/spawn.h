@@ -16,8 +16,8 @@ extern char** environ;
 
 // Starts `program` with the arguments `args` (argv[0] first) and this
 // process's environment with `env` set over it; with `stdoutFd` >= 0 the
-// child's standard output is that descriptor, with `stderrFd` >= 0 its standard
-// error. The child's pid, or -1 when it cannot be started.
+// child's standard output is that descriptor, and with `stderrFd` >= 0 its
+// standard error. The child's pid, or -1 when it cannot be started.
 inline pid_t spawnProcess(const std::string& program, const std::vector<std::string>& args,
                           const std::map<std::string, std::string>& env = {}, int stdoutFd = -1,
                           int stderrFd = -1) {

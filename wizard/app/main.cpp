@@ -74,7 +74,6 @@ int main(int argc, char** argv) {
   UIPathManager::getInstance()->setPath(QStringLiteral("resource_path"), resourcePath);
   UIPathManager::getInstance()->setPath(QStringLiteral("log_path"), logPath);
   setenv("NIMBRA_WORKING_SPACE", resourcePath.toLocal8Bit().constData(), 1);
-  const bool settingsRead = WizardSettings::loadSettings();
 
   ImageManager::getInstance()->initialize(1);
   StyleManager::getInstance()->initialize({resourcePath + QStringLiteral("/recovery.stylesheet"),
@@ -85,6 +84,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(logPath);
   Logger::Initialize(Logger::DEFAULT_TAG, (logPath + QStringLiteral("/ui.log")).toStdString(),
                      logLevel(resourcePath + QStringLiteral("/recovery.debug")));
+  // After the log opens, so that a malformed setting is told in it.
+  const bool settingsRead = WizardSettings::loadSettings();
   const char* space = getenv("NIMBRA_WORKING_SPACE");
   LOG_INFO(COMPONENT, "register resource path: %s", resourcePath.toStdString().c_str());
   LOG_INFO(COMPONENT, "register log path: %s", logPath.toStdString().c_str());

@@ -70,8 +70,9 @@ void PrivilegeWizard::initWizard(const Json::Value& reply) {
   if (!parseMajorVersion(osVersion_, &major)) {
     LOG_ERROR(COMPONENT, "fail to parse major version from '%s'", osVersion_.c_str());
     // Without a version no check can run and no window would ever show: say
-    // so and end rather than wait for ever.
-    showWarningMsg(StrTable::LoadStr(155), StrTable::LoadStr(402), nullptr, true);
+    // so and end rather than wait for ever. The service did answer, so the
+    // text names the version, not the service.
+    showWarningMsg(StrTable::LoadStr(155), StrTable::LoadStr(406), nullptr, true);
     QCoreApplication::quit();
     return;
   }

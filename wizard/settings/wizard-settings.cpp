@@ -1,11 +1,18 @@
 #include "settings/wizard-settings.h"
 
+#include <json/json.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "json/json-utils.h"
+#include "log/log.h"
 #include "paths/paths-impl.h"
 #include "quorvex/config.h"
 
@@ -13,9 +20,54 @@ namespace WizardSettings {
 
 namespace {
 
+constexpr const char* COMPONENT = "wizard_debug";
+constexpr const char* kRetryIntervalKey = "service_retry_interval_ms";
+constexpr int kRetryIntervalDefaultMs = 1000;
+constexpr int kRetryIntervalMaxMs = 60000;
+
+std::atomic<int> retryIntervalMs{kRetryIntervalDefaultMs};
+
 QString setting(const char* key, const char* builtIn) {
   const std::string value = Config::getInstance()->get(key, builtIn);
   return QString::fromStdString(value.empty() ? builtIn : value);
+}
+
+// A whole number of milliseconds from 1 to 60000, given as a JSON number or as
+// the decimal text of one.
+bool retryIntervalOf(const Json::Value& value, int* ms) {
+  if (value.isString()) {
+    bool ok = false;
+    const int parsed = QString::fromStdString(value.asString()).toInt(&ok, 10);
+    if (!ok || parsed < 1 || parsed > kRetryIntervalMaxMs) return false;
+    *ms = parsed;
+    return true;
+  }
+  const Json::ValueType type = value.type();
+  if (type != Json::intValue && type != Json::uintValue && type != Json::realValue) return false;
+  const double number = value.asDouble();
+  if (!(number >= 1 && number <= kRetryIntervalMaxMs) || std::floor(number) != number) return false;
+  *ms = static_cast<int>(number);
+  return true;
+}
+
+// The interval `file` sets. The kit's Config keeps only texts, so the wizard
+// reads its own file for this one setting, which may be written as a number.
+int retryIntervalFrom(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return kRetryIntervalDefaultMs;
+  const QByteArray bytes = in.readAll();
+  Json::Value settings;
+  if (!JsonUtils::FromString(bytes.constData(), static_cast<size_t>(bytes.size()), &settings, nullptr) ||
+      !settings.isObject() || !settings.isMember(kRetryIntervalKey))
+    return kRetryIntervalDefaultMs;
+  const Json::Value& value = settings[kRetryIntervalKey];
+  int ms = kRetryIntervalDefaultMs;
+  if (retryIntervalOf(value, &ms)) return ms;
+  std::string shown = JsonUtils::ToString(value);
+  if (shown.size() > 64) shown = shown.substr(0, 64) + "...";
+  LOG_WARN(COMPONENT, "config.json: %s %s is not a whole number from 1 to %d, %d ms holds", kRetryIntervalKey,
+           shown.c_str(), kRetryIntervalMaxMs, kRetryIntervalDefaultMs);
+  return kRetryIntervalDefaultMs;
 }
 
 }  // namespace
@@ -34,7 +86,10 @@ QString logPath() {
 }
 
 bool loadSettings() {
-  return Config::getInstance()->load((resourcePath() + QStringLiteral("/config.json")).toStdString()) == 0;
+  const QString file = resourcePath() + QStringLiteral("/config.json");
+  const bool loaded = Config::getInstance()->load(file.toStdString()) == 0;
+  retryIntervalMs = loaded ? retryIntervalFrom(file) : kRetryIntervalDefaultMs;
+  return loaded;
 }
 
 QString onlineHelpUrl() { return setting("online_help_url", "https://help.quorvane.com/corvessa/recovery"); }
@@ -49,10 +104,6 @@ QString privacyStatementUrl() {
 
 QString shutdownProgram() { return setting("shutdown_program", "/usr/bin/osascript"); }
 
-int serviceRetryIntervalMs() {
-  bool ok = false;
-  const int ms = setting("service_retry_interval_ms", "1000").toInt(&ok);
-  return ok && ms >= 1 && ms <= 60000 ? ms : 1000;
-}
+int serviceRetryIntervalMs() { return retryIntervalMs; }
 
 }  // namespace WizardSettings

@@ -412,6 +412,7 @@ const Entry kEntries[kCount] = {
     /* 403 */ {"desc_step_will_close_apps", "In the next step, your Mac will close all apps and start Apple Migration Assistant to restore system settings. Make sure you open <a href=\"https://help.quorvane.com/corvessa/recovery/migration-assistant\">Apple Migration Assistant</a> on this Mac at least once before."},
     /* 404 */ {"desc_migrate_later", "Restore later with Apple Migration Assistant."},
     /* 405 */ {"summary_restore_system_volumes", "Restore system volume"},
+    /* 406 */ {"err_os_version_unreadable", "Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact <a href=\"https://help.quorvane.com/corvessa/recovery/support\">Quorvane Technical Support</a> for assistance."},
 };
 
 }  // namespace StrTable

@@ -3,7 +3,7 @@
 
 namespace StrTable {
 
-constexpr int kCount = 406;
+constexpr int kCount = 407;
 
 struct Entry {
   const char* key;

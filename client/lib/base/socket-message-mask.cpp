@@ -10,8 +10,10 @@ namespace Recovery {
 
 namespace {
 
-// The console password travels as "pwd" as well as "password".
-const char* const kSecretMembers[] = {"password", "encrypt_password", "encrypted_password", "token", "pwd"};
+// The console password travels as "pwd" as well as "password"; the server
+// tokens are passed on in replies too.
+const char* const kSecretMembers[] = {"password", "encrypt_password", "encrypted_password", "token",
+                                      "pwd",      "jwtToken",         "device_token",       "dedup_stream_token"};
 
 bool isSecretName(const std::string& name) {
   for (const char* secret : kSecretMembers)
@@ -161,6 +163,8 @@ std::string maskedStyled(const Json::Value& message, bool deviceAuthTokenReply) 
 }
 
 std::string maskedCompact(const Json::Value& message) { return JsonUtils::ToString(masked(message, false)); }
+
+Json::Value maskedValue(const Json::Value& message) { return masked(message, false); }
 
 std::string maskedReceived(const std::string& text) {
   Json::Value value;

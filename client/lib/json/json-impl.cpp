@@ -4,7 +4,8 @@
 #include <sstream>
 
 JsonImpl::JsonImpl()
-    : writerBuilder_(initWriterBuilder()), writer_(writerBuilder_.newStreamWriter()), reader_(initReader()) {}
+    : writerBuilder_(initWriterBuilder()), writer_(writerBuilder_.newStreamWriter()), reader_(initReader()),
+      strictReader_(initStrictReader()) {}
 
 JsonImpl::~JsonImpl() = default;
 
@@ -13,6 +14,22 @@ bool JsonImpl::FromString(const std::string& text, Json::Value* value, std::stri
 }
 
 bool JsonImpl::FromString(const char* data, size_t length, Json::Value* value, std::string* errors) {
+  return parse(*reader_, data, length, value, errors);
+}
+
+bool JsonImpl::ObjectFromString(const std::string& text, Json::Value* object, std::string* errors) {
+  Json::Value parsed;
+  if (!parse(*strictReader_, text.data(), text.size(), &parsed, errors)) return false;
+  if (!parsed.isObject()) {
+    if (errors != nullptr) *errors = "not a JSON object";
+    return false;
+  }
+  if (object != nullptr) object->swap(parsed);
+  return true;
+}
+
+bool JsonImpl::parse(Json::CharReader& reader, const char* data, size_t length, Json::Value* value,
+                     std::string* errors) {
   Json::Value scratch;
   if (value == nullptr) value = &scratch;
   if (data == nullptr || length == 0) {
@@ -21,7 +38,7 @@ bool JsonImpl::FromString(const char* data, size_t length, Json::Value* value, s
     return false;
   }
   try {
-    return reader_->parse(data, data + length, value, errors);
+    return reader.parse(data, data + length, value, errors);
   } catch (const std::exception& e) {
     // The reader throws instead of failing on nesting past its depth limit.
     if (errors != nullptr) *errors = e.what();
@@ -44,5 +61,11 @@ Json::StreamWriterBuilder JsonImpl::initWriterBuilder() {
 
 Json::CharReader* JsonImpl::initReader() {
   Json::CharReaderBuilder builder;
+  return builder.newCharReader();
+}
+
+Json::CharReader* JsonImpl::initStrictReader() {
+  Json::CharReaderBuilder builder;
+  Json::CharReaderBuilder::strictMode(&builder.settings_);
   return builder.newCharReader();
 }

@@ -24,6 +24,10 @@ class JsonImpl {
   // `data` or zero length is not JSON: false. Never throws: nesting too deep for the
   // reader is a false result too.
   bool FromString(const char* data, size_t length, Json::Value* value, std::string* errors);
+  // Parses `text` as exactly one JSON object under the strict rules (no
+  // comments, no duplicate member names, nothing after the object but white
+  // space). False for anything else, with the reason in *errors when not null.
+  bool ObjectFromString(const std::string& text, Json::Value* object, std::string* errors);
   // Compact one-line JSON: no indentation, no spaces, no comments.
   std::string ToString(const Json::Value& value);
 
@@ -31,9 +35,15 @@ class JsonImpl {
   static Json::StreamWriterBuilder initWriterBuilder();
   // A new reader with jsoncpp's default settings; the caller owns it.
   static Json::CharReader* initReader();
+  // A new reader with jsoncpp's strict settings; the caller owns it.
+  static Json::CharReader* initStrictReader();
 
  private:
+  static bool parse(Json::CharReader& reader, const char* data, size_t length, Json::Value* value,
+                    std::string* errors);
+
   Json::StreamWriterBuilder writerBuilder_;
   std::unique_ptr<Json::StreamWriter> writer_;
   std::unique_ptr<Json::CharReader> reader_;
+  std::unique_ptr<Json::CharReader> strictReader_;
 };

@@ -23,23 +23,20 @@ bool FromString(const char* text, Json::Value* value, std::string* errors) {
   return jsonImpl.FromString(text, text == nullptr ? 0 : std::strlen(text), value, errors);
 }
 
-Json::Value FromString(const std::string& text) {
-  Json::Value value;
-  FromString(text, &value, nullptr);
-  return value;
+bool ObjectFromString(const std::string& text, Json::Value* object, std::string* errors) {
+  return jsonImpl.ObjectFromString(text, object, errors);
 }
 
 Json::Value FromString(const char* data, size_t length) {
+  // A refused text can leave a half-built value behind; none of it is kept.
   Json::Value value;
-  FromString(data, length, &value, nullptr);
+  if (!FromString(data, length, &value, nullptr)) return Json::Value();
   return value;
 }
 
-Json::Value FromString(const char* text) {
-  Json::Value value;
-  FromString(text, &value, nullptr);
-  return value;
-}
+Json::Value FromString(const std::string& text) { return FromString(text.data(), text.size()); }
+
+Json::Value FromString(const char* text) { return FromString(text, text == nullptr ? 0 : std::strlen(text)); }
 
 std::string ToString(const Json::Value& value) { return jsonImpl.ToString(value); }
 

@@ -23,8 +23,15 @@ bool FromString(const char* data, size_t length, Json::Value* value, std::string
 // As above over a zero-terminated text; a null pointer counts as zero bytes.
 bool FromString(const char* text, Json::Value* value, std::string* errors);
 
-// The parsed value, or whatever the reader left (null when nothing could be read).
-// Gives no failure signal: callers that must reject bad text use the bool forms.
+// Parses `text` as exactly one JSON object and nothing after it but white space,
+// under the strict rules (no comments, no duplicate member names). For texts a
+// person types or a peer must send whole; false otherwise, with the reason in
+// *errors when errors is not null, and *object left as it was.
+bool ObjectFromString(const std::string& text, Json::Value* object, std::string* errors);
+
+// The parsed value; null when the reader refuses the text, never the part it
+// read before the fault. Callers that must tell "null" from "not JSON" use the
+// bool forms.
 Json::Value FromString(const std::string& text);
 Json::Value FromString(const char* data, size_t length);
 Json::Value FromString(const char* text);

@@ -6,8 +6,9 @@
 // Prints the request and the reply as styled JSON, secrets masked (the reply
 // alone with --quiet). The socket is the service's own unless --socket names
 // another. Exit status: 0 with a reply, 1 when the service closed the
-// connection without one, 2 for a usage error, 3 when the service cannot be
-// reached.
+// connection without one or sent one that is not JSON, 2 for a usage error
+// (a request that is not one complete JSON object included), 3 when the
+// service cannot be reached.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -45,9 +46,10 @@ int main(int argc, char** argv) {
 
   Json::Value request(Json::objectValue);
   if (at + 1 < argc) {
-    request = JsonUtils::FromString(argv[at + 1]);
-    if (!request.isObject()) {
-      std::cerr << "corvessa-recovery-cli: the request must be a JSON object\n";
+    // A typing slip must not send a request with part of its arguments gone.
+    std::string errors;
+    if (!JsonUtils::ObjectFromString(argv[at + 1], &request, &errors)) {
+      std::cerr << "corvessa-recovery-cli: the request must be one complete JSON object: " << errors << "\n";
       return 2;
     }
   }
@@ -69,7 +71,11 @@ int main(int argc, char** argv) {
     std::cerr << "corvessa-recovery-cli: the service sent no reply\n";
     return 1;
   }
-  const Json::Value reply = JsonUtils::FromString(text);
+  Json::Value reply;
+  if (!JsonUtils::FromString(text, &reply, nullptr)) {
+    std::cerr << "corvessa-recovery-cli: the service's reply is not JSON: " << Recovery::maskedReceived(text) << "\n";
+    return 1;
+  }
   const std::string shown = Recovery::maskedStyled(reply, action == "device_auth_token");
   std::cout << (quiet ? "" : "reply: ") << shown;
   return 0;

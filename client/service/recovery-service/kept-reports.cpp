@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "base/socket-message-mask.h"
 #include "cache/kv-service.h"
 #include "json/json-utils.h"
 #include "log/log.h"
@@ -40,7 +41,7 @@ std::vector<Json::Value> load() {
     return reports;
   Json::Value stored;
   if (!JsonUtils::FromString(text, &stored, nullptr) || !(stored.isObject() || stored.isArray())) {
-    LOG_ERROR(kComponent, "Kept final report is unreadable: '%s'", text.c_str());
+    LOG_ERROR(kComponent, "Kept final report is unreadable: '%s'", maskedReceived(text).c_str());
     return reports;
   }
   if (stored.isObject()) {
@@ -84,7 +85,7 @@ int keepFinalReport(const Json::Value& report) {
   reports.push_back(report);
   while (reports.size() > kMaxKeptFinalReports) {
     LOG_ERROR(kComponent, "Too many undelivered final reports, dropped: %s",
-              JsonUtils::ToString(reports.front()).c_str());
+              maskedCompact(reports.front()).c_str());
     reports.erase(reports.begin());
   }
   return save(reports);

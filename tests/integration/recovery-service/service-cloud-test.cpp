@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +52,46 @@ bool eventually(Done done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return done();
+}
+
+// Every value of a secret member below holds this mark, which nothing else
+// the service may log carries.
+const char kSecretMark[] = "Qx7-SeKr1t";
+const char* const kSecretNames[] = {"password", "encrypt_password", "encrypted_password", "token", "pwd"};
+
+std::string compact(const Json::Value& value) {
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "";
+  return Json::writeString(writer, value);
+}
+
+// `body` (an object) with every secret member at its top level, inside an
+// object inside an array, and once as an object of its own; each value names
+// where it sits, so a leak shows its way out.
+Json::Value withSecrets(Json::Value body, const std::string& where) {
+  for (const char* name : kSecretNames) {
+    const std::string value = std::string(kSecretMark) + "-" + where + "-" + name;
+    body[name] = value;
+    body["items"][0]["inner"][name] = value + "-nested";
+  }
+  body["settings"]["token"]["value"] = std::string(kSecretMark) + "-" + where + "-object";
+  return body;
+}
+
+// The compact text of `body` cut short inside its last secret value, past the
+// mark: text the JSON reader refuses.
+std::string cutShort(const Json::Value& body) {
+  const std::string text = compact(body);
+  return text.substr(0, text.rfind(kSecretMark) + std::strlen(kSecretMark) + 2);
+}
+
+// The lines of `text` holding the mark.
+std::string linesWithSecrets(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, found;
+  while (std::getline(in, line))
+    if (line.find(kSecretMark) != std::string::npos) found += line + "\n";
+  return found;
 }
 
 class ServiceCloud : public ::testing::Test {
@@ -403,6 +444,116 @@ TEST_F(ServiceCloud, CloudZonesAreWalkedInOrderAndTheServiceStaysWhereItWasFound
   EXPECT_EQ(ask(R"({"action":"restore_info"})"), parse(R"({"error":{"code":12288}})"));
   EXPECT_EQ(server_->exchangeCount(), 30u) << "ten tries in each zone";
   EXPECT_EQ(service_.stop(), 0);
+}
+
+TEST_F(ServiceCloud, NoSecretOfARequestOrAnAnswerReachesTheLogsOrTheOutput) {
+  std::ofstream(service_.appFolder() + "/service.debug");  // the debug lines as well
+  const std::string output = dir_.path() + "/service-output.txt";
+  service_.captureOutput(output);
+  Json::Value kv(Json::objectValue);
+  kv["cms_address"] = "console.test";
+  kv["connection"] = R"({"dp_ip":"dp.test"})";
+  kv["proxy_info"] = "{}";
+  kv["dp_pub_key"] = identity_.pin;
+  // A kept final report the store damaged.
+  kv["recovery_last_status"] = cutShort(withSecrets(parse(kSavedReport), "kept-report"));
+  ASSERT_TRUE(service_.writeKeyValues(kv));
+  ASSERT_TRUE(service_.start());
+
+  const Json::Value signInSecrets = withSecrets(parse(signIn(false)), "sign-in-request");
+  const std::string listVersion =
+      R"({"action":"list_version","workload_uid":"w1","workload_namespace":"ns1","language":"en"})";
+  const char kJwtPath[] = "/portal/api/v1/portal/agent/image-restore/token";
+  const char kBackupServersPath[] = "/portal/api/v1/portal/infra/backup_server";
+  Json::Value start = parse(R"({"action":"start_recovery","main_account_id":7,"device_id":1001,
+      "version_uuid":"v-1","image_prefix":"p-1","restore_type":0,"workload_uid":"w1","namespace":"ns1",
+      "connectionId":"c-1","mapping_info":{}})");
+  start["encrypt_password"] = std::string(kSecretMark) + "-start-request";
+  Json::Value incomplete = withSecrets(start, "start-request-incomplete");
+  incomplete.removeMember("connectionId");
+
+  struct Step {
+    const char* name;
+    std::string request;
+    StandIn::BackupServer* server;  // the server whose route answers (none: no call)
+    const char* method;
+    const char* path;
+    int status;
+    std::string answer;
+  };
+  const Step steps[] = {
+      {"sign-in, the answer carrying secrets", compact(signInSecrets), console_.get(), "POST", kSignInPath, 200,
+       compact(withSecrets(parse(R"({"role":"admin"})"), "sign-in-answer"))},
+      {"sign-in, an answer that is not JSON", compact(signInSecrets), console_.get(), "POST", kSignInPath, 200,
+       cutShort(withSecrets(parse(R"({"role":"admin"})"), "sign-in-cut"))},
+      {"sign-in refused, the refusal carrying secrets", compact(signInSecrets), console_.get(), "POST", kSignInPath,
+       401, compact(withSecrets(parse(R"({"message":"wrong password"})"), "sign-in-refusal"))},
+      {"sign-in again", signIn(false), console_.get(), "POST", kSignInPath, 200, R"({"role":"admin"})"},
+      {"devices", R"({"action":"list_device"})", console_.get(), "GET", kDevicesPath, 200,
+       compact(withSecrets(parse(R"({"workloads":[{"uid":"w1","namespace":"ns1"}]})"), "devices"))},
+      {"devices, an answer of the wrong shape", R"({"action":"list_device"})", console_.get(), "GET", kDevicesPath,
+       200, "[" + compact(withSecrets(Json::Value(Json::objectValue), "devices-shape")) + "]"},
+      {"devices, an answer that is not JSON", R"({"action":"list_device"})", console_.get(), "GET", kDevicesPath,
+       200, cutShort(withSecrets(parse(R"({"workloads":[]})"), "devices-cut"))},
+      {"devices, unknown", R"({"action":"list_device"})", console_.get(), "GET", kDevicesPath, 404,
+       compact(withSecrets(parse(R"({"message":"gone"})"), "devices-404"))},
+      {"versions, a request without its language",
+       compact(withSecrets(parse(R"({"action":"list_version","workload_uid":"w1","workload_namespace":"ns1"})"),
+                           "versions-request")),
+       nullptr, "", "", 0, ""},
+      {"versions", listVersion, console_.get(), "GET", kVersionsPath, 200,
+       compact(withSecrets(parse(R"({"versions":[{"id":"v1"}]})"), "versions"))},
+      {"backup servers, an answer of the wrong shape", R"({"action":"list_backup_server"})", console_.get(), "GET",
+       kBackupServersPath, 200, compact(withSecrets(parse(R"({"backupServers":"none"})"), "servers-shape"))},
+      {"backup servers, an answer that is not JSON", R"({"action":"list_backup_server"})", console_.get(), "GET",
+       kBackupServersPath, 200, cutShort(withSecrets(parse(R"({"backupServers":[]})"), "servers-cut"))},
+      {"device sign-in, an answer of the wrong shape", R"({"action":"device_auth"})", server_.get(), "GET",
+       "/api/v2/auth", 200, compact(withSecrets(parse(R"({"login":"elsewhere"})"), "device-sign-in"))},
+      {"device token refused", compact(withSecrets(parse(R"({"action":"device_auth_token"})"), "token-request")),
+       server_.get(), "GET", "/api/v1/tokens", 401, compact(withSecrets(parse("{}"), "token-refusal"))},
+      {"encryption password without a device sign-in",
+       compact(withSecrets(parse(R"({"action":"verify_encrypt_password"})"), "verify-request")), nullptr, "", "", 0,
+       ""},
+      {"privilege status without its sub-action",
+       compact(withSecrets(parse(R"({"action":"get_privilege_status"})"), "privilege-request")), nullptr, "", "", 0,
+       ""},
+      {"a restore without its connection", compact(incomplete), nullptr, "", "", 0, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.server != nullptr) step.server->route(step.method, step.path, Reply::json(step.status, step.answer));
+    ask(step.request);
+  }
+
+  // The restore job's sign-in to the backup server, answered with secrets it
+  // cannot use.
+  for (const std::string& answer :
+       {compact(withSecrets(parse(R"({"jwtToken":{"part":1}})"), "restore-token-shape")),
+        cutShort(withSecrets(parse(R"({"jwtToken":"t"})"), "restore-token-cut"))}) {
+    console_->route("POST", kJwtPath, Reply::json(200, answer));
+    // The job before may still be ending: a restore is refused until it has.
+    ASSERT_TRUE(eventually([&] { return ask(compact(start)).isNull(); })) << "the restore starts";
+    Json::Value status;
+    EXPECT_TRUE(eventually([&] {
+      return service_.request(R"({"action":"get_status"})", status) && status["restore_status"] == "error";
+    })) << status;
+  }
+
+  // A request that is not JSON.
+  EXPECT_EQ(service_.sendRaw(cutShort(withSecrets(parse(R"({"action":"pmx_login"})"), "raw-request")) +
+                             "^^2552*1814^^"),
+            "");
+  EXPECT_EQ(service_.stop(), 0);
+
+  const std::string logs = service_.allLogs();
+  for (const char* line : {"Kept final report is unreadable", "recv [POST](/portal/api/v1/portal/agent/image-restore",
+                           "Failed to parse server response", "Require parameter", "invalid args",
+                           "resp format invalid", "Faild to parse request", "Recieve msg >>> ", "Send msg >>> "})
+    EXPECT_NE(logs.find(line), std::string::npos) << "the session reached no line \"" << line << "\"";
+  EXPECT_EQ(linesWithSecrets(logs), "") << "secrets in the log files";
+  std::ifstream in(output);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(linesWithSecrets(printed), "") << "secrets in the standard output or error";
 }
 
 }  // namespace

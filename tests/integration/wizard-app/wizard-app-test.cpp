@@ -91,6 +91,7 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
   chmod(recorder.c_str(), 0755);
   Json::Value settings;
   settings["shutdown_program"] = recorder;
+  settings["service_retry_interval_ms"] = "soon";  // told in the log, the built-in value holds
   wizard.setSettings(settings);
   wizard.service().setScript(
       script("14.2.1", R"({"fda_status":false})", R"({"arch":"arm"})", R"({"prepare_complete":true})"));
@@ -126,6 +127,7 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
     if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(args, "-e\ntell application \"loginwindow\" to \xC2\xAB" "event aevtrsdn\xC2\xBB\n");
+  EXPECT_NE(wizard.log().find("service_retry_interval_ms \"soon\" is not a whole number"), std::string::npos);
 }
 
 TEST(WizardAppTest, AnUnloadedExtensionShowsItsScreenWithoutContinueOnRecentSystems) {
@@ -143,7 +145,7 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   WizardProcess wizard;
   wizard.stopService();
   Json::Value settings;
-  settings["service_retry_interval_ms"] = "5";
+  settings["service_retry_interval_ms"] = 5;  // a JSON number, as a user writes it
   wizard.setSettings(settings);
   ASSERT_TRUE(wizard.start());
   ASSERT_TRUE(wizard.waitForSheet(kProduct, 60));
@@ -161,15 +163,22 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   EXPECT_EQ(count(log, "failed to query service after retry, close app"), 1u);
 }
 
+// The service answered: the warning names the version, not the service.
 TEST(WizardAppTest, AnUnreadableOsVersionIsToldAndEndsTheWizard) {
   WizardProcess wizard;
-  wizard.setEnv("QUORKIT_SHEET_ANSWER", "ok");
   wizard.service().setScript(script("unknown", "{}", "{}", "{}"));
   ASSERT_TRUE(wizard.start());
-  EXPECT_EQ(wizard.waitExit(60), 0);
+  ASSERT_TRUE(wizard.waitForSheet(kProduct)) << wizard.log();
+  wizard.screenshot("wizard-os-version-unreadable");
+  EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
+  EXPECT_EQ(wizard.waitExit(30), 0);
   const std::vector<Json::Value> sheets = wizard.sheets();
   ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0]["kind"].asString(), "warning");
   EXPECT_EQ(sheets[0]["title"].asString(), kProduct);
+  const std::string text = sheets[0]["text"].asString();
+  EXPECT_EQ(text.find("Cannot read the macOS version of this Mac"), 0u) << text;
+  EXPECT_EQ(text.find("The service cannot be activated."), std::string::npos) << text;
   EXPECT_NE(wizard.log().find("fail to parse major version from 'unknown'"), std::string::npos);
   EXPECT_EQ(subActions(wizard.service()), std::vector<std::string>{"get_os_version"});
 }

@@ -1,5 +1,6 @@
 #include "tests/support/service-process/service-process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -99,12 +100,32 @@ std::string ServiceProcess::mainLog() const {
   return text;
 }
 
+std::string ServiceProcess::allLogs() const {
+  std::string text;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(workingSpace() + "/log", error)) {
+    if (!entry.is_regular_file(error)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    text += content.str();
+  }
+  return text;
+}
+
 bool ServiceProcess::launch() {
   std::map<std::string, std::string> env = env_;
   env["CORVESSA_ROOT"] = root();
   env["CORVESSA_SIM_WORLD"] = worldPath();
   env["CORVESSA_SIM_KEXTD"] = kernelSocket();
-  pid_ = spawnProcess("/bin/sh", {"sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM}, env);
+  int output = -1;
+  if (!outputPath_.empty()) {
+    output = ::open(outputPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (output < 0) return false;
+  }
+  pid_ = spawnProcess("/bin/sh", {"sh", CORVESSA_SIM_MAC_RUN, CORVESSA_SIM_MAC_BIN, CORVESSA_SERVICE_PROGRAM}, env,
+                      output, output);
+  if (output >= 0) ::close(output);
   return pid_ > 0;
 }
 

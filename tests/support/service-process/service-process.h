@@ -53,6 +53,9 @@ class ServiceProcess {
     env_["CORVESSA_TEST_CA"] = caPath;
     env_["CORVESSA_SECURITY_SYSTEM_BUNDLE"] = "";
   }
+  // From the next start on, the service's standard output and standard error
+  // are appended to the file `path` instead of going to this program's.
+  void captureOutput(const std::string& path) { outputPath_ = path; }
   // Writes the stored key/value entries the service finds at its next start.
   bool writeKeyValues(const Json::Value& entries);
   // The stored key/value entries as they are now (null when none are stored).
@@ -87,6 +90,9 @@ class ServiceProcess {
   std::string privacyDatabase() const;
   // Everything the service's main log files hold so far.
   std::string mainLog() const;
+  // Everything every file of the service's log folder holds so far: the main
+  // logs, the command logs and the kernel logs.
+  std::string allLogs() const;
   // The simulated kernel's socket.
   std::string kernelSocket() const;
 
@@ -94,6 +100,7 @@ class ServiceProcess {
   TempDir root_;
   pid_t pid_ = -1;
   std::map<std::string, std::string> env_;
+  std::string outputPath_;
   std::unique_ptr<simkext::SimKextdLauncher> kernel_;
 };
 

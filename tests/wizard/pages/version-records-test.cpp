@@ -101,6 +101,21 @@ TEST_F(VersionRecordsTest, MalformedRecordsStayUnchoosableAndRecordsWithoutSpecO
   EXPECT_TRUE(reason.isEmpty()) << "no server gave a reason";
 }
 
+TEST_F(VersionRecordsTest, EmbeddedTextsCutShortAreNotReadInPart) {
+  // The reader has built every member by the time it finds the closing brace
+  // missing; none of that may count as the server's record.
+  Json::Value cutMeta = record("a/b");
+  std::string meta = cutMeta["status"]["additionalMeta"].asString();
+  cutMeta["status"]["additionalMeta"] = meta.substr(0, meta.size() - 1);
+  QString reason;
+  EXPECT_FALSE(versionChoosable(repackOne(cutMeta)[0], reason));
+  EXPECT_EQ(reason, StrTable::LoadStr(162));
+
+  Json::Value cutSpec = record("a/b");
+  cutSpec["deviceSpecJsonStr"] = R"({"device_spec": {"os_name": "14.1-x64-arm", "mount_map": {}})";
+  EXPECT_FALSE(repackOne(cutSpec)[0].isMember("device_spec")) << "a spec cut short is no spec";
+}
+
 TEST_F(VersionRecordsTest, ReasonsNameTheServersAndTheApplianceOnlyCase) {
   Json::Value noSpec = record("a/b", false);
   noSpec["namespaceSpecError"] = parse(R"({"b": {"errorCode": 2001}, "a": {"errorCode": 7, "errorString": "x"}})");

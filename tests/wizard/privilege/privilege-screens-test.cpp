@@ -181,15 +181,27 @@ TEST_F(PrivilegeScreensTest, AnExtensionStillBeingPreparedIsAskedAgainWithoutSho
   EXPECT_FALSE(page.isVisible());
 }
 
+// The service answered, so the warning names the unreadable version and does
+// not blame the service (its text is the give-up after the retries).
 TEST_F(PrivilegeScreensTest, UnreadableOsVersionBuildsNothingAndTellsTheUser) {
-  PrivilegeWizard wizard;
-  wizard.initWizard(json(R"({"sub_action":"get_os_version","os_version":"Sonoma"})"));
-  EXPECT_EQ(wizard.count(), 0);
-  EXPECT_EQ(wizard.fullDiskAccessWidget(), nullptr);
-  ASSERT_EQ(sheets_.size(), 1u);
-  EXPECT_EQ(sheets_[0].kind, QStringLiteral("warning"));
-  EXPECT_EQ(sheets_[0].title, StrTable::LoadStr(155));
-  EXPECT_EQ(sheets_[0].text, StrTable::LoadStr(402));
+  const char* const replies[] = {
+      R"({"sub_action":"get_os_version","os_version":"Sonoma"})",
+      R"({"sub_action":"get_os_version","os_version":""})",
+      R"({"sub_action":"get_os_version","os_version":14})",
+      R"({"sub_action":"get_os_version"})",
+  };
+  for (const char* reply : replies) {
+    sheets_.clear();
+    PrivilegeWizard wizard;
+    wizard.initWizard(json(reply));
+    EXPECT_EQ(wizard.count(), 0) << reply;
+    EXPECT_EQ(wizard.fullDiskAccessWidget(), nullptr) << reply;
+    ASSERT_EQ(sheets_.size(), 1u) << reply;
+    EXPECT_EQ(sheets_[0].kind, QStringLiteral("warning"));
+    EXPECT_EQ(sheets_[0].title, StrTable::LoadStr(155));
+    EXPECT_EQ(sheets_[0].text, StrTable::LoadStr(406)) << reply;
+    EXPECT_TRUE(sheets_[0].text.startsWith(QStringLiteral("Cannot read the macOS version of this Mac")));
+  }
 }
 
 // The steps each system generation gets: numbered steps and the last step's text.

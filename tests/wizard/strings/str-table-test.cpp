@@ -41,7 +41,7 @@ TEST_F(StrTableTest, KeysAreUniqueAndOnlyTheListedTextsAreShared) {
     byText[QString::fromUtf8(StrTable::stab[id])].append(id);
   }
   EXPECT_EQ(keys.size(), StrTable::kCount);
-  EXPECT_EQ(byText.size(), 393);
+  EXPECT_EQ(byText.size(), 394);
   QList<QList<int>> shared;
   for (const auto& ids : byText)
     if (ids.size() > 1) shared.append(ids);
@@ -137,7 +137,7 @@ TEST_F(StrTableTest, LookupStrIdIgnoresCase) {
     const char* key;
     int id;
   } cases[] = {{"BTN_OK", 306}, {"btn_ok", 306}, {"Btn_Previous", 0}, {"summary_restore_system_volumes", 405},
-               {"", -1},        {"no_such_key", -1}};
+               {"ERR_OS_VERSION_UNREADABLE", 406}, {"", -1}, {"no_such_key", -1}};
   for (const auto& c : cases) EXPECT_EQ(StrTable::LookupStrID(QString::fromLatin1(c.key)), c.id) << c.key;
 }
 

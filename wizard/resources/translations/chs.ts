@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>稍后使用 Apple 迁移助理进行还原。</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>无法读取此 Mac 的 macOS 版本，因此无法检查恢复工具所需的权限。请联系&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane 技术支持&lt;/a&gt;寻求帮助。</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>稍後使用 Apple 移轉輔助程式進行還原。</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>無法讀取此 Mac 的 macOS 版本，因此無法檢查復原工具所需的權限。請聯絡&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane 技術支援&lt;/a&gt;以取得協助。</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Obnovit později pomocí Průvodce migrací od Applu.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Nelze zjistit verzi macOS tohoto Macu, a proto nelze zkontrolovat oprávnění, která nástroj pro obnovení potřebuje. Požádejte o pomoc &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;technickou podporu Quorvane&lt;/a&gt;.</translation>
+    </message>
 </context>
 </TS>

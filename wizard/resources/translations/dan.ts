@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Gendan senere med Apples Overførselsassistent.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Versionen af macOS på denne Mac kan ikke læses, så de tilladelser, som gendannelsesværktøjet har brug for, kan ikke kontrolleres. Kontakt &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for at få hjælp.</translation>
+    </message>
 </context>
 </TS>

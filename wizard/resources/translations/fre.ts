@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Restaurer plus tard avec l&apos;Assistant migration d&apos;Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Impossible de lire la version de macOS de ce Mac : les autorisations nécessaires à l&apos;outil de récupération ne peuvent donc pas être vérifiées. Contactez l&apos;&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;assistance technique de Quorvane&lt;/a&gt; pour obtenir de l&apos;aide.</translation>
+    </message>
 </context>
 </TS>

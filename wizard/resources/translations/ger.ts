@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Später mit dem Apple Migrationsassistenten wiederherstellen.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Die macOS-Version dieses Mac kann nicht gelesen werden, daher können die Berechtigungen, die das Wiederherstellungstool benötigt, nicht geprüft werden. Wenden Sie sich an den &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;technischen Support von Quorvane&lt;/a&gt;.</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Visszaállítás később az Apple Átköltöztető asszisztensével.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Nem olvasható ki a Mac macOS-verziója, ezért a helyreállító program által igényelt engedélyek nem ellenőrizhetők. Segítségért forduljon a &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane műszaki támogatásához&lt;/a&gt;.</translation>
+    </message>
 </context>
 </TS>

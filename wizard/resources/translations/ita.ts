@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Ripristina in un secondo momento con Assistente Migrazione di Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Impossibile leggere la versione di macOS di questo Mac, quindi non è possibile verificare le autorizzazioni necessarie allo strumento di ripristino. Contatta il &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;supporto tecnico di Quorvane&lt;/a&gt; per ricevere assistenza.</translation>
+    </message>
 </context>
 </TS>

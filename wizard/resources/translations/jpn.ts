@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>あとで Apple の移行アシスタントで復元します。</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>この Mac の macOS バージョンを読み取れないため、リカバリツールに必要なアクセス権を確認できません。&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane テクニカルサポート&lt;/a&gt;にお問い合わせください。</translation>
+    </message>
 </context>
 </TS>

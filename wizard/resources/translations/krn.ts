@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>나중에 Apple 마이그레이션 지원으로 복원합니다.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>이 Mac의 macOS 버전을 읽을 수 없어 복구 도구에 필요한 권한을 확인할 수 없습니다. &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane 기술 지원팀&lt;/a&gt;에 도움을 요청하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Later herstellen met de Apple Migratie-assistent.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>De macOS-versie van deze Mac kan niet worden gelezen, waardoor de rechten die de hersteltool nodig heeft niet kunnen worden gecontroleerd. Neem contact op met de &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;technische ondersteuning van Quorvane&lt;/a&gt; voor hulp.</translation>
+    </message>
 </context>
 </TS>

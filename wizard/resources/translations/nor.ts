@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Gjenopprett senere med Apples Overføringsassistent.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Kan ikke lese macOS-versjonen på denne Macen, så tillatelsene som gjenopprettingsverktøyet trenger, kan ikke kontrolleres. Kontakt &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for å få hjelp.</translation>
+    </message>
 </context>
 </TS>

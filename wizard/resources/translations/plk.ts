@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Przywróć później za pomocą Asystenta migracji Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Nie można odczytać wersji systemu macOS na tym Macu, dlatego nie można sprawdzić uprawnień potrzebnych narzędziu do przywracania. Skontaktuj się z &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;pomocą techniczną Quorvane&lt;/a&gt;, aby uzyskać pomoc.</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Restaurar mais tarde com o Assistente de Migração da Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Não é possível ler a versão do macOS deste Mac, por isso as permissões necessárias à ferramenta de recuperação não podem ser verificadas. Entre em contato com o &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Suporte Técnico da Quorvane&lt;/a&gt; para obter ajuda.</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Восстановить позже с помощью Ассистента миграции Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Не удается прочитать версию macOS на этом Mac, поэтому невозможно проверить разрешения, необходимые средству восстановления. Обратитесь за помощью в &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;службу технической поддержки Quorvane&lt;/a&gt;.</translation>
+    </message>
 </context>
 </TS>

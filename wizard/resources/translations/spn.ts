@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Restaurar más tarde con el Asistente de Migración de Apple.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>No se puede leer la versión de macOS de este Mac, por lo que no se pueden comprobar los permisos que necesita la herramienta de recuperación. Ponte en contacto con el &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;soporte técnico de Quorvane&lt;/a&gt; para obtener ayuda.</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>กู้คืนในภายหลังด้วยผู้ช่วยการโอนย้ายของ Apple</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>ไม่สามารถอ่านเวอร์ชัน macOS ของ Mac เครื่องนี้ได้ จึงไม่สามารถตรวจสอบสิทธิ์ที่เครื่องมือกู้คืนระบบต้องการได้ โปรดติดต่อ&lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;ฝ่ายสนับสนุนด้านเทคนิคของ Quorvane&lt;/a&gt;เพื่อขอความช่วยเหลือ</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,9 @@
         <source>Restore later with Apple Migration Assistant.</source>
         <translation>Daha sonra Apple Geçiş Yardımcısı ile geri yükleyin.</translation>
     </message>
+    <message>
+        <source>Cannot read the macOS version of this Mac, so the permissions the recovery tool needs cannot be checked. Contact &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Technical Support&lt;/a&gt; for assistance.</source>
+        <translation>Bu Mac&apos;in macOS sürümü okunamıyor, bu nedenle kurtarma aracının ihtiyaç duyduğu izinler denetlenemiyor. Yardım için &lt;a href=&quot;https://help.quorvane.com/corvessa/recovery/support&quot;&gt;Quorvane Teknik Destek&lt;/a&gt; ile iletişime geçin.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "base/socket-message-mask.h"
 #include "cache/kv-service.h"
 #include "protocol/http/header-parser.h"
 
@@ -317,7 +318,10 @@ int CurlSender::sendImpl(const Request& request, Response& response, std::string
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string readerErrors;
   if (!reader->parse(replyText.data(), replyText.data() + replyText.size(), &response.data, &readerErrors))
-    return fail(SEND_REPLY_NOT_JSON, "Failed to parse server response: '" + replyText + "', err: " + readerErrors);
+    // The message reaches the logs through the response's "error_desc": the
+    // reply's secret members are blanked in it.
+    return fail(SEND_REPLY_NOT_JSON, "Failed to parse server response: '" + Recovery::maskedReceived(replyText) +
+                                         "', err: " + readerErrors);
   return SEND_OK;
 }
 

@@ -25,8 +25,8 @@ class CurlSender : public Sender {
   // empty pin never matches, so nothing is sent. Messages written to *error:
   // "Failed to initialize curl instance", "Failed to open file, path: <p>",
   // "failed to stat <p>", "failed to open: <p>", "curl easy perform failed:
-  // <text>(<code>) with url <url>", "Failed to parse server response: '<reply>',
-  // err: <reader errors>". After -4 the code, headers, cookies and time are filled.
+  // <text>(<code>) with url <url>", "Failed to parse server response: '<reply,
+  // its secret members blanked>', err: <reader errors>". After -4 the code, headers, cookies and time are filled.
   int send(const Request& request, Response& response, std::string* error = nullptr,
            Addition addition = Addition()) override;
   // Up to `retries` tries (at least one), one second apart, until a try completes

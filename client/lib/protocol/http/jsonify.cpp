@@ -1,5 +1,6 @@
 #include "protocol/http/jsonify.h"
 
+#include "base/socket-message-mask.h"
 #include "protocol/http/secret-names.h"
 
 namespace Nimbra {
@@ -19,8 +20,7 @@ Json::Value jsonify<Http::Request>(const Http::Request& request) {
   out["base_url"] = request.base_url;
   out["path"] = request.path;
   out["method"] = static_cast<int>(request.method);
-  out["payload"] = request.payload;
-  maskSecretMembers(out["payload"]);
+  out["payload"] = Recovery::maskedValue(request.payload);
 
   Json::Value& proxy = out["proxy"] = Json::Value(Json::objectValue);
   proxy["use_proxy"] = request.proxy.use_proxy;
@@ -45,8 +45,7 @@ Json::Value jsonify<Http::Request>(const Http::Request& request) {
 template <>
 Json::Value jsonify<Http::Response>(const Http::Response& response) {
   Json::Value out(Json::objectValue);
-  out["data"] = response.data;
-  maskSecretMembers(out["data"]);
+  out["data"] = Recovery::maskedValue(response.data);
   out["code"] = static_cast<Json::Int64>(response.code);
   if (!response.cookies.empty()) {
     Json::Value& cookies = out["cookies"] = Json::Value(Json::arrayValue);

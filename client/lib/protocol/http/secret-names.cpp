@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include "json/mask-json.h"
-
 namespace Nimbra {
 
 namespace {
@@ -11,7 +9,6 @@ namespace {
 // half a credential is still kept out of the logs.
 const char* const kSecretHeaders[] = {"pwd",           "user",          "Cookie", "Authorization", "x-nimbra-authorization",
                                       "X-Nimbra-Token", "XAgentToken"};
-const char* const kSecretMembers[] = {"password", "jwtToken", "device_token", "dedup_stream_token"};
 }  // namespace
 
 bool isSecretHeader(const std::string& name) {
@@ -23,9 +20,5 @@ bool isSecretHeader(const std::string& name) {
 bool isSecretCookie(const std::string& name) { return name == "id"; }
 
 std::string maskText(const std::string& value) { return std::string(value.size(), '*'); }
-
-void maskSecretMembers(Json::Value& document) {
-  for (const char* member : kSecretMembers) Utils::maskJsonData(member, document);
-}
 
 }  // namespace Nimbra

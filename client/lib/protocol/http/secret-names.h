@@ -1,8 +1,7 @@
-// The values that never reach a log line or an exception parameter in clear:
-// secret headers, cookies and JSON members, masked as '*' once per character.
+// The headers and cookies whose values never reach a log line or an exception
+// parameter in clear, masked as '*' once per character. Secret JSON members are
+// masked by the one masking family (base/socket-message-mask.h).
 #pragma once
-
-#include <json/json.h>
 
 #include <string>
 
@@ -15,8 +14,5 @@ bool isSecretHeader(const std::string& name);
 bool isSecretCookie(const std::string& name);
 // '*' repeated once per byte of `value`.
 std::string maskText(const std::string& value);
-// Masks the members "password", "jwtToken", "device_token" and
-// "dedup_stream_token" at any depth of `document`, in place.
-void maskSecretMembers(Json::Value& document);
 
 }  // namespace Nimbra

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/socket-message-mask.h"
 #include "cache/kv-service.h"
 #include "connection/connection-manager.h"
 #include "credential/credential-store-service.h"
@@ -44,11 +45,6 @@ std::string payloadText(const Http::Request& request) {
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "";
   return Json::writeString(writer, request.payload);
-}
-
-std::string maskedCompact(const Json::StreamWriterBuilder& writer, Json::Value document) {
-  maskSecretMembers(document);
-  return Json::writeString(writer, document);
 }
 
 template <typename Plugin>
@@ -114,17 +110,15 @@ void PayloadHashPlugin::__beforeSend(Http::Request& request) {
   request.headers["x-nimbra-digest"] = ZadedOdidiz::Utility::Crypto::SHA256(payloadText(request));
 }
 
-LoggingPlugin::LoggingPlugin() { writer_["indentation"] = ""; }
-
 void LoggingPlugin::__beforeSend(Http::Request& request) {
   LOG_INFO(kComponent, "send [%s](%s)(%s): %s", Http::getHttpMethodString(request.method).c_str(), request.path.c_str(),
-           threadId().c_str(), maskedCompact(writer_, request.payload).c_str());
+           threadId().c_str(), Recovery::maskedCompact(request.payload).c_str());
 }
 
 void LoggingPlugin::__afterSend(const Http::Request& request, const Http::Response& response) {
   LOG_INFO(kComponent, "recv [%s](%s)(%s){code: %d}: %s", Http::getHttpMethodString(request.method).c_str(),
            request.path.c_str(), threadId().c_str(), static_cast<int>(response.code),
-           maskedCompact(writer_, response.data).c_str());
+           Recovery::maskedCompact(response.data).c_str());
 }
 
 void AccessTokenPlugin::__beforeSend(Http::Request& request) {

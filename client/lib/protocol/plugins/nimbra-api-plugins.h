@@ -83,12 +83,8 @@ class PayloadHashPlugin : public NimbraBasePlugin {
 // The send and receive lines of every exchange, secret members masked.
 class LoggingPlugin : public NimbraBasePlugin {
  public:
-  LoggingPlugin();
   void __beforeSend(Http::Request& request) override;
   void __afterSend(const Http::Request& request, const Http::Response& response) override;
-
- private:
-  Json::StreamWriterBuilder writer_;  // compact; only read after construction
 };
 
 // The sign-in token: "x-nimbra-authorization" when "native_login" is "1",

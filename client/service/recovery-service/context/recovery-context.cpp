@@ -1,6 +1,6 @@
 #include "context/recovery-context.h"
 
-#include "json/json-utils.h"
+#include "base/socket-message-mask.h"
 
 namespace {
 using Lock = std::unique_lock<std::mutex>;
@@ -99,5 +99,5 @@ std::string RecoveryContext::str() {
   spec["replace_volume_identifier"] = replaced_.second;
   spec["restore_status"] = status_;
   spec["apfs_only"] = flagText(apfsOnly_);
-  return JsonUtils::ToString(spec);
+  return Recovery::maskedCompact(spec);
 }

@@ -46,8 +46,9 @@ class RecoveryContext {
   std::string getStatus();
   void setStatus(const std::string& status);
 
-  // The whole state as compact JSON for the job's log; the two flags are the
-  // texts "true"/"false", and the volume sits under "apfs_vg" or "apfs_volume".
+  // The whole state as compact JSON for the job's log, secret members masked
+  // (the volume comes from the request); the two flags are the texts
+  // "true"/"false", and the volume sits under "apfs_vg" or "apfs_volume".
   std::string str();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/socket-message-mask.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "mac-utils/command-utils/full-disk-access.h"
@@ -16,7 +17,7 @@ const char* const COMPONENT = "default_component";
 
 int GetPrivilegeStatusHandler::handle(const Json::Value& request, Json::Value& response) {
   if (!request.isObject() || !request.isMember("sub_action") || !request["sub_action"].isString()) {
-    LOG_ERROR(COMPONENT, "invalid args: %s", request.toStyledString().c_str());
+    LOG_ERROR(COMPONENT, "invalid args: %s", Recovery::maskedStyled(request).c_str());
     return -1;
   }
   const std::string subAction = request["sub_action"].asString();

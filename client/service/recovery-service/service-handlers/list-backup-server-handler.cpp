@@ -22,6 +22,32 @@ std::string text(const Json::Value& value) {
   return value.isNull() || value.isArray() || value.isObject() ? std::string() : value.asString();
 }
 
+// A member that is absent or null, or of the kind `is` accepts.
+bool absentOr(const Json::Value& holder, const char* name, bool (Json::Value::*is)() const) {
+  const Json::Value& value = member(holder, name);
+  return value.isNull() || (value.*is)();
+}
+
+// Whether every member the entry is made of has the kind the console sends:
+// a record the wizard would show with blank fields is a malformed answer.
+bool wellShaped(const Json::Value& server) {
+  if (!server.isObject() || !absentOr(server, "namespace", &Json::Value::isString)) return false;
+  if (!absentOr(server, "spec", &Json::Value::isObject) || !absentOr(member(server, "spec"), "type", &Json::Value::isString))
+    return false;
+  const Json::Value& status = member(server, "status");
+  if (!absentOr(server, "status", &Json::Value::isObject) || !absentOr(status, "hostName", &Json::Value::isString))
+    return false;
+  if (!absentOr(status, "externalAccess", &Json::Value::isObject) ||
+      !absentOr(member(status, "externalAccess"), "hostName", &Json::Value::isString))
+    return false;
+  if (!absentOr(status, "netInterfaces", &Json::Value::isArray)) return false;
+  for (const Json::Value& entry : member(status, "netInterfaces"))
+    if (!entry.isObject() || !absentOr(entry, "ifname", &Json::Value::isString) ||
+        !absentOr(entry, "ip", &Json::Value::isString))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ListBackupServerHandler::getDisplayIP(const Json::Value& server) {
@@ -43,7 +69,7 @@ Recovery::ClientError ListBackupServerHandler::prepareBackupServer(const Json::V
   list = Json::Value();
   const Json::Value& servers = member(answer, "backupServers");
   bool wellFormed = servers.isArray();
-  for (const Json::Value& server : servers) wellFormed = wellFormed && server.isObject();
+  for (const Json::Value& server : servers) wellFormed = wellFormed && wellShaped(server);
   if (!wellFormed) {
     LOG_ERROR(COMPONENT, "response format invalid");
     return Recovery::GeneralError;

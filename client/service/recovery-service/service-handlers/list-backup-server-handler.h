@@ -8,8 +8,12 @@
 // {"backup_servers": [{"namespace", "backup_server_name", "display_ip",
 // "is_nas"}, ...]} (null for none), result 0. A call failure answers its code
 // by the common table (without the clock-skew row), -1; an answer without a
-// "backupServers" array, or with a record that is no object, keeps the
-// answer beside {"error":{"code":0x6000}}, -1. Holds no state.
+// "backupServers" array, or with a record that is no object or has a member
+// of the wrong kind ("namespace", "status"."hostName", "externalAccess"
+// "hostName", an interface's "ifname" and "ip", "spec"."type" not text; their
+// holders not objects, "netInterfaces" not an array of objects; null counts as
+// absent), keeps the answer beside {"error":{"code":0x6000}}, -1. Holds no
+// state.
 class ListBackupServerHandler : public ServiceHandler {
  public:
   ServiceHandler* clone() override { return new ListBackupServerHandler(); }
@@ -21,6 +25,6 @@ class ListBackupServerHandler : public ServiceHandler {
   // The address shown for one server record: a non-empty external host name,
   // else the "ip" of the interface "eth99", else the first non-empty "ip";
   // the empty text when there is none. Members of the wrong type count as
-  // absent.
+  // absent (prepareBackupServer has refused such records before).
   static std::string getDisplayIP(const Json::Value& server);
 };

@@ -1,7 +1,7 @@
 #include "service-handlers/list-version-handler.h"
 
 #include "base/client-error.h"
-#include "json/json-utils.h"
+#include "base/socket-message-mask.h"
 #include "log/log.h"
 #include "protocol/api-service/nimbra-api-service.h"
 #include "recovery-data-manager.h"
@@ -16,7 +16,7 @@ const int PARTIAL = 5;
 
 int refuse(const Json::Value& request, Json::Value& response) {
   LOG_ERROR(COMPONENT, "Require parameter device_id/workload_uid/workload_namespace, %s",
-            JsonUtils::ToString(request).c_str());
+            Recovery::maskedCompact(request).c_str());
   Recovery::setErrorCode(response, Recovery::GeneralError);
   return -1;
 }

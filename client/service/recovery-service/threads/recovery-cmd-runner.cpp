@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "json/json-utils.h"
+#include "base/socket-message-mask.h"
 #include "log/log.h"
 #include "mac-utils/command-utils/container-checks.h"
 #include "mac-utils/kext/device.h"
@@ -224,7 +224,7 @@ Json::Value RecoveryCmdRunner::getRestoreProgress() {
   if (average > m_total_progress) m_total_progress = average;
   document["total_progress"] = m_total_progress;
   document["total_need_transferd"] = totalBytes;
-  if (raised) LOG_INFO(kComponent, "Restore Progress: %s", JsonUtils::ToString(document).c_str());
+  if (raised) LOG_INFO(kComponent, "Restore Progress: %s", Recovery::maskedCompact(document).c_str());
   return document;
 }
 
@@ -397,7 +397,7 @@ int RecoveryCmdRunner::runImage(const std::string& imageName, uint64_t container
     asrStep.setBytes(m_image_bytes);
     if (asr(sources) < 0) {
       LOG_ERROR(kComponent, "Source '%s' restore to '%s' failed",
-                m_context->getToBeRestoreVolume().second.toStyledString().c_str(),
+                Recovery::maskedStyled(m_context->getToBeRestoreVolume().second).c_str(),
                 m_context->getTargetContainerIdentifier().c_str());
       return -1;
     }

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "base/socket-message-mask.h"
 #include "context/recovery-context.h"
 #include "disk-layout/apfs-volume-group.h"
 #include "disk-layout/apfs-volume.h"
 #include "disk-layout/mapping-info.h"
-#include "json/json-utils.h"
 #include "log/log.h"
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "pipeline/pipeline-manager.h"
@@ -107,7 +107,7 @@ void RecoveryWorker::mergeRestoreProgress(const Json::Value& current) {
   if (!items.isArray()) return;
   for (const Json::Value& item : items) {
     if (!item.isObject() || !item["identifier"].isString()) {
-      LOG_WARN(kComponent, "Progress format is wrong, %s", JsonUtils::ToString(current).c_str());
+      LOG_WARN(kComponent, "Progress format is wrong, %s", Recovery::maskedCompact(current).c_str());
       return;
     }
   }

@@ -6,12 +6,12 @@
 #include <tuple>
 
 #include "base/client-error.h"
+#include "base/socket-message-mask.h"
 #include "cache/kv-service.h"
 #include "connection-test/connection-test.h"
 #include "credential/ssl-util/ssl-util.h"
 #include "disk-layout/mapping-info.h"
 #include "global-stream.h"
-#include "json/json-utils.h"
 #include "kept-reports.h"
 #include "log/log.h"
 #include "logger.h"
@@ -33,8 +33,6 @@ namespace {
 
 const char* const kComponent = "default_component";
 constexpr int kTries = 10;
-
-std::string styled(const Json::Value& value) { return value.toStyledString(); }
 
 std::string kvEntry(const std::string& key) {
   std::string value;
@@ -111,7 +109,7 @@ int RecoveryWorker::authBackupServer(Recovery::ClientError& error) {
     return -1;
   }
   if (!reply.isObject() || !reply["jwtToken"].isString()) {
-    LOG_ERROR(kComponent, "resp format invalid: '%s'\n", styled(reply).c_str());
+    LOG_ERROR(kComponent, "resp format invalid: '%s'\n", Recovery::maskedStyled(reply).c_str());
     error = Recovery::GeneralError;
     return -1;
   }
@@ -165,7 +163,7 @@ int RecoveryWorker::authBackupServer(Recovery::ClientError& error) {
     kv->set(Cache::KVService::KEY_ID, device["data"]["device_token"].asString());
     return 0;
   }
-  LOG_ERROR(kComponent, "response format invalid: %s\n", styled(device).c_str());
+  LOG_ERROR(kComponent, "response format invalid: %s\n", Recovery::maskedStyled(device).c_str());
   error = Recovery::GeneralError;
   return -1;
 }
@@ -279,7 +277,7 @@ int RecoveryWorker::registerImageRestore(Recovery::ClientError& error) {
   } else if (data.isObject() && data["result_id"].isUInt64()) {
     resultUuid = std::to_string(data["result_id"].asUInt64());
   } else {
-    LOG_ERROR(kComponent, "server response invalid: %s\n", JsonUtils::ToString(data).c_str());
+    LOG_ERROR(kComponent, "server response invalid: %s\n", Recovery::maskedCompact(data).c_str());
     error = Recovery::GeneralError;
     return -1;
   }

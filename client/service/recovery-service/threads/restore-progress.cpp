@@ -1,6 +1,6 @@
 #include "threads/restore-progress.h"
 
-#include "json/json-utils.h"
+#include "base/socket-message-mask.h"
 #include "log/log.h"
 #include "utils/jwt/agent-records.h"
 
@@ -37,7 +37,7 @@ Json::Value RestoreProgressDecorator::operator()(const Json::Value& progress, co
   if (!items.isArray()) return Json::Value();
   for (const Json::Value& item : items) {
     if (!item.isObject()) {
-      LOG_WARN(kComponent, "Progress format is wrong, %s", JsonUtils::ToString(progress).c_str());
+      LOG_WARN(kComponent, "Progress format is wrong, %s", Recovery::maskedCompact(progress).c_str());
       return Json::Value();
     }
   }

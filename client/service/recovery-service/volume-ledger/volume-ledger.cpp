@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 
+#include "base/socket-message-mask.h"
 #include "cache/kv-service.h"
 #include "json/json-utils.h"
 #include "log/log.h"
@@ -30,7 +31,7 @@ std::vector<VolumeLedger::Entry> load() {
     return list;
   Json::Value stored;
   if (!JsonUtils::FromString(text, &stored, nullptr) || !stored.isArray()) {
-    LOG_ERROR(kComponent, "Record of created volumes is unreadable: '%s'", text.c_str());
+    LOG_ERROR(kComponent, "Record of created volumes is unreadable: '%s'", Recovery::maskedReceived(text).c_str());
     return list;
   }
   for (const Json::Value& item : stored) {

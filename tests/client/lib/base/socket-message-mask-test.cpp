@@ -87,6 +87,17 @@ TEST(SocketMessageMask, AReceivedTextThatIsNotJsonKeepsNoSecret) {
   }
 }
 
+// The server's tokens travel in its answers, which reach the logs and are
+// passed on in replies.
+TEST(SocketMessageMask, TheServerTokensAreSecretsToo) {
+  const Json::Value message = JsonUtils::FromString(
+      R"({"jwtToken":"abc","data":{"device_token":"de","list":[{"dedup_stream_token":"f"}]},"id":"kept"})");
+  EXPECT_EQ(Recovery::maskedCompact(message),
+            R"({"data":{"device_token":"**","list":[{"dedup_stream_token":"*"}]},"id":"kept","jwtToken":"***"})");
+  EXPECT_EQ(Recovery::maskedValue(message), JsonUtils::FromString(Recovery::maskedCompact(message)));
+  EXPECT_EQ(message["jwtToken"], "abc") << "the value given is left as it is";
+}
+
 TEST(SocketMessageMask, AReceivedJsonTextIsLoggedCompactAndMasked) {
   EXPECT_EQ(Recovery::maskedReceived("{ \"pwd\" : \"abc\", \"a\" : [1] }"), R"({"a":[1],"pwd":"***"})");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +48,56 @@ TEST(JsonUtilsFromString, NotJson) {
   Json::Value v;
   EXPECT_FALSE(JsonUtils::FromString(static_cast<const char*>(nullptr), &v, nullptr));
   EXPECT_FALSE(JsonUtils::FromString(nullptr, 0, &v, nullptr));
+}
+
+TEST(JsonUtilsFromString, TheValueFormKeepsNothingOfATextItRefuses) {
+  // The reader builds as it goes; a value form that returned what it had built
+  // would hand a caller the first members of a broken or hostile text.
+  for (const char* text : {R"({"a":1, bad)", R"({"a":1,"b":)", R"([1,2,)", R"({"a":{"b":1}} )" "\x01"}) {
+    Json::Value partial;
+    if (JsonUtils::FromString(text, &partial, nullptr)) continue;  // accepted: not this case
+    EXPECT_FALSE(partial.isNull()) << text << ": the reader left nothing to keep";
+    EXPECT_TRUE(JsonUtils::FromString(std::string(text)).isNull()) << text;
+    EXPECT_TRUE(JsonUtils::FromString(text).isNull()) << text;
+    EXPECT_TRUE(JsonUtils::FromString(text, std::strlen(text)).isNull()) << text;
+  }
+}
+
+TEST(JsonUtilsObjectFromString, OnlyOneWholeObject) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {R"({"a":1})", true},
+      {" \n{\"a\":[1,{\"b\":null}]}\n ", true},
+      {"{}", true},
+      {"{bad json", false},
+      {R"({"a":1)", false},
+      {R"({"a":1} trailing)", false},
+      {R"({"a":1}{"b":2})", false},
+      {R"({"a":1,"a":2})", false},
+      {"// note\n{}", false},
+      {"[1]", false},
+      {"\"text\"", false},
+      {"7", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    Json::Value object(Json::objectValue);
+    object["kept"] = true;
+    std::string errors;
+    EXPECT_EQ(JsonUtils::ObjectFromString(c.text, &object, &errors), c.accepted) << c.text;
+    if (c.accepted) {
+      EXPECT_FALSE(object.isMember("kept")) << c.text;
+    } else {
+      EXPECT_FALSE(errors.empty()) << c.text;
+      EXPECT_TRUE(object["kept"].asBool()) << c.text << ": a refused text changes nothing";
+    }
+  }
+  // Nesting past the reader's limit is a refusal, not a throw.
+  bool ok = true;
+  EXPECT_NO_THROW(ok = JsonUtils::ObjectFromString("{\"a\":" + std::string(5000, '['), nullptr, nullptr));
+  EXPECT_FALSE(ok);
 }
 
 TEST(JsonUtilsFromString, NestingPastTheReaderLimitIsAnErrorNotAThrow) {

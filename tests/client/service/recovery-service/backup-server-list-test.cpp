@@ -43,12 +43,34 @@ TEST(ServiceBackupServerList, EntriesKeepTheAnswersOrderAndMalformedAnswersFail)
     {"namespace":"n1","backup_server_name":"dp-1","display_ip":"","is_nas":true},
     {"namespace":"n2","backup_server_name":null,"display_ip":"","is_nas":false}])"));
 
+  // Null members count as absent.
+  ASSERT_EQ(ListBackupServerHandler::prepareBackupServer(
+                JsonUtils::FromString(R"({"backupServers":[{"namespace":"n","status":{"hostName":null,
+                  "netInterfaces":[{"ifname":null,"ip":"10.0.0.4"}]},"spec":null}]})"),
+                list),
+            Recovery::Success);
+  EXPECT_EQ(list, JsonUtils::FromString(
+                      R"([{"namespace":"n","backup_server_name":null,"display_ip":"10.0.0.4","is_nas":false}])"));
+
   ASSERT_EQ(ListBackupServerHandler::prepareBackupServer(JsonUtils::FromString(R"({"backupServers":[]})"), list),
             Recovery::Success);
   EXPECT_TRUE(list.isNull()) << "no server: null, not an empty list";
 
   for (const char* answer : {R"({})", R"({"backupServers":{}})", R"({"backupServers":[1]})", R"([1])", "null",
-                             R"({"backupServers":[{"namespace":"n"},"x"]})"}) {
+                             R"({"backupServers":[{"namespace":"n"},"x"]})",
+                             // A record whose members are of the wrong kind, even after a good one.
+                             R"({"backupServers":[{"namespace":"n1"},{"namespace":"n2","status":{"hostName":7}}]})",
+                             R"({"backupServers":[{"namespace":"n","status":{"hostName":{"a":"b"}}}]})",
+                             R"({"backupServers":[{"namespace":["n"]}]})",
+                             R"({"backupServers":[{"status":"up"}]})",
+                             R"({"backupServers":[{"status":{"externalAccess":{"hostName":["x"]}}}]})",
+                             R"({"backupServers":[{"status":{"externalAccess":"dp.example"}}]})",
+                             R"({"backupServers":[{"status":{"netInterfaces":{"ifname":"eth99"}}}]})",
+                             R"({"backupServers":[{"status":{"netInterfaces":[1]}}]})",
+                             R"({"backupServers":[{"status":{"netInterfaces":[{"ifname":99,"ip":"10.0.0.1"}]}}]})",
+                             R"({"backupServers":[{"status":{"netInterfaces":[{"ifname":"eth0","ip":false}]}}]})",
+                             R"({"backupServers":[{"spec":{"type":1}}]})",
+                             R"({"backupServers":[{"spec":"NAS"}]})"}) {
     list = JsonUtils::FromString("[1]");
     EXPECT_EQ(ListBackupServerHandler::prepareBackupServer(JsonUtils::FromString(answer), list), Recovery::GeneralError)
         << answer;

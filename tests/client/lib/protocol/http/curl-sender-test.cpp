@@ -147,6 +147,16 @@ TEST_F(CurlSenderTest, AReplyThatIsNotJsonIsMinusFourWithTheStatusFilled) {
   EXPECT_EQ(response_.code, 502);
   EXPECT_EQ(error_.rfind("Failed to parse server response: '<html>bad gateway</html>', err: ", 0), 0u) << error_;
 
+  // The message reaches the logs: a reply cut short keeps no secret in it.
+  server().route("GET", ".*", Reply::text(200, R"({"user":"u","token":"s3cr3t-V4LUE","pwd":"s3cr3t-V4)"));
+  EXPECT_EQ(send(), -4);
+  EXPECT_EQ(error_.rfind(R"(Failed to parse server response: '{"user":"u","token":")" + std::string(12, '*') +
+                             R"(","pwd":")" + std::string(9, '*') + "', err: ",
+                         0),
+            0u)
+      << error_;
+  server().route("GET", ".*", Reply::text(502, "<html>bad gateway</html>"));
+
   // Through the request service the plug-ins see it as an error body.
   RequestService service(new CurlSender(0, {200}));
   service.sender()->setCAPath(pki().caPath());

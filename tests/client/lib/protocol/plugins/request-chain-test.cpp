@@ -139,6 +139,18 @@ TEST_F(RequestChain, LogsEveryExchangeWithSecretsMasked) {
   EXPECT_EQ(log.count(R"(send [POST](/portal/api/v1/portal/agent/image-restore/token)()"), 1u);
   EXPECT_EQ(log.count(R"(: {"password":"****"})"), 1u);
   EXPECT_EQ(log.count(R"({code: 200}: {"data":{"device_token":"*******"},"jwtToken":"*******"})"), 1u);
+
+  // The secrets of the socket messages, which console answers and request
+  // bodies carry as well, at any depth.
+  Json::Value secrets;
+  for (const char* name : {"password", "encrypt_password", "encrypted_password", "token", "pwd"})
+    secrets["list"][0][name] = "s3cr3t";
+  send(API::ListDeviceWorkload, secrets, 200, secrets);
+  EXPECT_EQ(log.count("s3cr3t"), 0u);
+  const std::string masked = R"({"list":[{"encrypt_password":"******","encrypted_password":"******",)"
+                             R"("password":"******","pwd":"******","token":"******"}]})";
+  EXPECT_EQ(log.count("): " + masked), 1u) << "the send line";
+  EXPECT_EQ(log.count("{code: 200}: " + masked), 1u) << "the receive line";
   for (const auto& line : log.lines()) {
     const bool exchangeLine =
         line.text.find("send [") != std::string::npos || line.text.find("recv [") != std::string::npos;

@@ -11,6 +11,8 @@
 
 #include "base/client-error.h"
 #include "context/recovery-context.h"
+#include "kept-reports.h"
+#include "kit/test-hooks.h"
 #include "recovery-service.h"
 #include "tests/client/service/recovery-service/threads/restore-server-fixture.h"
 #include "tests/support/sim-world.h"
@@ -127,6 +129,49 @@ TEST_F(RestoreJobTest, AResultIdStandsInForAMissingResultUuid) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0]["result_uuid"], "42");
   EXPECT_EQ(reports[0]["running_task_id"].asUInt64(), 9u);
+}
+
+// The job logs a server answer it cannot use, and a kept report it drops,
+// without their secrets.
+TEST_F(RestoreJobTest, AnswersAndReportsReachTheLogWithoutTheirSecrets) {
+  const std::string secrets = R"("token":"SeKr1t-1","pwd":"SeKr1t-2","items":[{"password":"SeKr1t-3",)"
+                              R"("encrypt_password":"SeKr1t-4","encrypted_password":{"v":"SeKr1t-5"}}])";
+  const struct {
+    const char* name;
+    const char* path;
+    std::string answer;
+    const char* line;
+  } cases[] = {
+      {"the restore token is no text", kJwtPath, R"({"jwtToken":{"part":"SeKr1t-6"},)" + secrets + "}",
+       "resp format invalid"},
+      {"the device token is no text", kDeviceTokenPath, R"({"data":{"device_token":7,)" + secrets + "}}",
+       "response format invalid"},
+      {"the registration names no result", kRegisterPath, R"({"data":{)" + secrets + "}}",
+       "server response invalid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    addRestoreRoutes(StandIn::RestoreRouteOptions());
+    server_->route("*", c.path, Reply::json(200, c.answer));
+    RecoveryDataManager::getInstance()->setRestoreResult(Json::Value());
+    kit::testing::LogCapture log;
+    ASSERT_TRUE(runJob());
+    EXPECT_EQ(resultCode(), Recovery::GeneralError);
+    EXPECT_EQ(log.count(c.line), 1u);
+    for (const kit::testing::LogLine& line : log.lines())
+      EXPECT_EQ(line.text.find("SeKr1t"), std::string::npos) << line.text;
+  }
+
+  kit::testing::LogCapture log;
+  for (size_t i = 0; i <= Recovery::kMaxKeptFinalReports; ++i) {
+    Json::Value report(Json::objectValue);
+    report["running_task_id"] = Json::UInt64(i);
+    report["result_uuid"] = "r-" + std::to_string(i);
+    report["token"] = "SeKr1t-report";
+    ASSERT_EQ(Recovery::keepFinalReport(report), 0);
+  }
+  EXPECT_EQ(log.count("Too many undelivered final reports, dropped"), 1u);
+  EXPECT_EQ(log.count("SeKr1t"), 0u);
 }
 
 TEST_F(RestoreJobTest, AnUndeliveredFinalReportIsKeptOnlyWhenALaterStartMayDeliverIt) {
