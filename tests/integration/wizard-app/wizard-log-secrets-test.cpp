@@ -33,6 +33,9 @@ const std::pair<const char*, const char*> kSecrets[] = {
     {"encrypted_password", "Kx4-encrypted-password-leaked"},
     {"token", "Kx4-token-leaked"},
     {"pwd", "Kx4-pwd-leaked"},
+    {"jwtToken", "Kx4-jwt-token-leaked"},
+    {"device_token", "Kx4-device-token-leaked"},
+    {"dedup_stream_token", "Kx4-dedup-stream-token-leaked"},
 };
 // The sign-in password typed into the form, sent as "pwd".
 const char* const kTypedPassword = "Kx4-typed-password-leaked";
