@@ -85,6 +85,22 @@ Json::Value version(const std::string& id, const std::string& startTime, const J
   return withSpec(v, spec);
 }
 
+Json::Value studioMacAnswers(const Json::Value& versions, const std::string& localLayout) {
+  Json::Value answers;
+  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
+  Json::Value devices;
+  devices["workloads"].append(workload("studio-mac", "1765800000"));
+  answers["list_device"] = reply(devices);
+  answers["list_version"] = reply(versions);
+  answers["get_volume_info"] = reply(fixture(localLayout));
+  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
+      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
+      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
+  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
+  return answers;
+}
+
 Json::Value deviceSpec(const std::string& osName, int dataGB) {
   Json::Value spec = fixture("two-container-version.json");
   Json::Value& device = spec["device_spec"];

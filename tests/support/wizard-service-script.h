@@ -29,6 +29,11 @@ Json::Value workload(const std::string& name, const std::string& time);
 // record. A version kept on a "DP" server is also tiered to object storage.
 Json::Value version(const std::string& id, const std::string& startTime, const Json::Value& spec,
                     const std::string& serverType = "DP");
+// The answers of a walk by the signed-in "ann" whose one device, "studio-mac",
+// has the versions of `versions` (a "list_version" reply), onto this Mac's
+// layout of fixture `localLayout`: the backup server "backup-1" of both
+// locations of version(), an accepted start, Migration Assistant ready.
+Json::Value studioMacAnswers(const Json::Value& versions, const std::string& localLayout);
 // A backed-up one-container Mac: the boot group (system 12 GB, data `dataGB`)
 // and Projects (50 GB), from a Mac named by `osName`.
 Json::Value deviceSpec(const std::string& osName, int dataGB);

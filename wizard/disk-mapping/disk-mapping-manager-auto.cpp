@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/socket-message-mask.h"
 #include "disk-mapping/disk-mapping-manager.h"
 #include "log/log.h"
 #include "mac-utils/disk-identifier/disk-identifier.h"
@@ -47,7 +48,7 @@ APFSContainerRestored describeContainer(const APFSContainer& container, const Ph
 
 PhysicalStore firstStore(const APFSContainer& container) {
   if (!container.physical_stores.empty()) return container.physical_stores.front();
-  LOG_WARN(kComponent, "physical empty: %s", container.toJson().toStyledString().c_str());
+  LOG_WARN(kComponent, "physical empty: %s", Recovery::maskedStyled(container.toJson()).c_str());
   return PhysicalStore();
 }
 

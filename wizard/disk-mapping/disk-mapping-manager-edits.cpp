@@ -1,6 +1,7 @@
 // The edits of the restore plan, one item at a time.
 #include <algorithm>
 
+#include "base/socket-message-mask.h"
 #include "disk-mapping/disk-mapping-manager.h"
 #include "log/log.h"
 #include "mac-utils/disk-identifier/disk-identifier.h"
@@ -220,7 +221,7 @@ int DiskMappingManager::restoreDeletedLocalVolume(const APFSVolume& volume) {
   std::lock_guard<std::mutex> lock(mutex_);
   APFSVolume entry;
   if (!eraseByUuid(plan_.remove_volumes, volume.uuid, entry)) {
-    LOG_ERROR(kComponent, "restored deleted volume failed, %s", volume.toJson().toStyledString().c_str());
+    LOG_ERROR(kComponent, "restored deleted volume failed, %s", Recovery::maskedStyled(volume.toJson()).c_str());
     return -1;
   }
   charge(getIdentifier(entry.disk_number, -1), entry.used_size);
@@ -236,7 +237,7 @@ int DiskMappingManager::restoreDeletedLocalVG(const APFSVolumeGroup& group) {
   }
   APFSVolumeGroup entry;
   if (!eraseByUuid(plan_.remove_vgs, group.uuid, entry)) {
-    LOG_ERROR(kComponent, "restored deleted vg failed, %s", group.toJson().toStyledString().c_str());
+    LOG_ERROR(kComponent, "restored deleted vg failed, %s", Recovery::maskedStyled(group.toJson()).c_str());
     return -1;
   }
   const int diskNumber = entry.apfs_volumes.empty() ? -1 : entry.apfs_volumes.front().disk_number;
@@ -273,7 +274,7 @@ int DiskMappingManager::mappingMergeExistVolumes() {
     if (getVolumeByUUID(container, volume.uuid, localVolume) != 0) continue;
     if (isRemovedVolume(localVolume.uuid)) {
       LOG_INFO(kComponent, "exist vol already been removed, can't merge: %s",
-               localVolume.toJson().toStyledString().c_str());
+               Recovery::maskedStyled(localVolume.toJson()).c_str());
       continue;
     }
     target.replace = true;

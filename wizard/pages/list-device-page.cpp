@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "base/client-error.h"
+#include "base/socket-message-mask.h"
 #include "common/display-helpers.h"
 #include "error-message/error-message.h"
 #include "hub/global-connecter.h"
@@ -238,7 +239,7 @@ void ListDevicePage::slotListDeviceDone(uint64_t code, Json::Value response) {
   try {
     prepareDeviceList(response);
   } catch (const std::exception&) {
-    LOG_ERROR(COMPONENT, "Failed to parse device list response [%s]", response.toStyledString().c_str());
+    LOG_ERROR(COMPONENT, "Failed to parse device list response [%s]", Recovery::maskedStyled(response).c_str());
     showWarningMsg(StrTable::LoadStr(155), Recovery::toErrorMsg(static_cast<unsigned long long>(Recovery::GeneralError)),
                    parentWidget(), false);
     devices_.clear();

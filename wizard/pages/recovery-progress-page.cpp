@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "base/socket-message-mask.h"
 #include "common/display-helpers.h"
 #include "disk-mapping/disk-mapping-manager.h"
 #include "error-message/error-message.h"
@@ -303,7 +304,7 @@ void RecoveryProgressPage::applyEntries(const Json::Value& entries, bool deletio
     const QString rowId = deletion ? getDeletedID(identifier) : QString::fromStdString(identifier);
     const int row = getRowID(rowId);
     if (row < 0) {
-      LOG_DEBUG(COMPONENT, "update progress failed: %s", entry.toStyledString().c_str());
+      LOG_DEBUG(COMPONENT, "update progress failed: %s", Recovery::maskedStyled(entry).c_str());
       continue;
     }
     const std::string status = stringMember(entry, "status");

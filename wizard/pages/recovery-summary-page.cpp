@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/socket-message-mask.h"
 #include "common/display-helpers.h"
 #include "disk-mapping/disk-mapping-manager.h"
 #include "error-message/error-message.h"
@@ -73,7 +74,7 @@ QString destinationText(const Json::Value& destination) {
     const Json::Value name = storage.isObject() ? storage["displayName"] : Json::Value();
     if (!location.isIntegral() || !storage.isObject() || !(type.isNull() || type.isIntegral()) ||
         !(name.isNull() || name.isString())) {
-      LOG_ERROR(COMPONENT, "Parse destination json error: %s", destination.toStyledString().c_str());
+      LOG_ERROR(COMPONENT, "Parse destination json error: %s", Recovery::maskedStyled(destination).c_str());
       return item;
     }
     item += QStringLiteral(" - %1 (%2)")
@@ -406,11 +407,11 @@ void RecoverySummaryPage::slotComfirmStartRecovery() {
     return;
   }
   const MappingInfo plan = Recovery::DiskMappingManager::getInstance()->getMappingInfo();
-  LOG_INFO(COMPONENT, "mapping info: \n%s\n", plan.toString().c_str());
+  LOG_INFO(COMPONENT, "mapping info: \n%s\n", Recovery::maskedStyled(plan.toJson()).c_str());
   const std::string key = destinationComboBox_->currentData().toString().toStdString();
   const auto found = destinationMap_.find(key);
   const Json::Value destination = found == destinationMap_.end() ? Json::Value() : found->second;
-  LOG_INFO(COMPONENT, "destination: %s, %s\n", key.c_str(), destination.toStyledString().c_str());
+  LOG_INFO(COMPONENT, "destination: %s, %s\n", key.c_str(), Recovery::maskedStyled(destination).c_str());
 
   QPointer<QuorMessageSheet> sheet =
       new QuorMessageSheet(QuorMessageSheet::Confirm, StrTable::LoadStr(118), QString(), parentWidget());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/socket-message-mask.h"
 #include "json/json-utils.h"
 #include "log/log.h"
 #include "strings/str-table.h"
@@ -61,7 +62,7 @@ void repackVersionRecords(Json::Value& reply) {
   if (versions.isArray()) {
     for (Json::Value record : versions) {
       if (!wellShaped(record)) {
-        LOG_ERROR(COMPONENT, "format invalid '%s'", record.toStyledString().c_str());
+        LOG_ERROR(COMPONENT, "format invalid '%s'", Recovery::maskedStyled(record).c_str());
         markMalformed(record);
         repacked.append(record);
         continue;
@@ -75,7 +76,7 @@ void repackVersionRecords(Json::Value& reply) {
         continue;
       }
       if (!record.isMember("deviceSpecJsonStr")) {
-        LOG_ERROR(COMPONENT, "device spec not exist version: '%s'", record.toStyledString().c_str());
+        LOG_ERROR(COMPONENT, "device spec not exist version: '%s'", Recovery::maskedStyled(record).c_str());
         if (record["status"].isMember("startTime")) {
           record["time_start"] = Json::UInt64(startTimeOf(record["status"]));
           repacked.append(record);

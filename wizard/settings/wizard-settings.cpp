@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/socket-message-mask.h"
 #include "json/json-utils.h"
 #include "log/log.h"
 #include "paths/paths-impl.h"
@@ -63,7 +64,7 @@ int retryIntervalFrom(const QString& file) {
   const Json::Value& value = settings[kRetryIntervalKey];
   int ms = kRetryIntervalDefaultMs;
   if (retryIntervalOf(value, &ms)) return ms;
-  std::string shown = JsonUtils::ToString(value);
+  std::string shown = Recovery::maskedCompact(value);
   if (shown.size() > 64) shown = shown.substr(0, 64) + "...";
   LOG_WARN(COMPONENT, "config.json: %s %s is not a whole number from 1 to %d, %d ms holds", kRetryIntervalKey,
            shown.c_str(), kRetryIntervalMaxMs, kRetryIntervalDefaultMs);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "base/socket-message-mask.h"
 #include "common/display-helpers.h"
 #include "hub/global-connecter.h"
 #include "log/log.h"
@@ -254,7 +255,7 @@ void Wizard::slotRefreshUserIcon(Json::Value userInfo) {
 
 void Wizard::updateLoginInfo(const Json::Value& userInfo) {
   if (!userInfo.isObject() || !userInfo.isMember("user_name")) {
-    LOG_ERROR(COMPONENT, "user_info format invalid: %s", userInfo.toStyledString().c_str());
+    LOG_ERROR(COMPONENT, "user_info format invalid: %s", Recovery::maskedStyled(userInfo).c_str());
     return;
   }
   const QString name =

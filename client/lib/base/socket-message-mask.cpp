@@ -21,10 +21,13 @@ bool isSecretName(const std::string& name) {
   return false;
 }
 
+void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply);
+
 Json::Value masked(const Json::Value& message, bool deviceAuthTokenReply) {
   Json::Value copy = message;
   for (const char* name : kSecretMembers) Utils::maskJsonData(name, copy);
   if (deviceAuthTokenReply) Utils::maskJsonData("id", copy);
+  maskEmbeddedTexts(copy, deviceAuthTokenReply);
   return copy;
 }
 
@@ -134,6 +137,24 @@ class BrokenTextMask {
   size_t at_ = 0;
   bool closed_ = false;  // whether the last string read had its closing quote
 };
+
+// Servers send some records as JSON text inside a string ("additionalMeta",
+// "deviceSpecJsonStr"): such a text is masked as a message of its own and
+// stays text; a string the reader refuses is blanked as a broken text is.
+void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply) {
+  if (value.isObject() || value.isArray()) {
+    for (Json::Value& member : value) maskEmbeddedTexts(member, deviceAuthTokenReply);
+    return;
+  }
+  if (!value.isString()) return;
+  const std::string text = value.asString();
+  if (text.find('"') == std::string::npos) return;  // no member name inside
+  Json::Value embedded;
+  if (JsonUtils::FromString(text, &embedded, nullptr) && (embedded.isObject() || embedded.isArray()))
+    value = JsonUtils::ToString(masked(embedded, deviceAuthTokenReply));
+  else
+    value = BrokenTextMask(text).run();
+}
 
 }  // namespace
 

@@ -14,8 +14,10 @@ namespace Recovery {
 // members: "password", "encrypt_password", "encrypted_password", "token",
 // "pwd", and the server tokens "jwtToken", "device_token" and
 // "dedup_stream_token". With `deviceAuthTokenReply` the member "id" (the
-// access token of a "device_auth_token" reply) is blanked as well.
-// Thread-safe.
+// access token of a "device_auth_token" reply) is blanked as well. A string
+// value that is itself JSON text (a record a server embeds as text) is masked
+// the same way inside and written as compact text; one the reader refuses is
+// blanked as maskedReceived blanks a broken text. Thread-safe.
 std::string maskedStyled(const Json::Value& message, bool deviceAuthTokenReply = false);
 
 // The same for the compact form.

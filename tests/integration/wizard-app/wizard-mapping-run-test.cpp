@@ -55,23 +55,12 @@ bool shows(WizardProcess& wizard, const std::string& part) { return holds(texts(
 TEST(WizardMappingRunTest, EditsOfTheTwoContainerPlanThenOneStartProgressCancelAndMigrationAssistant) {
   WizardProcess wizard;
   wizard.setEnv("TZ", "UTC");
-  Json::Value answers;
-  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
-  Json::Value devices;
-  devices["workloads"].append(workload("studio-mac", "1765800000"));
-  answers["list_device"] = reply(devices);
-  answers["list_version"] = reply(versionList());
-  answers["get_volume_info"] = reply(fixture("two-container-local.json"));
-  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
-      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
-      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
-  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  Json::Value answers = studioMacAnswers(versionList(), "two-container-local.json");
   // Media under way (the first report with progress starts its clock), Projects done.
   answers["get_status"] = parse(R"([
       {"reply": {"individual_progress": [{"identifier": "disk3s7", "status": "restoring", "progress": 12.5}]}},
       {"reply": {"individual_progress": [{"identifier": "disk3s7", "status": "restoring", "progress": 37.5},
                                          {"identifier": "disk3s6", "status": "complete", "progress": 100}]}}])");
-  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
   wizard.service().setScript(script(answers));
   ASSERT_TRUE(wizard.start());
 

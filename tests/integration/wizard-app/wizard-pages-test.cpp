@@ -117,11 +117,6 @@ Json::Value oneContainerMac(WizardProcess& wizard) {
   std::ofstream(wizard.root() + "/open.exit") << "1\n";
   wizard.setEnv("PATH", bin + ":" + std::getenv("PATH"));
 
-  Json::Value answers;
-  answers["get_user_info"] = reply(parse(R"({"user_name": "ann"})"));
-  Json::Value list;
-  list["workloads"].append(workload("studio-mac", "1765800000"));
-  answers["list_device"] = reply(list);
   Json::Value versions;
   Json::Value& v = versions["versions"];
   v.append(version("v-ok", "1765700000", deviceSpec("14.1-x64-intel", 108)));
@@ -138,13 +133,7 @@ Json::Value oneContainerMac(WizardProcess& wizard) {
   malformed["status"]["additionalMeta"] = Json::Value(Json::objectValue);
   v.append(malformed);
   versions["total"] = 9;
-  answers["list_version"] = reply(versions);
-  answers["get_volume_info"] = reply(fixture("one-container-local.json"));
-  answers["start_migration_assistant"] = reply(parse(R"({"ready": true})"));
-  answers["list_backup_server"] = reply(parse(R"({"backup_servers": [
-      {"namespace": "ns-1", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false},
-      {"namespace": "ns-2", "backup_server_name": "backup-1", "display_ip": "192.168.7.30", "is_nas": false}]})"));
-  answers["start_recovery"] = reply(Json::Value(Json::objectValue));
+  Json::Value answers = studioMacAnswers(versions, "one-container-local.json");
   // Projects under way; the first report with progress starts its clock.
   answers["get_status"] = parse(R"([
       {"reply": {"individual_progress": [{"identifier": "disk3s6", "status": "restoring", "progress": 12.5}]}},

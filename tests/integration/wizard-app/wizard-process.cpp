@@ -1,5 +1,6 @@
 #include "tests/integration/wizard-app/wizard-process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,7 @@ WizardProcess::~WizardProcess() {
     waitpid(pid_, nullptr, 0);
   }
   stopService();
+  if (outputFd_ >= 0) close(outputFd_);
 }
 
 void WizardProcess::stopService() {
@@ -76,11 +78,21 @@ void WizardProcess::setSettings(const Json::Value& settings) {
   env_["CORVESSA_WIZARD_RESOURCES"] = resources;
 }
 
+void WizardProcess::switchDebugLogOn() {
+  if (env_.count("CORVESSA_WIZARD_RESOURCES") == 0) setSettings(Json::Value(Json::objectValue));
+  std::ofstream(env_["CORVESSA_WIZARD_RESOURCES"] + "/recovery.debug");
+}
+
+void WizardProcess::captureOutput() {
+  if (outputFd_ < 0)
+    outputFd_ = open((root() + "/output.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
 pid_t WizardProcess::spawn(const std::vector<std::string>& args) {
   const std::string program = kBundle + "/MacOS/corvessa-recovery";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  return spawnProcess(program, argv, env_);
+  return spawnProcess(program, argv, env_, outputFd_, outputFd_);
 }
 
 bool WizardProcess::start() {
@@ -178,4 +190,8 @@ bool WizardProcess::waitForSheet(const std::string& title, int seconds) const {
   return false;
 }
 
-std::string WizardProcess::log() const { return readFileBytes(root() + "/Library/Quorvane/RedizuziRozaduvo/log/ui.log"); }
+std::string WizardProcess::log() const { return readFileBytes(logFolder() + "/ui.log"); }
+
+std::string WizardProcess::logFolder() const { return root() + "/Library/Quorvane/RedizuziRozaduvo/log"; }
+
+std::string WizardProcess::output() const { return readFileBytes(root() + "/output.log"); }

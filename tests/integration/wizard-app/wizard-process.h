@@ -40,6 +40,13 @@ class WizardProcess {
   void setSettings(const Json::Value& settings);
   // An environment variable for the wizard and its second starts.
   void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // Creates the debug switch in the resource folder (a private one, see
+  // setSettings, made when there is none yet): the wizard writes its debug
+  // lines too. Call before start().
+  void switchDebugLogOn();
+  // The standard output and error of the wizard and its second starts go to
+  // one file, read by output(), instead of the test's. Call before start().
+  void captureOutput();
 
   // Starts the wizard. False when it cannot be started.
   bool start();
@@ -63,6 +70,11 @@ class WizardProcess {
   bool waitForSheet(const std::string& title, int seconds = 20) const;
   // The wizard's log.
   std::string log() const;
+  // The folder of the wizard's log files.
+  std::string logFolder() const;
+  // What the wizard and its second starts wrote to their standard output and
+  // error since captureOutput().
+  std::string output() const;
 
   const std::string& root() const { return root_.path(); }
 
@@ -73,6 +85,7 @@ class WizardProcess {
   standins::ScriptedRecoveryService service_;
   bool serviceRunning_ = false;
   std::map<std::string, std::string> env_;
+  int outputFd_ = -1;
   pid_t pid_ = -1;
   int exitStatus_ = -1;
   int counter_ = 0;

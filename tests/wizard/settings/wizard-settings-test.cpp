@@ -45,7 +45,7 @@ TEST_F(WizardSettingsTest, RetryIntervalTakesNumbersAndNumericTextsAndLogsAnythi
       {R"("soon")", 1000, true}, {R"("")", 1000, true}, {R"("2.5")", 1000, true}, {R"("250ms")", 1000, true},
       // other kinds
       {"true", 1000, true}, {"false", 1000, true}, {"null", 1000, true}, {"{}", 1000, true},
-      {R"({"ms":250})", 1000, true}, {"[250]", 1000, true},
+      {R"({"ms":250})", 1000, true}, {"[250]", 1000, true}, {R"({"token":"Kx4-token"})", 1000, true},
       // out of range, or not whole
       {"0", 1000, true}, {"-5", 1000, true}, {"60001", 1000, true}, {"2.5", 1000, true}, {"1e12", 1000, true},
       {R"("0")", 1000, true}, {R"("60001")", 1000, true},
@@ -62,6 +62,7 @@ TEST_F(WizardSettingsTest, RetryIntervalTakesNumbersAndNumericTextsAndLogsAnythi
     EXPECT_EQ(WizardSettings::serviceRetryIntervalMs(), c.ms);
     EXPECT_EQ(WizardSettings::serviceRetryIntervalMs(), c.ms);
     EXPECT_EQ(log.count(kRetryWarning), c.logged ? 1u : 0u);
+    EXPECT_FALSE(log.contains("Kx4-token")) << "a secret member's value is masked";
     // The texts read as before, whatever the interval.
     EXPECT_EQ(WizardSettings::shutdownProgram(), QStringLiteral("/bin/true"));
   }

@@ -24,6 +24,36 @@ TEST(SocketMessageMask, EverySecretMemberIsBlankedAtAnyDepth) {
   EXPECT_EQ(Recovery::maskedStyled(message, true).find("s3cr3t"), std::string::npos);
 }
 
+// Servers embed records as JSON text in a string; a log of the message must
+// not show the secrets inside them either, at any depth.
+TEST(SocketMessageMask, SecretsInsideRecordsEmbeddedAsTextAreBlanked) {
+  Json::Value inner;
+  inner["pwd"] = kSecret;
+  inner["more"] = JsonUtils::ToString(inner);  // a text inside the text
+  inner["list"].append(inner);
+  Json::Value message;
+  message["additionalMeta"] = JsonUtils::ToString(inner);
+  message["records"].append(JsonUtils::ToString(inner));
+  message["cut"] = R"({"token":"s3cr3t-V4LUE","a":)";
+  message["plain"] = "a \"quoted\" s3cr3t-V4LUE";
+  const auto count = [](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = text.find(kSecret); at != std::string::npos; at = text.find(kSecret, at + 1)) ++n;
+    return n;
+  };
+  for (const std::string& text : {Recovery::maskedCompact(message), Recovery::maskedStyled(message)})
+    EXPECT_EQ(count(text), 1u) << "only the plain text keeps it: " << text;
+
+  // The embedded records stay text, masked.
+  const Json::Value shown = JsonUtils::FromString(Recovery::maskedCompact(message));
+  const Json::Value meta = JsonUtils::FromString(shown["additionalMeta"].asString());
+  EXPECT_EQ(meta["pwd"].asString(), stars(12));
+  EXPECT_EQ(JsonUtils::FromString(meta["more"].asString())["pwd"].asString(), stars(12));
+  EXPECT_EQ(meta["list"][0]["pwd"].asString(), stars(12));
+  EXPECT_EQ(shown["cut"].asString(), R"({"token":")" + stars(12) + R"(","a":)");
+  EXPECT_EQ(shown["plain"], message["plain"]);
+}
+
 // Texts the reader refuses still reach the log; what follows a secret member
 // name must not, however the text is broken.
 TEST(SocketMessageMask, AReceivedTextThatIsNotJsonKeepsNoSecret) {
