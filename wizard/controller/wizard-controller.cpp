@@ -139,8 +139,9 @@ void WizardController::slotGetAuthURL() {
                                 Qt::QueuedConnection);
       return;
     }
-    LOG_ERROR(COMPONENT, "refusing to open the sign-in address '%s': not an http or https address",
-              url.toString().toStdString().c_str());
+    // The scheme alone: the rest of the address may carry a token.
+    LOG_ERROR(COMPONENT, "refusing to open the sign-in address of scheme '%s': not an http or https address",
+              url.scheme().toStdString().c_str());
     code = Recovery::GeneralError;
   }
   waitingForToken_ = false;

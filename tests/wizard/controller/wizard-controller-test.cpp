@@ -470,6 +470,10 @@ TEST_F(WizardControllerTest, SecretsNeverReachTheLog) {
   service_.setScript(parse(R"({"device_auth": [{"reply": {"redirect_to": "https://s.example.test/"}}]})"));
   controller_->slotGetAuthURL();
   controller_->slotGetToken(QStringLiteral("zodavudezerivudi://daveruzadiveviva?token=tok-secret-1"));
+  service_.setScript(parse(R"({"device_auth": [{"reply": {"redirect_to": "file:///x?token=tok-secret-6"}}]})"));
+  controller_->slotGetAuthURL();
+  service_.setScript(parse(R"({"device_auth": [{"reply": {"redirect_to": "https://s.example.test/"}}]})"));
+  controller_->slotGetAuthURL();
   controller_->slotSwitchToken();
   controller_->slotVerifyEncryptPassword(QStringLiteral("enc-secret-2"));
   service_.stop();
@@ -479,8 +483,9 @@ TEST_F(WizardControllerTest, SecretsNeverReachTheLog) {
   EXPECT_TRUE(log.contains("pmx_login"));
   EXPECT_TRUE(log.contains("Failed to query service"));
   EXPECT_TRUE(log.contains("Got message from local peer"));
+  EXPECT_TRUE(log.contains("refusing to open the sign-in address of scheme 'file'"));
   for (const char* secret : {"hunter2-pw", "tok-secret-1", "enc-secret-2", "tok-secret-3", "pw-secret-4",
-                             "tok-secret-5"})
+                             "tok-secret-5", "tok-secret-6"})
     EXPECT_FALSE(log.contains(secret)) << secret;
 }
 
