@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "json/json-utils.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/program-run.h"
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
+using ToolRun = ProgramRun;
 
-// Runs the tool with the two arguments (no shell words of their own) and
-// collects its stdout; stderr is dropped.
+// Runs the tool with the two arguments and collects its stdout.
 ToolRun runTool(const std::string& local, const std::string& version) {
-  const std::string command =
-      std::string("'") + MAPPING_PLAN_TOOL + "' '" + local + "' '" + version + "' 2>/dev/null";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return runProgram({MAPPING_PLAN_TOOL, local, version}, false);
 }
 
 TEST(MappingPlanTool, PrintsTheGoldenPlanOfTheWorkedExample) {

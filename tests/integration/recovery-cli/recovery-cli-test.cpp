@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "json/json-utils.h"
 #include "stand-ins/servers/recovery-service/scripted-recovery-service.h"
+#include "tests/support/program-run.h"
 #include "tests/support/temp-dir.h"
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-};
-
-// Quotes one word for the shell.
-std::string shellWord(const std::string& word) {
-  std::string out = "'";
-  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using CliRun = ProgramRun;
 
 class RecoveryCli : public ::testing::Test {
  protected:
@@ -35,18 +24,9 @@ class RecoveryCli : public ::testing::Test {
   // Runs the client with --socket and the given words; stdout and stderr both
   // collected.
   CliRun run(const std::vector<std::string>& words) {
-    std::string command = shellWord(RECOVERY_CLI) + " --socket " + shellWord(socket_);
-    for (const std::string& word : words) command += " " + shellWord(word);
-    command += " 2>&1";
-    CliRun result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) result.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    std::vector<std::string> command = {RECOVERY_CLI, "--socket", socket_};
+    command.insert(command.end(), words.begin(), words.end());
+    return runProgram(command, true);
   }
 
   TempDir dir_{"cli", TempDir::kShortBase};
