@@ -21,13 +21,18 @@ bool isSecretName(const std::string& name) {
   return false;
 }
 
-void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply);
+// How many texts inside texts are read as JSON. Each level may nest as deep as
+// the reader allows, so the bound keeps the walk's stack small on any thread;
+// real records embed one level, at most two.
+constexpr int kEmbeddedLevels = 3;
 
-Json::Value masked(const Json::Value& message, bool deviceAuthTokenReply) {
+void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft);
+
+Json::Value masked(const Json::Value& message, bool deviceAuthTokenReply, int levelsLeft = kEmbeddedLevels) {
   Json::Value copy = message;
   for (const char* name : kSecretMembers) Utils::maskJsonData(name, copy);
   if (deviceAuthTokenReply) Utils::maskJsonData("id", copy);
-  maskEmbeddedTexts(copy, deviceAuthTokenReply);
+  maskEmbeddedTexts(copy, deviceAuthTokenReply, levelsLeft);
   return copy;
 }
 
@@ -141,17 +146,26 @@ class BrokenTextMask {
 // Servers send some records as JSON text inside a string ("additionalMeta",
 // "deviceSpecJsonStr"): such a text is masked as a message of its own and
 // stays text; a string the reader refuses is blanked as a broken text is.
-void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply) {
+// Past the last level a text that names a secret anywhere is blanked whole.
+void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft) {
   if (value.isObject() || value.isArray()) {
-    for (Json::Value& member : value) maskEmbeddedTexts(member, deviceAuthTokenReply);
+    for (Json::Value& member : value) maskEmbeddedTexts(member, deviceAuthTokenReply, levelsLeft);
     return;
   }
   if (!value.isString()) return;
   const std::string text = value.asString();
   if (text.find('"') == std::string::npos) return;  // no member name inside
+  if (levelsLeft == 0) {
+    for (const char* name : kSecretMembers)
+      if (text.find(name) != std::string::npos) {
+        value = std::string(text.size(), '*');
+        return;
+      }
+    return;
+  }
   Json::Value embedded;
   if (JsonUtils::FromString(text, &embedded, nullptr) && (embedded.isObject() || embedded.isArray()))
-    value = JsonUtils::ToString(masked(embedded, deviceAuthTokenReply));
+    value = JsonUtils::ToString(masked(embedded, deviceAuthTokenReply, levelsLeft - 1));
   else
     value = BrokenTextMask(text).run();
 }

@@ -54,6 +54,22 @@ TEST(SocketMessageMask, SecretsInsideRecordsEmbeddedAsTextAreBlanked) {
   EXPECT_EQ(shown["plain"], message["plain"]);
 }
 
+// A hostile message may nest texts inside texts, each as deep as the reader
+// allows: the walk stays bounded and still shows no secret.
+TEST(SocketMessageMask, TextsNestedInTextsWithoutEndStayBoundedAndSecret) {
+  Json::Value level;
+  level["pwd"] = kSecret;
+  for (int i = 0; i < 12; ++i) {
+    // {"next": [[[...[ "<the level before as text>" ]...]]]}, 900 arrays deep.
+    const std::string text = JsonUtils::ToString(Json::Value(JsonUtils::ToString(level)));
+    const std::string deep = "{\"next\":" + std::string(900, '[') + text + std::string(900, ']') + "}";
+    ASSERT_TRUE(JsonUtils::FromString(deep, &level, nullptr)) << i;
+  }
+  const std::string shown = Recovery::maskedCompact(level);
+  EXPECT_EQ(shown.find(kSecret), std::string::npos);
+  EXPECT_EQ(shown.find("V4LUE"), std::string::npos);
+}
+
 // Texts the reader refuses still reach the log; what follows a secret member
 // name must not, however the text is broken.
 TEST(SocketMessageMask, AReceivedTextThatIsNotJsonKeepsNoSecret) {
