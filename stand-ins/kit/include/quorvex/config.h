@@ -14,7 +14,7 @@ std::string getConfigPath();
 class Config {
  public:
   static Config* getInstance();
-  // Loads the settings file; a missing or broken file leaves the settings empty. Returns 0 or -1.
+  // Loads the settings file; a missing or broken file leaves the settings as they were. Returns 0 or -1.
   int load(const std::string& path);
   // The setting's text, or `fallback` when it is absent.
   std::string get(const std::string& key, const std::string& fallback = "") const;
