@@ -7,6 +7,7 @@
 #   used-block-map       the backup server's used-block map replies
 #   device-cache-index   the device caches' stored index files
 #   log-show-line        the unified-log lines of the asr failure diagnosis
+#   secret-mask          the masking of received and stored texts for the log
 # Each starts from its corpus (tests/fuzz/<target>/corpus, reproducers of
 # faults found earlier included). Every target runs even when one fails; the
 # script fails on any crash, hang, leak or sanitizer report, naming the
@@ -17,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
-all=(service-request kext-request-batch used-block-map device-cache-index log-show-line)
+all=(service-request kext-request-batch used-block-map device-cache-index log-show-line secret-mask)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -46,6 +47,7 @@ max_len() {  # <target>
     service-request) echo 131072 ;;
     kext-request-batch) echo 65536 ;;
     log-show-line) echo 16384 ;;  # long lines are the point
+    secret-mask) echo 65536 ;;    # texts inside texts need room
     *) echo 4096 ;;
   esac
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "json/json-utils.h"
 #include "json/mask-json.h"
@@ -21,9 +22,9 @@ bool isSecretName(const std::string& name) {
   return false;
 }
 
-// How many texts inside texts are read as JSON. Each level may nest as deep as
-// the reader allows, so the bound keeps the walk's stack small on any thread;
-// real records embed one level, at most two.
+// How many texts inside texts are read as JSON: real records embed one level,
+// at most two, and each level is parsed again, so a hostile message is not
+// read over and over.
 constexpr int kEmbeddedLevels = 3;
 
 void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft);
@@ -147,12 +148,7 @@ class BrokenTextMask {
 // "deviceSpecJsonStr"): such a text is masked as a message of its own and
 // stays text; a string the reader refuses is blanked as a broken text is.
 // Past the last level a text that names a secret anywhere is blanked whole.
-void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft) {
-  if (value.isObject() || value.isArray()) {
-    for (Json::Value& member : value) maskEmbeddedTexts(member, deviceAuthTokenReply, levelsLeft);
-    return;
-  }
-  if (!value.isString()) return;
+void maskEmbeddedText(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft) {
   const std::string text = value.asString();
   if (text.find('"') == std::string::npos) return;  // no member name inside
   if (levelsLeft == 0) {
@@ -168,6 +164,21 @@ void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levels
     value = JsonUtils::ToString(masked(embedded, deviceAuthTokenReply, levelsLeft - 1));
   else
     value = BrokenTextMask(text).run();
+}
+
+// Walks the containers with a list rather than by recursion: a message may
+// nest as deep as the reader allows at every level of texts inside texts.
+void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levelsLeft) {
+  std::vector<Json::Value*> pending{&value};
+  while (!pending.empty()) {
+    Json::Value* next = pending.back();
+    pending.pop_back();
+    if (next->isObject() || next->isArray()) {
+      for (Json::Value& member : *next) pending.push_back(&member);
+    } else if (next->isString()) {
+      maskEmbeddedText(*next, deviceAuthTokenReply, levelsLeft);
+    }
+  }
 }
 
 }  // namespace

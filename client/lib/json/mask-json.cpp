@@ -1,5 +1,7 @@
 #include "json/mask-json.h"
 
+#include <vector>
+
 #include "json/json-utils.h"
 
 namespace Utils {
@@ -11,12 +13,16 @@ size_t maskedLength(const Json::Value& member) {
 }
 }  // namespace
 
+// Walks with a list rather than by recursion: a message may nest as deep as
+// the reader allows, and the log lines are written on threads of any stack.
 void maskJsonData(const std::string& name, Json::Value& value) {
-  if (value.isObject()) {
-    if (value.isMember(name)) value[name] = std::string(maskedLength(value[name]), '*');
-    for (const std::string& member : value.getMemberNames()) maskJsonData(name, value[member]);
-  } else if (value.isArray()) {
-    for (Json::Value& element : value) maskJsonData(name, element);
+  std::vector<Json::Value*> pending{&value};
+  while (!pending.empty()) {
+    Json::Value* next = pending.back();
+    pending.pop_back();
+    if (next->isObject() && next->isMember(name)) (*next)[name] = std::string(maskedLength((*next)[name]), '*');
+    if (next->isObject() || next->isArray())
+      for (Json::Value& member : *next) pending.push_back(&member);
   }
 }
 
