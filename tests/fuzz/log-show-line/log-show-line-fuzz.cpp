@@ -3,13 +3,12 @@
 // the diagnosis uses. The matching runs on a thread with a 512 KiB stack, as
 // small as a secondary thread's on macOS, so that matching whose depth grows
 // with the line shows on short inputs.
-#include <pthread.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "mac-utils/log-cmd-runner/log-cmd-runner.h"
+#include "tests/fuzz/on-small-stack.h"
 
 namespace {
 
@@ -17,30 +16,17 @@ namespace {
 constexpr const char* kInodePattern = ".*ek\\D*(\\d+)\\D*paddr.*";
 constexpr size_t kStackBytes = 512 * 1024;
 
-struct Job {
-  const uint8_t* data;
-  size_t size;
-};
-
-void* match(void* argument) {
-  const Job* job = static_cast<const Job*>(argument);
+void match(const std::string& line) {
   LogCmdRunner runner;
   runner.setPatternCheck(kInodePattern);
-  runner.addLogStr(std::string(reinterpret_cast<const char*>(job->data), job->size) + "\n");
+  runner.addLogStr(line + "\n");
   for (const std::string& found : runner.getFoundResults())
     if (found.find_first_not_of("0123456789") != std::string::npos) __builtin_trap();
-  return nullptr;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Job job{data, size};
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, kStackBytes);
-  pthread_t thread;
-  if (pthread_create(&thread, &attributes, match, &job) == 0) pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
+  fuzz::onSmallStack(kStackBytes, match, data, size);
   return 0;
 }
