@@ -1,5 +1,6 @@
 #include "base/socket-message-mask.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,13 @@ void maskEmbeddedTexts(Json::Value& value, bool deviceAuthTokenReply, int levels
 
 Json::Value masked(const Json::Value& message, bool deviceAuthTokenReply, int levelsLeft = kEmbeddedLevels) {
   Json::Value copy = message;
-  for (const char* name : kSecretMembers) Utils::maskJsonData(name, copy);
-  if (deviceAuthTokenReply) Utils::maskJsonData("id", copy);
+  static const std::vector<std::string> secrets(std::begin(kSecretMembers), std::end(kSecretMembers));
+  static const std::vector<std::string> secretsAndId = [] {
+    std::vector<std::string> names = secrets;
+    names.push_back("id");
+    return names;
+  }();
+  Utils::maskJsonData(deviceAuthTokenReply ? secretsAndId : secrets, copy);
   maskEmbeddedTexts(copy, deviceAuthTokenReply, levelsLeft);
   return copy;
 }

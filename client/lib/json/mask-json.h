@@ -4,6 +4,7 @@
 #include <json/json.h>
 
 #include <string>
+#include <vector>
 
 namespace Utils {
 
@@ -13,5 +14,7 @@ namespace Utils {
 // as long as its compact JSON text, so nothing under the name reaches a log.
 // Changes `value` in place; never fails. Not thread-safe for the same `value`.
 void maskJsonData(const std::string& name, Json::Value& value);
+// The same for every member called by one of `names`, in one walk.
+void maskJsonData(const std::vector<std::string>& names, Json::Value& value);
 
 }  // namespace Utils
