@@ -17,6 +17,7 @@
 #include "stand-ins/servers/backup-server/test-pki.h"
 #include "tests/support/service-process/service-process.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -43,16 +44,7 @@ std::string signIn(bool allowUntrust, const std::string& password = kPassword) {
 }
 const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
 
-// Polls `done` every 20 ms for at most 120 s: a limit, not a wait, as a
-// loaded machine starts a sanitizer-built service and its tools slowly.
-template <typename Done>
-bool eventually(Done done) {
-  for (int i = 0; i < 6000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
+using corvessa::testing::eventually;
 
 // Every value of a secret member below holds this mark, which nothing else
 // the service may log carries.
@@ -181,9 +173,9 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
 }
 
 TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
-  // The server takes the report and never answers: without the stop reaching
-  // the transfer, the service would wait out the transfer limit of every try.
-  server_->route("POST", kReportPath, Reply::hang(std::chrono::minutes(5)));
+  // The server takes the report and answers after the test's limit: without
+  // the stop reaching the transfer, the service would wait for it.
+  server_->route("POST", kReportPath, Reply::hang(std::chrono::hours(6)));
   ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
   ASSERT_TRUE(service_.launch());
   ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();

@@ -44,11 +44,11 @@ class RestoreJobTest : public RestoreServerFixture {
   }
 
   // Runs the job on a thread of its own; false when it has not returned
-  // within 20 s (a limit for a loaded machine; every wait of the job is
-  // meant to end within a few seconds).
+  // within the suite's limit for a hung test (every wait of the job is meant
+  // to end within a few seconds).
   bool runJob() {
     auto done = std::async(std::launch::async, [] { RecoveryWorker().restore(); });
-    return done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    return corvessa::testing::readyInTime(done);
   }
 
   Json::Value result() const { return RecoveryDataManager::getInstance()->getRestoreResult(); }
@@ -306,21 +306,24 @@ TEST_F(RestoreJobTest, AnExceptionEscapingAStageFailsTheRestoreAndStillTearsItDo
 TEST_F(RestoreJobTest, ACancelEndsAStreamThatWaitsForABusyServer) {
   DedupAgent::Restore::testing::injectFault(DedupAgent::Restore::testing::Stage::WaitInit,
                                             DedupAgent::Restore::testing::Fault::ServerBusy, 1 << 30);
-  RecoveryWorker::setStageHook([](const std::string& stage) {
-    if (stage != "stream") return;
-    std::thread([] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      RecoveryDataManager::getInstance()->setRecoveryCancel(true);
-    }).detach();
+  // Cancelled once the stream has been told the server is busy: the job is
+  // then waiting for it.
+  std::thread canceller([] {
+    corvessa::testing::eventually([] {
+      return DedupAgent::Restore::testing::faultsThrown(DedupAgent::Restore::testing::Stage::WaitInit) > 0;
+    });
+    RecoveryDataManager::getInstance()->setRecoveryCancel(true);
   });
-  ASSERT_TRUE(runJob());
+  const bool ended = runJob();
+  canceller.join();
+  ASSERT_TRUE(ended);
   EXPECT_EQ(resultCode(), Recovery::Canceled);
   EXPECT_EQ(requestsTo(kRegisterPath), 0u);
 }
 
 TEST_F(RestoreJobTest, TheTeardownCutsAPendingNotificationPollShort) {
   StandIn::RestoreRouteOptions options;
-  options.pollFor = std::chrono::minutes(2);  // far beyond the job's limit
+  options.pollFor = std::chrono::hours(6);  // far beyond the test's limit
   addRestoreRoutes(options);
   RecoveryWorker::setStageHook([this](const std::string& stage) {
     if (stage == "images") eventually([this] { return routes_->pollsReceived() > 0; });
