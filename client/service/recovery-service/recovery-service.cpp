@@ -28,6 +28,7 @@
 #include "paths/paths-impl.h"
 #include "paths/paths.h"
 #include "pipeline/stage-result.h"
+#include "prefetch-target/prefetch-target.h"
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/http/curl-sender.h"
@@ -53,6 +54,7 @@
 #include "service-handlers/verify-encrypt-password-handler.h"
 #include "service-logs.h"
 #include "stop-request.h"
+#include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
 #include "utility/path-utils.h"
@@ -282,38 +284,24 @@ Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
   return store;
 }
 
-void RecoveryService::removePrefetchVolume() {
-  CmdRunner runner;
-  removePrefetchVolume(runner);
-}
-
-void RecoveryService::removePrefetchVolume(CmdRunner& runner) {
-  Cache::KVService* kv = Cache::KVService::getInstance();
-  std::string uuid;
-  if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
-  if (runner.deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
-}
-
 void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
   Cache::KVService* kv = Cache::KVService::getInstance();
   std::string prefetch;
   if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, prefetch) != 0) prefetch.clear();
-  bool ledgerHadPrefetch = false;
-  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
-    ledgerHadPrefetch = ledgerHadPrefetch || (!prefetch.empty() && entry.uuid == prefetch);
+  // Recorded only in the one slot (by an earlier version of the service):
+  // the ledger checks it like a volume of its own.
+  bool inLedger = prefetch.empty() || VolumeLedger::records(prefetch);
+  if (!inLedger) {
+    inLedger = VolumeLedger::adopt(PrefetchTarget::kVolumeName, prefetch) != 0;
+    if (!inLedger)
+      LOG_ERROR(COMPONENT, "Cannot check prefetch volume '%s', the next start tries again", prefetch.c_str());
+  }
 
-  if (VolumeLedger::removeLeftovers(runner) < 0)
+  if (VolumeLedger::removeLeftovers(runner, {RecoveryCmdRunner::kTempVolumeName, PrefetchTarget::kVolumeName}) < 0)
     LOG_ERROR(COMPONENT, "Volumes an earlier restore created are left, the next start tries again");
 
-  if (!ledgerHadPrefetch) {
-    // Recorded only in the one slot (by an earlier version of the service).
-    removePrefetchVolume(runner);
-    return;
-  }
-  bool stillRecorded = false;
-  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
-    stillRecorded = stillRecorded || entry.uuid == prefetch;
-  if (!stillRecorded) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+  if (inLedger && !prefetch.empty() && !VolumeLedger::records(prefetch))
+    kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
 }
 
 void RecoveryService::removeRestoreLeftovers() {

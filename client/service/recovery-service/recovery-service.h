@@ -46,18 +46,16 @@ class RecoveryService {
   void initApiService();
   // A new store over the file at `path`, already loaded; the caller owns it.
   Cache::FileStore* createFileStore(const std::string& path);
-  // Deletes the prefetch volume an earlier run left behind, if any; on
-  // success forgets it, otherwise the next start tries again. Commands run
-  // through `runner`, or a runner of its own.
-  void removePrefetchVolume(CmdRunner& runner);
-  void removePrefetchVolume();
   // Removes what a restore that never finished left on the disks: every
   // volume of the ledger of created volumes that is still the volume
-  // recorded (VolumeLedger::removeLeftovers), and the prefetch volume of
-  // "prefetch_volume_uuid" (forgotten with its ledger entry, or deleted by
-  // removePrefetchVolume when only that slot records it). Failures are
-  // logged; what is left stays recorded for the next start. Commands run
-  // through `runner`, or a runner of its own.
+  // recorded and carries the temporary or the prefetch volume's name
+  // (VolumeLedger::removeLeftovers), the prefetch volume of
+  // "prefetch_volume_uuid" included (an earlier version recorded it only
+  // there: it is entered in the ledger first). Other volumes are never
+  // deleted, whatever the store says. "prefetch_volume_uuid" is emptied
+  // once its volume is no longer recorded. Failures are logged; what could
+  // not be checked or deleted (the listing failed) stays recorded for the
+  // next start. Commands run through `runner`, or a runner of its own.
   void removeRestoreLeftovers(CmdRunner& runner);
   void removeRestoreLeftovers();
 };
