@@ -140,8 +140,9 @@ Verdict judge(const VolumeLedger::Entry& entry, const PropertyList& containers,
                                                   identifier == entry.identifier
                                             : volume["APFSVolumeUUID"].asString() == entry.uuid;
       if (!found) continue;
-      if (volume["Name"].asString() != entry.name || (!entry.identifier.empty() && identifier != entry.identifier))
-        return Verdict::NotOurs;
+      // The disks may have been numbered anew since (a restart): the UUID and
+      // the name the restore gave it tell the volume.
+      if (volume["Name"].asString() != entry.name) return Verdict::NotOurs;
       target = entry.uuid.empty() ? entry.identifier : entry.uuid;
       return Verdict::Delete;
     }

@@ -57,7 +57,7 @@ class VolumeLedger {
   // whose name is one of `ownNames` (the names the service gives the
   // volumes it creates) is acted on, and its volume must still carry that
   // name: a damaged store may name any volume. A recorded UUID must be found
-  // with the recorded identifier, where there is one; without a UUID, the
+  // (under whatever identifier the disks now give it); without a UUID, the
   // recorded identifier must be found in the recorded container; an entry
   // whose creation never reported an identifier stands for the one volume
   // of its name in its container that was not there before (none: never
