@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CmdRunner;
 namespace Cache {
@@ -73,8 +74,17 @@ int progressCallback(void* data, int64_t downloadTotal, int64_t downloaded, int6
 // when no console address is stored.
 bool initConnection();
 
-// Re-sends the final reports an earlier run kept (ten tries each, oldest
-// first) and forgets each once delivered; at the first failure, logged, that
-// report and the rest stay for the next start. Main thread, after
-// curl_global_init.
+// Sends each of `reports` (kept final reports) on its own, oldest first, ten
+// tries each: a delivered one is forgotten; of one that fails (logged), what
+// a later start may deliver stays kept and what the server refused for good
+// is dropped (Recovery::undeliveredReportWorthKeeping). A report no longer
+// kept as it stands (replaced or forgotten meanwhile) is skipped; once the
+// service stops (stop signal, service abort), the rest stays for the next
+// start, and a transfer in progress ends. Ends with the info line "Kept
+// final reports re-sent: ...". Any thread, after curl_global_init.
+void sendKeptFinalReports(const std::vector<Json::Value>& reports);
+
+// The re-sending of Initialize: when a console address is stored
+// (initConnection), sends every kept final report as sendKeptFinalReports
+// does. Main thread, after curl_global_init.
 void sendLastRecoveryStatus();
