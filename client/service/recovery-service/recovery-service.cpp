@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <exception>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/client-error.h"
@@ -70,6 +72,13 @@ void InitOpenSSL() {
   OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
   OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
   OPENSSL_init_ssl(0, nullptr);
+}
+
+// The re-sending of the final reports an earlier run kept; started by
+// Initialize, joined by Finalize (both on the main thread).
+std::thread& resendThread() {
+  static std::thread thread;
+  return thread;
 }
 
 bool serviceStopping() {
@@ -217,7 +226,13 @@ int RecoveryService::Initialize() {
 
   initApiService();
   curl_global_init(CURL_GLOBAL_ALL);
-  sendLastRecoveryStatus();
+  // On a thread of its own: a server that does not answer must not keep the
+  // socket loop from serving the wizard. Only what an earlier run kept is its
+  // to send; what a restore of this run keeps is that restore's.
+  if (initConnection()) {
+    std::vector<Json::Value> reports = Recovery::keptFinalReports();
+    if (!reports.empty()) resendThread() = std::thread(sendKeptFinalReports, std::move(reports));
+  }
 
   registerHandlers();
   return 0;
@@ -228,6 +243,8 @@ int RecoveryService::Finalize() {
   DedupAgent::Restore::StreamAction::enableTransferAborted();
   RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop);
   RecoveryWorker::getInstance()->join();
+  // Its transfers end on the service-abort flag.
+  if (resendThread().joinable()) resendThread().join();
   curl_global_cleanup();
   Logger::Destroy();
   DeinitOpenSSL();
