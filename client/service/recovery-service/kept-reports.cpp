@@ -78,6 +78,17 @@ int save(const std::vector<Json::Value>& reports) {
   return 0;
 }
 
+// Drops every kept report that `matches` `report`; rewrites the entry only
+// when one was.
+int forget(const Json::Value& report, bool (*matches)(const Json::Value&, const Json::Value&)) {
+  std::lock_guard<std::mutex> lock(reportsMutex());
+  const std::vector<Json::Value> before = load();
+  std::vector<Json::Value> reports;
+  for (const Json::Value& kept : before)
+    if (!matches(kept, report)) reports.push_back(kept);
+  return reports.size() == before.size() ? 0 : save(reports);
+}
+
 }  // namespace
 
 std::vector<Json::Value> keptFinalReports() {
@@ -99,14 +110,7 @@ int keepFinalReport(const Json::Value& report) {
   return save(reports);
 }
 
-int forgetFinalReport(const Json::Value& report) {
-  std::lock_guard<std::mutex> lock(reportsMutex());
-  const std::vector<Json::Value> before = load();
-  std::vector<Json::Value> reports;
-  for (const Json::Value& kept : before)
-    if (!sameTask(kept, report)) reports.push_back(kept);
-  return reports.size() == before.size() ? 0 : save(reports);
-}
+int forgetFinalReport(const Json::Value& report) { return forget(report, sameTask); }
 
 bool isFinalReportKept(const Json::Value& report) {
   std::lock_guard<std::mutex> lock(reportsMutex());
@@ -115,14 +119,7 @@ bool isFinalReportKept(const Json::Value& report) {
   return false;
 }
 
-int forgetKeptFinalReport(const Json::Value& report) {
-  std::lock_guard<std::mutex> lock(reportsMutex());
-  const std::vector<Json::Value> before = load();
-  std::vector<Json::Value> reports;
-  for (const Json::Value& kept : before)
-    if (!same(kept, report)) reports.push_back(kept);
-  return reports.size() == before.size() ? 0 : save(reports);
-}
+int forgetKeptFinalReport(const Json::Value& report) { return forget(report, same); }
 
 bool undeliveredReportWorthKeeping(const Json::Value& report) {
   std::string reason;
