@@ -171,9 +171,10 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
     server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
     ASSERT_TRUE(service.writeKeyValues(savedRun(c.console)));
     ASSERT_TRUE(service.start()) << "a report that cannot be sent never stops the start";
-    if (c.tries > 0)
+    if (c.tries > 0) {
       ASSERT_TRUE(eventually([&] { return service.mainLog().find(kResent) != std::string::npos; }))
           << service.mainLog();
+    }
     EXPECT_EQ(reportsReceived(), c.tries);
     if (c.tries > 0) {
       const StandIn::Exchange sent = server_->exchanges().front();
