@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <exception>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/client-error.h"
 #include "base/service-handlers.h"
@@ -73,6 +76,17 @@ void InitOpenSSL() {
   OPENSSL_init_ssl(0, nullptr);
 }
 
+// The re-sending of the final reports an earlier run kept; started by
+// Initialize, joined by Finalize (both on the main thread).
+std::thread& resendThread() {
+  static std::thread thread;
+  return thread;
+}
+
+bool serviceStopping() {
+  return Recovery::isStopRequested() || RecoveryDataManager::getInstance()->isServiceAbort();
+}
+
 // OpenSSL 3 releases itself at exit.
 void DeinitOpenSSL() {}
 
@@ -115,23 +129,43 @@ bool initConnection() {
   return true;
 }
 
-void sendLastRecoveryStatus() {
-  if (!initConnection()) return;
-  // Oldest first; the first that fails keeps itself and the rest for the
-  // next start.
-  for (const Json::Value& report : Recovery::keptFinalReports()) {
+void sendKeptFinalReports(const std::vector<Json::Value>& reports) {
+  size_t delivered = 0;
+  size_t dropped = 0;
+  size_t gone = 0;
+  for (const Json::Value& report : reports) {
+    // What is not sent yet stays for the next start.
+    if (serviceStopping()) break;
+    // Replaced or forgotten meanwhile: no longer this report to send.
+    if (!Recovery::isFinalReportKept(report)) {
+      ++gone;
+      continue;
+    }
     try {
       Json::Value answer;
       Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), report, answer, FINAL_REPORT_TRIES);
-      Recovery::forgetFinalReport(report);
-    } catch (const quorvex::exception::Exception& e) {
-      LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
-      return;
+      Recovery::forgetKeptFinalReport(report);
+      ++delivered;
     } catch (const std::exception& e) {
-      LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
-      return;
+      const auto* kind = dynamic_cast<const quorvex::exception::Exception*>(&e);
+      if (kind) {
+        LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", kind->getExceptionName().c_str(), e.what());
+      } else {
+        LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+      }
+      if (!Recovery::undeliveredReportWorthKeeping(report)) {
+        Recovery::forgetKeptFinalReport(report);
+        ++dropped;
+      }
     }
   }
+  LOG_INFO(COMPONENT, "Kept final reports re-sent: %zu delivered, %zu dropped, %zu left for a later start", delivered,
+           dropped, reports.size() - delivered - dropped - gone);
+}
+
+void sendLastRecoveryStatus() {
+  if (!initConnection()) return;
+  sendKeptFinalReports(Recovery::keptFinalReports());
 }
 
 int RecoveryService::Initialize() {
@@ -194,7 +228,13 @@ int RecoveryService::Initialize() {
 
   initApiService();
   curl_global_init(CURL_GLOBAL_ALL);
-  sendLastRecoveryStatus();
+  // On a thread of its own: a server that does not answer must not keep the
+  // socket loop from serving the wizard. Only what an earlier run kept is its
+  // to send; what a restore of this run keeps is that restore's.
+  if (initConnection()) {
+    std::vector<Json::Value> reports = Recovery::keptFinalReports();
+    if (!reports.empty()) resendThread() = std::thread(sendKeptFinalReports, std::move(reports));
+  }
 
   registerHandlers();
   return 0;
@@ -205,6 +245,8 @@ int RecoveryService::Finalize() {
   DedupAgent::Restore::StreamAction::enableTransferAborted();
   RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop);
   RecoveryWorker::getInstance()->join();
+  // Its transfers end on the service-abort flag.
+  if (resendThread().joinable()) resendThread().join();
   curl_global_cleanup();
   Logger::Destroy();
   DeinitOpenSSL();

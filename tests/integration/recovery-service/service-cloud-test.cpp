@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -43,6 +44,8 @@ std::string signIn(bool allowUntrust, const std::string& password = kPassword) {
          password + R"(","ssl_allow_untrust":)" + (allowUntrust ? "true" : "false") + "}";
 }
 const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
+// The line that ends the sending of the kept reports at start.
+const char kResent[] = "Kept final reports re-sent";
 
 using corvessa::testing::eventually;
 
@@ -160,6 +163,10 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
     server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
     ASSERT_TRUE(service.writeKeyValues(savedRun(c.console)));
     ASSERT_TRUE(service.start()) << "a report that cannot be sent never stops the start";
+    if (c.tries > 0) {
+      ASSERT_TRUE(eventually([&] { return service.mainLog().find(kResent) != std::string::npos; }))
+          << service.mainLog();
+    }
     EXPECT_EQ(reportsReceived(), c.tries);
     if (c.tries > 0) {
       const StandIn::Exchange sent = server_->exchanges().front();
@@ -182,6 +189,40 @@ TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
   EXPECT_EQ(service_.stop(), 0);
   EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
   EXPECT_FALSE(std::filesystem::exists(service_.socketPath()));
+}
+
+// The kept reports are sent beside the socket loop: a server that never
+// answers them holds up no request, and the stop still ends their sending at
+// once, the report kept for the next start.
+TEST_F(ServiceCloud, AKeptReportWhoseServerNeverAnswersHoldsUpNoRequest) {
+  server_->route("POST", kReportPath, Reply::hang(std::chrono::minutes(10)));
+  ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
+  ASSERT_TRUE(service_.launch());
+  ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();
+
+  // Asked beside the test, so that a service that cannot answer fails the
+  // test instead of holding it up for the server's ten minutes.
+  for (const char* request :
+       {R"({"action":"get_status"})", R"({"action":"get_privilege_status","sub_action":"get_kext_status"})"}) {
+    SCOPED_TRACE(request);
+    Json::Value reply;
+    std::future<bool> answer =
+        std::async(std::launch::async, [this, request, &reply] { return service_.request(request, reply); });
+    const bool answered = answer.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    EXPECT_TRUE(answered) << "the service answers nothing while the report hangs";
+    if (!answered) {
+      service_.stop();  // ends the exchange
+      return;
+    }
+    EXPECT_TRUE(answer.get());
+  }
+  EXPECT_EQ(reportsReceived(), 1u) << "the first try still hangs";
+  EXPECT_EQ(service_.mainLog().find(kResent), std::string::npos);
+
+  EXPECT_EQ(service_.stop(), 0);
+  EXPECT_NE(service_.mainLog().find(kResent), std::string::npos) << "the sending ended before the stop";
+  EXPECT_EQ(service_.keyValues()["recovery_last_status"].asString(), kSavedReport);
+  EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
 }
 
 TEST_F(ServiceCloud, ConsoleSessionSignsInListsAndSignsOut) {

@@ -45,6 +45,9 @@ TEST_F(ServiceRestore, AFinalReportTheServerCannotTakeIsKeptAndSentAgainAtTheNex
   server_->clearExchanges();
   ServiceProcess& second = *first;
   ASSERT_TRUE(second.start());
+  // Sent beside the socket loop: done once its closing line is logged.
+  ASSERT_TRUE(eventually([&] { return second.mainLog().find("Kept final reports re-sent") != std::string::npos; }))
+      << second.mainLog();
   ASSERT_EQ(reportsReceived().size(), 1u);
   EXPECT_EQ(parse(reportsReceived()[0]), report);
   EXPECT_EQ(second.keyValues()["recovery_last_status"].asString(), "");
