@@ -195,20 +195,20 @@ TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
 // answers them holds up no request, and the stop still ends their sending at
 // once, the report kept for the next start.
 TEST_F(ServiceCloud, AKeptReportWhoseServerNeverAnswersHoldsUpNoRequest) {
-  server_->route("POST", kReportPath, Reply::hang(std::chrono::minutes(10)));
+  server_->route("POST", kReportPath, Reply::hang(std::chrono::hours(6)));
   ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
   ASSERT_TRUE(service_.launch());
   ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();
 
   // Asked beside the test, so that a service that cannot answer fails the
-  // test instead of holding it up for the server's ten minutes.
+  // test at the suite's limit instead of holding it up for the server's hours.
   for (const char* request :
        {R"({"action":"get_status"})", R"({"action":"get_privilege_status","sub_action":"get_kext_status"})"}) {
     SCOPED_TRACE(request);
     Json::Value reply;
     std::future<bool> answer =
         std::async(std::launch::async, [this, request, &reply] { return service_.request(request, reply); });
-    const bool answered = answer.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    const bool answered = corvessa::testing::readyInTime(answer);
     EXPECT_TRUE(answered) << "the service answers nothing while the report hangs";
     if (!answered) {
       service_.stop();  // ends the exchange
