@@ -29,8 +29,11 @@ if [ -n "$build" ]; then
   targets=(corvessa-recovery-service corvessa-recovery-cli backup-server-stand-in sim-kextd sim-mac sim-kextstat
            sim-kextload corvessa-security-tool)
   [ -z "$mode" ] || targets+=(corvessa-recovery)
+  # The compiler follows CC and CXX (the system's by default) also in a
+  # build folder configured before with another one.
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVESSA_BUILD_TESTS=OFF \
-        -DCORVESSA_BUILD_BENCH=OFF >/dev/null
+        -DCORVESSA_BUILD_BENCH=OFF -DCMAKE_C_COMPILER="${CC:-cc}" -DCMAKE_CXX_COMPILER="${CXX:-c++}" \
+        -DCMAKE_CXX_FLAGS=-Werror >/dev/null
   cmake --build build/release -j "$(nproc)" --target "${targets[@]}"
 fi
 # The namespace needs root or unprivileged user namespaces (tests/run-in-netns.sh).

@@ -8,7 +8,8 @@
 #      Qt widget code, as Qt itself is not built for it);
 #   4. the main job on the release build, both ways: scripts/demo.sh --wizard, then
 #      scripts/demo.sh; each must end "DEMO OK".
-# Builds with -Werror. The build uses ccache when it is installed (CMakeLists.txt);
+# Builds with -Werror, the sanitizer passes with clang and the demos' release
+# build with GCC. The build uses ccache when it is installed (CMakeLists.txt);
 # set CCACHE_BASEDIR to share its cache between checkouts.
 # Usage: scripts/test.sh [--no-setup] [--asan-only | --tsan-only | --demo-only] [--no-fuzz] [--no-demo]
 set -euo pipefail
@@ -113,6 +114,9 @@ demo() {  # <name> [demo.sh options...]: the demo's output, also kept in build/r
 }
 
 if [ $demo -eq 1 ]; then
+  # The sanitizer passes build with clang; the demos' release build takes GCC,
+  # so that a break only one of the two compilers sees cannot land.
+  export CC=gcc CXX=g++
   failed=()
   # The wizard's walk builds what both walks need: the release build is
   # configured and built once.
