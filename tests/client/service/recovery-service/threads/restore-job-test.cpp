@@ -267,13 +267,23 @@ TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
   EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1202) << "the server hears of a cancel, not of a failure";
 }
 
-TEST_F(RestoreJobTest, ARestoreWithNothingToDoReportsItFinished) {
-  ASSERT_TRUE(runJob());
-  const std::vector<Json::Value> reports = bodiesTo(kReportPath);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0]["client_status"], "");
-  EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1203);
-  EXPECT_FALSE(result().isMember("error"));
+// A job that restores, deletes, fails and cancels nothing still ends with an
+// outcome: "get_status" and the server hear that it failed, and why.
+TEST_F(RestoreJobTest, ARestoreWithNothingToDoEndsWithAnOutcome) {
+  const char* const plans[] = {"{}", R"({"remove_vgs":[{"uuid":"G1","apfs_volumes":[]}]})"};
+  for (const char* plan : plans) {
+    SCOPED_TRACE(plan);
+    RecoveryDataManager::getInstance()->setVolumeMappingInfo(JsonUtils::FromString(plan));
+    RecoveryDataManager::getInstance()->setRestoreResult(Json::Value());
+    server_->clearExchanges();
+    ASSERT_TRUE(runJob());
+    EXPECT_EQ(result()["restore_status"], "error");
+    EXPECT_EQ(resultCode(), Recovery::InvalidRestorePlan);
+    const std::vector<Json::Value> reports = bodiesTo(kReportPath);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["client_status"], "error");
+    EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1000);
+  }
 }
 
 TEST_F(RestoreJobTest, AnExceptionEscapingAStageFailsTheRestoreAndStillTearsItDown) {
