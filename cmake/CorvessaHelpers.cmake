@@ -17,19 +17,45 @@ function(corvessa_add_component_dirs)
   endforeach()
 endfunction()
 
+# CTest's limit on any test. Tests wait on events, never on the clock, so this
+# only stops a test that hangs: it sits far above the longest any test took on
+# a busy 2-core machine under ThreadSanitizer (about five minutes, for a whole
+# restore while six tests shared the two cores).
+set(CORVESSA_TEST_TIMEOUT 1200)
+# scripts/test.sh runs three tests per core, as most of them spend their time
+# waiting on children and sockets. A test that drives whole programs (the
+# service with its simulated Mac and servers, the wizard, a restore job) keeps
+# about a core busy for all of its run: it takes a core's three slots, so that
+# such tests never starve each other of the cores.
+set(CORVESSA_HEAVY_TEST_PROCESSORS 3)
+# Listing the cases of a program (a start of it, under the sanitizers) on such
+# a machine.
+set(CORVESSA_DISCOVERY_TIMEOUT 300)
+
+# corvessa_heavy_tests(<tests...>): marks tests added by hand as driving whole
+# programs (see CORVESSA_HEAVY_TEST_PROCESSORS).
+function(corvessa_heavy_tests)
+  set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${CORVESSA_HEAVY_TEST_PROCESSORS})
+endfunction()
+
 # corvessa_test(NAME <name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [LABELS <l...>]
-#               [DEPENDS <programs...>] [AUTOMOC])
-# One GoogleTest program; TIMEOUT (60 s unless given) is what one case may take.
-# A program of short cases is one CTest test, with a limit of 900 s for the whole:
-# each process of a sanitizer build pays for its start and its exit (a leak check,
-# a pause) as much as many short cases cost. A program whose cases may take two
-# minutes or more (TIMEOUT of 120 s and over) has each case registered as a test
-# of its own, with that limit, when the tests run, so that they run side by side.
-# DEPENDS names programs the test starts, built before it. Every test program is
-# run under ThreadSanitizer too, except those labelled no-tsan (tests of Qt widget
-# code: Qt itself is not built for it), which a ThreadSanitizer build leaves out.
+#               [DEPENDS <programs...>] [AUTOMOC] [HEAVY])
+# One GoogleTest program. TIMEOUT (60 s unless given) is about how long one case
+# takes on a loaded machine: it orders the tests (the longest start first, so
+# that on a first run, with no timings yet, none is left to end the run alone)
+# and decides how they are registered; CTest's own limit is
+# CORVESSA_TEST_TIMEOUT. A program of short cases is one CTest test: each
+# process of a sanitizer build pays for its start and its exit (a leak check, a
+# pause) as much as many short cases cost. A program whose cases may take two
+# minutes or more (TIMEOUT of 120 s and over) has each case registered as a
+# test of its own when the tests run, so that they run side by side. HEAVY
+# marks cases that drive whole programs (CORVESSA_HEAVY_TEST_PROCESSORS).
+# DEPENDS names programs the test starts, built before it. Every test program
+# is run under ThreadSanitizer too, except those labelled no-tsan (tests of Qt
+# widget code: Qt itself is not built for it), which a ThreadSanitizer build
+# leaves out.
 function(corvessa_test)
-  cmake_parse_arguments(T "AUTOMOC" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "AUTOMOC;HEAVY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if("no-tsan" IN_LIST T_LABELS AND CORVESSA_SANITIZE MATCHES "thread")
     # Still defined, so that its folder may set its properties, but neither
     # built nor run.
@@ -46,7 +72,8 @@ function(corvessa_test)
   if(T_AUTOMOC)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
   endif()
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvessa-test-wait GTest::gtest GTest::gmock GTest::gtest_main
+                        Threads::Threads)
   corvessa_use_pch(${T_NAME} TEST)
   target_compile_definitions(${T_NAME} PRIVATE CORVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              CORVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -57,15 +84,18 @@ function(corvessa_test)
   elseif(T_LABELS)
     list(GET T_LABELS 0 label)
   endif()
-  # A longer time-out marks a longer test: its cost starts it early, so that on
-  # a first run (no timings yet) no long test is left to end the run alone.
+  set(processors 1)
+  if(T_HEAVY)
+    set(processors ${CORVESSA_HEAVY_TEST_PROCESSORS})
+  endif()
   if(T_TIMEOUT LESS 120)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    # Its cases run one after the other: the limit is the whole program's.
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 900 COST ${T_TIMEOUT} LABELS "${label}")
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${CORVESSA_TEST_TIMEOUT} COST ${T_TIMEOUT}
+                         PROCESSORS ${processors} LABELS "${label}")
   else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                         PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS "${label}")
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${CORVESSA_DISCOVERY_TIMEOUT}
+                         PROPERTIES TIMEOUT ${CORVESSA_TEST_TIMEOUT} COST ${T_TIMEOUT} PROCESSORS ${processors}
+                         LABELS "${label}")
   endif()
 endfunction()
 

@@ -43,9 +43,14 @@ class BlockingQueue {
   // Wakes every waiter of pop() and wait().
   void notify();
 
+  // Number of threads waiting in pop() or wait() at this moment, so that a
+  // caller can tell that a wake-up reaches a waiter.
+  unsigned long waiters();
+
  private:
   std::atomic<bool> m_abort;
   std::mutex m_mutex;
   std::condition_variable m_condition;
   std::deque<void*> m_list;
+  unsigned long m_waiters = 0;  // guarded by m_mutex
 };

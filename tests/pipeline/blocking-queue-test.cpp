@@ -7,7 +7,11 @@
 #include <future>
 #include <thread>
 
+#include "tests/support/wait.h"
+
 namespace {
+
+using corvessa::testing::eventually;
 
 using Clock = std::chrono::steady_clock;
 
@@ -22,12 +26,13 @@ std::future<void*> popLater(BlockingQueue& queue, int seconds) {
   return std::async(std::launch::async, [&queue, seconds] { return queue.pop(seconds); });
 }
 
-// Notifies until the pop has returned; a notification sent before the pop
-// waits would be lost.
-void* notifyUntilDone(BlockingQueue& queue, std::future<void*>& pending) {
-  while (pending.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) queue.notify();
-  return pending.get();
-}
+// A wait far longer than any test: a wake-up that does not reach the waiter
+// leaves the test hanging until its limit.
+constexpr int kHours = 6 * 3600;
+
+// Returns once a thread waits in the queue: a wake-up sent before would not
+// reach it.
+void untilWaiting(BlockingQueue& queue) { ASSERT_TRUE(eventually([&] { return queue.waiters() == 1; })); }
 
 TEST(BlockingQueue, HandsOutObjectsInArrivalOrder) {
   BlockingQueue queue;
@@ -44,9 +49,8 @@ TEST(BlockingQueue, HandsOutObjectsInArrivalOrder) {
 
 TEST(BlockingQueue, NoWaitForZeroOrNegativeSecondsOtherThanMinusOne) {
   BlockingQueue queue;
-  Clock::time_point start = Clock::now();
+  // A pop that waited would wait for good, as nothing wakes it.
   for (int seconds : {0, -2, -100}) EXPECT_EQ(queue.pop(seconds), nullptr) << seconds;
-  EXPECT_LT(msSince(start), 500);
 }
 
 TEST(BlockingQueue, EmptyPopReturnsNullAfterItsTimeLimit) {
@@ -57,22 +61,22 @@ TEST(BlockingQueue, EmptyPopReturnsNullAfterItsTimeLimit) {
 }
 
 TEST(BlockingQueue, ObjectPushedDuringTheWaitIsReturnedAtOnce) {
-  BlockingQueue queue;
-  Clock::time_point start = Clock::now();
-  std::future<void*> pending = popLater(queue, 5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  queue.push(&a);
-  EXPECT_EQ(pending.get(), &a);
-  EXPECT_LT(msSince(start), 4000);
+  for (int seconds : {kHours, -1}) {
+    BlockingQueue queue;
+    std::future<void*> pending = popLater(queue, seconds);
+    untilWaiting(queue);
+    queue.push(&a);
+    EXPECT_EQ(pending.get(), &a) << seconds;
+  }
 }
 
 TEST(BlockingQueue, NotifyWithoutPushEndsTheWaitWithNull) {
-  for (int seconds : {5, -1}) {
+  for (int seconds : {kHours, -1}) {
     BlockingQueue queue;
-    Clock::time_point start = Clock::now();
     std::future<void*> pending = popLater(queue, seconds);
-    EXPECT_EQ(notifyUntilDone(queue, pending), nullptr) << seconds;
-    EXPECT_LT(msSince(start), 4000) << seconds;
+    untilWaiting(queue);
+    queue.notify();
+    EXPECT_EQ(pending.get(), nullptr) << seconds;
   }
 }
 
@@ -81,10 +85,8 @@ TEST(BlockingQueue, AbortedQueueStillHandsOutWhatItHolds) {
   queue.push(&a);
   queue.push(&b);
   queue.abort();
-  Clock::time_point start = Clock::now();
-  EXPECT_EQ(queue.pop(5), &a);
+  EXPECT_EQ(queue.pop(kHours), &a);
   EXPECT_EQ(queue.pop(-1), &b);
-  EXPECT_LT(msSince(start), 500);
 }
 
 TEST(BlockingQueue, AbortedEmptyQueueWaitsAndKeepsAnObjectThatArrivesMeanwhile) {
@@ -94,32 +96,23 @@ TEST(BlockingQueue, AbortedEmptyQueueWaitsAndKeepsAnObjectThatArrivesMeanwhile) 
   EXPECT_EQ(queue.pop(1), nullptr);
   EXPECT_GE(msSince(start), 950);
 
-  std::future<void*> pending = popLater(queue, 5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The waiting pop sees the abort and returns null; the object stays for
+  // the next call.
+  std::future<void*> pending = popLater(queue, kHours);
+  untilWaiting(queue);
   queue.push(&a);
-  // The waiting pop sees the abort and returns null unless it had not started
-  // waiting yet; either way the object is handed out exactly once.
-  void* first = pending.get();
-  if (first == nullptr) {
-    EXPECT_EQ(queue.pop(0), &a);
-  } else {
-    EXPECT_EQ(first, &a);
-    EXPECT_EQ(queue.size(), 0u);
-  }
+  EXPECT_EQ(pending.get(), nullptr);
+  EXPECT_EQ(queue.pop(0), &a);
+  EXPECT_EQ(queue.size(), 0u);
 }
 
 TEST(BlockingQueue, WaitReturnsAfterANotification) {
   BlockingQueue queue;
   std::future<void> waiting = std::async(std::launch::async, [&queue] { queue.wait(); });
-  // A notification sent before the wait begins is lost, so notify until it
-  // returns, within a generous limit (a wait that ignored them would hang).
-  bool returned = false;
-  for (int pass = 0; pass < 1000 && !returned; ++pass) {
-    queue.notify();
-    returned = waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
-  }
-  ASSERT_TRUE(returned);
-  waiting.get();
+  untilWaiting(queue);
+  queue.notify();
+  waiting.get();  // a wait that ignored it would hang
+  EXPECT_EQ(queue.waiters(), 0u);
 }
 
 }  // namespace

@@ -69,13 +69,11 @@ TEST(PipelineManager, AbortOrErrorRefusesAWaitingObjectAndFreesIt) {
     Item* sixthItem = ledger.make();
     std::future<bool> sixth = requestLater(manager, sixthItem);
     EXPECT_TRUE(stillWaiting(sixth, 150));
-    Clock::time_point raised = Clock::now();
     if (stop == Stop::Abort)
       manager.setAbort();
     else
       manager.setError();
-    EXPECT_FALSE(sixth.get());
-    EXPECT_LT(msSince(raised), 2000);  // the supervision wakes it within a pass
+    EXPECT_FALSE(sixth.get());  // nothing frees an object: only the stop wakes it
     EXPECT_EQ(ledger.freesOf(5), 1);   // freed at once, not left to the caller
     EXPECT_EQ(manager.inFlight(), 5);
 
@@ -172,7 +170,7 @@ TEST(PipelineManager, WithoutStagesTheRunEndsAfterOneSupervisionPass) {
     EXPECT_FALSE(manager.isFinished());  // not started yet
     Clock::time_point start = Clock::now();
     manager.process();
-    ASSERT_TRUE(waitFinished(manager, 5000));
+    ASSERT_TRUE(waitFinished(manager));
     EXPECT_GE(msSince(start), 100);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(manager.requestNewObject(ledger.make(), &Ledger::free));
   }

@@ -50,7 +50,7 @@ TEST(PipelineRun, ManyObjectsThroughThreeStagesEachFreedOnceWithinTheLimit) {
   {
     ThreeStages run(ledger, total, 5);
     run.manager.process();
-    ASSERT_TRUE(waitFinished(run.manager, 60000));
+    ASSERT_TRUE(waitFinished(run.manager));
     EXPECT_EQ(ledger.freed(), total);  // all returned by the last stage
     EXPECT_EQ(run.manager.inFlight(), 0);
     EXPECT_EQ(run.manager.registered(), 0u);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pipeline/pipeline.h"
+#include "tests/support/wait.h"
 
 namespace pipelinetest {
 
@@ -213,23 +214,13 @@ class IdleStage : public TestStage {
 };
 
 // Polls isFinished() on the owner's thread, as the restore job does.
-inline bool waitFinished(PipelineManager& manager, int limitMs = 20000) {
-  Clock::time_point start = Clock::now();
-  while (!manager.isFinished()) {
-    if (msSince(start) > limitMs) return false;
-    sleepMs(5);
-  }
-  return true;
+inline bool waitFinished(PipelineManager& manager) {
+  return corvessa::testing::eventually([&] { return manager.isFinished(); });
 }
 
 template <typename Predicate>
-bool waitUntil(Predicate done, int limitMs = 20000) {
-  Clock::time_point start = Clock::now();
-  while (!done()) {
-    if (msSince(start) > limitMs) return false;
-    sleepMs(1);
-  }
-  return true;
+bool waitUntil(Predicate done) {
+  return corvessa::testing::eventually(done);
 }
 
 }  // namespace pipelinetest

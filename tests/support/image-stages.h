@@ -18,6 +18,7 @@
 #include "pipeline/recovery-analyze-worker.h"
 #include "pipeline/recovery-iocall-worker.h"
 #include "pipeline/recovery-rw-worker.h"
+#include "tests/support/wait.h"
 
 class ImageStages {
  public:
@@ -33,12 +34,11 @@ class ImageStages {
     manager_.setProcessingObjectMax(5);
     manager_.process();
   }
-  // Aborts the pipeline and waits (at most a minute) for its stages.
+  // Aborts the pipeline and waits (at most the suite's limit for a hung
+  // test) for its stages.
   ~ImageStages() {
     manager_.setAbort();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!manager_.isFinished() && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    corvessa::testing::eventually([this] { return manager_.isFinished(); });
   }
   ImageStages(const ImageStages&) = delete;
   ImageStages& operator=(const ImageStages&) = delete;

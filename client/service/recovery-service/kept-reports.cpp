@@ -7,6 +7,10 @@
 #include "cache/kv-service.h"
 #include "json/json-utils.h"
 #include "log/log.h"
+#include "protocol/exception/exception-kind.h"
+#include "protocol/exception/nimbra-agent-exception.h"
+#include "protocol/exception/nimbra-http-exception.h"
+#include "quorvex/exception.h"
 
 namespace Recovery {
 
@@ -23,33 +27,37 @@ std::mutex& reportsMutex() {
 // where the report built it unsigned, which Json::Value tells apart.
 bool same(const Json::Value& a, const Json::Value& b) { return JsonUtils::ToString(a) == JsonUtils::ToString(b); }
 
+bool namesTask(const Json::Value& report) {
+  return report.isObject() && report.isMember("running_task_id") && report.isMember("result_uuid");
+}
+
 bool sameTask(const Json::Value& a, const Json::Value& b) {
-  const auto named = [](const Json::Value& report) {
-    return report.isObject() && report.isMember("running_task_id") && report.isMember("result_uuid");
-  };
-  if (named(a) && named(b))
+  if (namesTask(a) && namesTask(b))
     return same(a["running_task_id"], b["running_task_id"]) && same(a["result_uuid"], b["result_uuid"]);
   return same(a, b);
 }
 
-// Under reportsMutex().
-std::vector<Json::Value> load() {
+// Under reportsMutex(). With `sayUnreadable` an unreadable entry is logged.
+std::vector<Json::Value> load(bool sayUnreadable = false) {
   std::vector<Json::Value> reports;
   std::string text;
   if (Cache::KVService::getInstance()->get(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, text) != 0 ||
       text.empty())
     return reports;
   Json::Value stored;
-  if (!JsonUtils::FromString(text, &stored, nullptr) || !(stored.isObject() || stored.isArray())) {
-    LOG_ERROR(kComponent, "Kept final report is unreadable: '%s'", maskedReceived(text).c_str());
+  if (!JsonUtils::FromString(text, &stored, nullptr)) {
+    // Sent as it reads, the null value, so that the entry is settled once
+    // instead of standing in the way at every start.
+    if (sayUnreadable)
+      LOG_ERROR(kComponent, "Kept final report is unreadable, sent as null: '%s'", maskedReceived(text).c_str());
+    reports.push_back(Json::Value());
     return reports;
   }
-  if (stored.isObject()) {
+  if (!stored.isArray()) {
     reports.push_back(stored);
     return reports;
   }
-  for (const Json::Value& report : stored)
-    if (report.isObject()) reports.push_back(report);
+  for (const Json::Value& report : stored) reports.push_back(report);
   return reports;
 }
 
@@ -70,11 +78,22 @@ int save(const std::vector<Json::Value>& reports) {
   return 0;
 }
 
+// Drops every kept report that `matches` `report`; rewrites the entry only
+// when one was.
+int forget(const Json::Value& report, bool (*matches)(const Json::Value&, const Json::Value&)) {
+  std::lock_guard<std::mutex> lock(reportsMutex());
+  const std::vector<Json::Value> before = load();
+  std::vector<Json::Value> reports;
+  for (const Json::Value& kept : before)
+    if (!matches(kept, report)) reports.push_back(kept);
+  return reports.size() == before.size() ? 0 : save(reports);
+}
+
 }  // namespace
 
 std::vector<Json::Value> keptFinalReports() {
   std::lock_guard<std::mutex> lock(reportsMutex());
-  return load();
+  return load(true);
 }
 
 int keepFinalReport(const Json::Value& report) {
@@ -91,13 +110,47 @@ int keepFinalReport(const Json::Value& report) {
   return save(reports);
 }
 
-int forgetFinalReport(const Json::Value& report) {
+int forgetFinalReport(const Json::Value& report) { return forget(report, sameTask); }
+
+bool isFinalReportKept(const Json::Value& report) {
   std::lock_guard<std::mutex> lock(reportsMutex());
-  const std::vector<Json::Value> before = load();
-  std::vector<Json::Value> reports;
-  for (const Json::Value& kept : before)
-    if (!sameTask(kept, report)) reports.push_back(kept);
-  return reports.size() == before.size() ? 0 : save(reports);
+  for (const Json::Value& kept : load())
+    if (same(kept, report)) return true;
+  return false;
+}
+
+int forgetKeptFinalReport(const Json::Value& report) { return forget(report, same); }
+
+bool undeliveredReportWorthKeeping(const Json::Value& report) {
+  std::string reason;
+  try {
+    throw;
+  } catch (const Nimbra::Http::Exception& e) {
+    // A refusal by status is final; a proxy that asks for a sign-in has not
+    // passed the report on yet.
+    if (!Nimbra::isAnyExceptionKind<Nimbra::Http::BadRequest, Nimbra::Http::Unauthorized, Nimbra::Http::Forbidden,
+                                    Nimbra::Http::NotFound, Nimbra::Http::MethodNotAllow, Nimbra::Http::Conflict,
+                                    Nimbra::Http::UpgradeRequired>(e) &&
+        !(Nimbra::isExceptionKind<Nimbra::Http::Exception>(e) && e.getErrorCode() >= 400 && e.getErrorCode() < 500))
+      return true;
+    reason = e.getExceptionName() + ": " + e.what();
+  } catch (const quorvex::exception::Exception& e) {
+    if (Nimbra::isAnyExceptionKind<Nimbra::Agent::ServerUnderMaintenance, Nimbra::Agent::ServerDiskFull,
+                                   Nimbra::Agent::NotLeaderController>(e))
+      return true;
+    reason = e.getExceptionName() + ": " + e.what();
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  Json::Value task = report;
+  if (namesTask(report)) {
+    task = Json::Value(Json::objectValue);
+    task["running_task_id"] = report["running_task_id"];
+    task["result_uuid"] = report["result_uuid"];
+  }
+  LOG_ERROR(kComponent, "Final report of task %s refused for good, dropped: %s", maskedCompact(task).c_str(),
+            maskedReceived(reason).c_str());
+  return false;
 }
 
 }  // namespace Recovery

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <exception>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/client-error.h"
 #include "base/service-handlers.h"
@@ -28,6 +31,7 @@
 #include "paths/paths-impl.h"
 #include "paths/paths.h"
 #include "pipeline/stage-result.h"
+#include "prefetch-target/prefetch-target.h"
 #include "protocol/api-service/nimbra-api-service.h"
 #include "protocol/api-service/server-urls.h"
 #include "protocol/http/curl-sender.h"
@@ -53,6 +57,7 @@
 #include "service-handlers/verify-encrypt-password-handler.h"
 #include "service-logs.h"
 #include "stop-request.h"
+#include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 #include "utility/file-utils.h"
 #include "utility/path-utils.h"
@@ -69,6 +74,17 @@ void InitOpenSSL() {
   OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
   OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
   OPENSSL_init_ssl(0, nullptr);
+}
+
+// The re-sending of the final reports an earlier run kept; started by
+// Initialize, joined by Finalize (both on the main thread).
+std::thread& resendThread() {
+  static std::thread thread;
+  return thread;
+}
+
+bool serviceStopping() {
+  return Recovery::isStopRequested() || RecoveryDataManager::getInstance()->isServiceAbort();
 }
 
 // OpenSSL 3 releases itself at exit.
@@ -113,23 +129,43 @@ bool initConnection() {
   return true;
 }
 
-void sendLastRecoveryStatus() {
-  if (!initConnection()) return;
-  // Oldest first; the first that fails keeps itself and the rest for the
-  // next start.
-  for (const Json::Value& report : Recovery::keptFinalReports()) {
+void sendKeptFinalReports(const std::vector<Json::Value>& reports) {
+  size_t delivered = 0;
+  size_t dropped = 0;
+  size_t gone = 0;
+  for (const Json::Value& report : reports) {
+    // What is not sent yet stays for the next start.
+    if (serviceStopping()) break;
+    // Replaced or forgotten meanwhile: no longer this report to send.
+    if (!Recovery::isFinalReportKept(report)) {
+      ++gone;
+      continue;
+    }
     try {
       Json::Value answer;
       Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), report, answer, FINAL_REPORT_TRIES);
-      Recovery::forgetFinalReport(report);
-    } catch (const quorvex::exception::Exception& e) {
-      LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", e.getExceptionName().c_str(), e.what());
-      return;
+      Recovery::forgetKeptFinalReport(report);
+      ++delivered;
     } catch (const std::exception& e) {
-      LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
-      return;
+      const auto* kind = dynamic_cast<const quorvex::exception::Exception*>(&e);
+      if (kind) {
+        LOG_ERROR(COMPONENT, "Exception name: %s, what: %s", kind->getExceptionName().c_str(), e.what());
+      } else {
+        LOG_ERROR(COMPONENT, "Exception what: %s", e.what());
+      }
+      if (!Recovery::undeliveredReportWorthKeeping(report)) {
+        Recovery::forgetKeptFinalReport(report);
+        ++dropped;
+      }
     }
   }
+  LOG_INFO(COMPONENT, "Kept final reports re-sent: %zu delivered, %zu dropped, %zu left for a later start", delivered,
+           dropped, reports.size() - delivered - dropped - gone);
+}
+
+void sendLastRecoveryStatus() {
+  if (!initConnection()) return;
+  sendKeptFinalReports(Recovery::keptFinalReports());
 }
 
 int RecoveryService::Initialize() {
@@ -192,7 +228,13 @@ int RecoveryService::Initialize() {
 
   initApiService();
   curl_global_init(CURL_GLOBAL_ALL);
-  sendLastRecoveryStatus();
+  // On a thread of its own: a server that does not answer must not keep the
+  // socket loop from serving the wizard. Only what an earlier run kept is its
+  // to send; what a restore of this run keeps is that restore's.
+  if (initConnection()) {
+    std::vector<Json::Value> reports = Recovery::keptFinalReports();
+    if (!reports.empty()) resendThread() = std::thread(sendKeptFinalReports, std::move(reports));
+  }
 
   registerHandlers();
   return 0;
@@ -203,6 +245,8 @@ int RecoveryService::Finalize() {
   DedupAgent::Restore::StreamAction::enableTransferAborted();
   RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop);
   RecoveryWorker::getInstance()->join();
+  // Its transfers end on the service-abort flag.
+  if (resendThread().joinable()) resendThread().join();
   curl_global_cleanup();
   Logger::Destroy();
   DeinitOpenSSL();
@@ -282,38 +326,24 @@ Cache::FileStore* RecoveryService::createFileStore(const std::string& path) {
   return store;
 }
 
-void RecoveryService::removePrefetchVolume() {
-  CmdRunner runner;
-  removePrefetchVolume(runner);
-}
-
-void RecoveryService::removePrefetchVolume(CmdRunner& runner) {
-  Cache::KVService* kv = Cache::KVService::getInstance();
-  std::string uuid;
-  if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, uuid) != 0 || uuid.empty()) return;
-  if (runner.deleteAPFSVolume(uuid) == 0) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
-}
-
 void RecoveryService::removeRestoreLeftovers(CmdRunner& runner) {
   Cache::KVService* kv = Cache::KVService::getInstance();
   std::string prefetch;
   if (kv->get(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, prefetch) != 0) prefetch.clear();
-  bool ledgerHadPrefetch = false;
-  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
-    ledgerHadPrefetch = ledgerHadPrefetch || (!prefetch.empty() && entry.uuid == prefetch);
+  // Recorded only in the one slot (by an earlier version of the service):
+  // the ledger checks it like a volume of its own.
+  bool inLedger = prefetch.empty() || VolumeLedger::records(prefetch);
+  if (!inLedger) {
+    inLedger = VolumeLedger::adopt(PrefetchTarget::kVolumeName, prefetch) != 0;
+    if (!inLedger)
+      LOG_ERROR(COMPONENT, "Cannot check prefetch volume '%s', the next start tries again", prefetch.c_str());
+  }
 
-  if (VolumeLedger::removeLeftovers(runner) < 0)
+  if (VolumeLedger::removeLeftovers(runner, {RecoveryCmdRunner::kTempVolumeName, PrefetchTarget::kVolumeName}) < 0)
     LOG_ERROR(COMPONENT, "Volumes an earlier restore created are left, the next start tries again");
 
-  if (!ledgerHadPrefetch) {
-    // Recorded only in the one slot (by an earlier version of the service).
-    removePrefetchVolume(runner);
-    return;
-  }
-  bool stillRecorded = false;
-  for (const VolumeLedger::Entry& entry : VolumeLedger::entries())
-    stillRecorded = stillRecorded || entry.uuid == prefetch;
-  if (!stillRecorded) kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
+  if (inLedger && !prefetch.empty() && !VolumeLedger::records(prefetch))
+    kv->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "");
 }
 
 void RecoveryService::removeRestoreLeftovers() {

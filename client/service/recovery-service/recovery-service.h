@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CmdRunner;
 namespace Cache {
@@ -16,15 +17,16 @@ class FileStore;
 // HandleRequest runs on the main thread, one request at a time.
 class RecoveryService {
  public:
-  // Brings every process-wide service into working order and registers the
-  // action handlers, last. Returns 0 when the service may serve, -1 at a
-  // fatal failure (working space, log folder or main log, host description,
-  // running marker, credential or key/value store, root certificates), with
-  // the steps before it not undone.
+  // Brings every process-wide service into working order, starts re-sending
+  // the final reports an earlier run kept (on a thread of its own) and
+  // registers the action handlers, last. Returns 0 when the service may
+  // serve, -1 at a fatal failure (working space, log folder or main log, host
+  // description, running marker, credential or key/value store, root
+  // certificates), with the steps before it not undone.
   int Initialize();
 
-  // Stops transfers and the restore worker, then releases libcurl, the logs
-  // and OpenSSL. Always 0.
+  // Stops transfers, the restore worker and the re-sending of kept final
+  // reports, then releases libcurl, the logs and OpenSSL. Always 0.
   int Finalize();
 
   // Hands the request to the action dispatcher and returns its result. An
@@ -46,18 +48,16 @@ class RecoveryService {
   void initApiService();
   // A new store over the file at `path`, already loaded; the caller owns it.
   Cache::FileStore* createFileStore(const std::string& path);
-  // Deletes the prefetch volume an earlier run left behind, if any; on
-  // success forgets it, otherwise the next start tries again. Commands run
-  // through `runner`, or a runner of its own.
-  void removePrefetchVolume(CmdRunner& runner);
-  void removePrefetchVolume();
   // Removes what a restore that never finished left on the disks: every
   // volume of the ledger of created volumes that is still the volume
-  // recorded (VolumeLedger::removeLeftovers), and the prefetch volume of
-  // "prefetch_volume_uuid" (forgotten with its ledger entry, or deleted by
-  // removePrefetchVolume when only that slot records it). Failures are
-  // logged; what is left stays recorded for the next start. Commands run
-  // through `runner`, or a runner of its own.
+  // recorded and carries the temporary or the prefetch volume's name
+  // (VolumeLedger::removeLeftovers), the prefetch volume of
+  // "prefetch_volume_uuid" included (an earlier version recorded it only
+  // there: it is entered in the ledger first). Other volumes are never
+  // deleted, whatever the store says. "prefetch_volume_uuid" is emptied
+  // once its volume is no longer recorded. Failures are logged; what could
+  // not be checked or deleted (the listing failed) stays recorded for the
+  // next start. Commands run through `runner`, or a runner of its own.
   void removeRestoreLeftovers(CmdRunner& runner);
   void removeRestoreLeftovers();
 };
@@ -73,8 +73,18 @@ int progressCallback(void* data, int64_t downloadTotal, int64_t downloaded, int6
 // when no console address is stored.
 bool initConnection();
 
-// Re-sends the final reports an earlier run kept (ten tries each, oldest
-// first) and forgets each once delivered; at the first failure, logged, that
-// report and the rest stay for the next start. Main thread, after
-// curl_global_init.
+// Sends each of `reports` (kept final reports) on its own, oldest first, ten
+// tries each: a delivered one is forgotten; of one that fails (logged), what
+// a later start may deliver stays kept and what the server refused for good
+// is dropped (Recovery::undeliveredReportWorthKeeping). A report no longer
+// kept as it stands (replaced or forgotten meanwhile) is skipped; once the
+// service stops (stop signal, service abort), the rest stays for the next
+// start, and a transfer in progress ends. Ends with the info line "Kept
+// final reports re-sent: ...". Any thread, after curl_global_init.
+void sendKeptFinalReports(const std::vector<Json::Value>& reports);
+
+// The re-sending of Initialize, on the calling thread: when a console
+// address is stored (initConnection), sends every kept final report as
+// sendKeptFinalReports does. Initialize runs the sending on a thread of its
+// own, which Finalize joins, so that the socket loop answers meanwhile.
 void sendLastRecoveryStatus();

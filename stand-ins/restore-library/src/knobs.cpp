@@ -31,6 +31,7 @@ struct Injected {
 struct Knobs {
   std::mutex mutex;
   std::map<Stage, std::deque<Injected>> faults;
+  std::map<Stage, int> faultsThrown;
   uint64_t pieceSize = 1 << 20;
   uint64_t firstPieceSize = 0;
   uint64_t pieceDelayMs = 0;
@@ -136,6 +137,7 @@ void maybeThrow(Stage stage, uint64_t piecesSoFar) {
     if (stage == Stage::Restore && piecesSoFar < static_cast<uint64_t>(queue.front().afterPieces)) return;
     fault = queue.front().fault;
     if (--queue.front().times <= 0) queue.pop_front();
+    ++k.faultsThrown[stage];
   }
   throwFault(fault);
 }
@@ -239,6 +241,13 @@ void setPieceDelay(uint64_t ms) {
   k.pieceDelayMs = ms;
 }
 int keepAliveCount() { return state().keepAlives; }
+
+int faultsThrown(Stage stage) {
+  Knobs& k = state();
+  std::lock_guard<std::mutex> lock(k.mutex);
+  const auto found = k.faultsThrown.find(stage);
+  return found == k.faultsThrown.end() ? 0 : found->second;
+}
 uint64_t piecesDelivered() { return state().pieces; }
 
 int blockMapPasses(const std::string& imagePath) {
@@ -259,6 +268,7 @@ void reset() {
   Knobs& k = state();
   std::lock_guard<std::mutex> lock(k.mutex);
   k.faults.clear();
+  k.faultsThrown.clear();
   k.pieceSize = 1 << 20;
   k.firstPieceSize = 0;
   k.pieceDelayMs = 0;

@@ -32,6 +32,7 @@
 #include "tests/support/image-stages.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -47,13 +48,8 @@ constexpr uint64_t MiB = 1 << 20;
 constexpr uint64_t kDiskBytes = 12 * MiB + 64 * 1024;
 
 template <typename Predicate>
-bool waitFor(Predicate done, milliseconds limit = milliseconds(60000)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(milliseconds(5));
-  }
-  return true;
+bool waitFor(Predicate done) {
+  return corvessa::testing::eventually(done);
 }
 
 simkext::SimKext& kext() { return simkext::SimKext::instance(); }

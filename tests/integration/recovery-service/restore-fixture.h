@@ -29,6 +29,7 @@
 #include "tests/support/service-process/service-process.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace restore_test {
 
@@ -51,19 +52,12 @@ inline std::string compact(const Json::Value& value) {
   return Json::writeString(writer, value);
 }
 
-// Polls `done` until `seconds` of pauses have passed, a limit for a loaded
-// machine: first every 50 ms, then less often up to every 400 ms, as each poll
-// of a restore that runs for a minute is a request the service answers under
-// the sanitizers.
+// Polls `done` until it holds or the suite's limit for a hung test has
+// passed; at most every 400 ms, as each poll of a restore that runs for a
+// minute may be a request the service answers under the sanitizers.
 template <typename Done>
-bool eventually(Done done, int seconds = 30) {
-  std::chrono::milliseconds pause(50), paused(0);
-  while (paused < std::chrono::seconds(seconds) && !done()) {
-    std::this_thread::sleep_for(pause);
-    paused += pause;
-    pause = std::min(pause * 2, std::chrono::milliseconds(400));
-  }
-  return done();
+bool eventually(Done done) {
+  return corvessa::testing::eventually(done, std::chrono::milliseconds(400));
 }
 
 // A restore whose plan only deletes the demo Mac's "Archive": the whole job,
@@ -110,14 +104,12 @@ class ServiceRestore : public ::testing::Test {
 
   // "get_status" until the restore has an outcome (within `seconds`); null
   // when none came.
-  static Json::Value outcome(ServiceProcess& service, int seconds = 30) {
+  static Json::Value outcome(ServiceProcess& service) {
     Json::Value status;
-    eventually(
-        [&] {
-          return service.request(R"({"action":"get_status"})", status) && status.isObject() &&
-                 status["restore_status"].isString();
-        },
-        seconds);
+    eventually([&] {
+      return service.request(R"({"action":"get_status"})", status) && status.isObject() &&
+             status["restore_status"].isString();
+    });
     return status;
   }
 
@@ -258,18 +250,18 @@ inline const BackedUpImage kScratchImage{
 // Plan entries: the group onto disk4s1 or into a new volume of disk4,
 // Projects into a new volume of disk4, Scratch onto disk4s2 or into a new
 // volume of disk4. The job restores the groups first, then the volumes.
-#define CORVESSA_GROUP_ENTRY(TARGET) \
-  R"({"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
+inline std::string groupEntry(const std::string& target) {
+  return R"({"uuid":"VG1","image_name":"CTR9_VG1_{1}.img","snapshot_id":"com.apple.os.update-T",
     "apfs_volumes":[
       {"uuid":"VG1-S","role":1,"alias_name":"Studio HD","identifier":"disk9s1","target_partition_number":1,
        "image_name":"CTR9_VG1_{1}.img"},
       {"uuid":"VG1-D","role":64,"alias_name":"Studio HD - Data","identifier":"disk9s2","target_partition_number":2,
        "image_name":"CTR9_VG1_{1}.img"}],
-    "target_info":)" TARGET "}"
-inline constexpr char kGroupEntry[] = CORVESSA_GROUP_ENTRY(
-    R"({"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}})");
-inline constexpr char kGroupIntoNew[] = CORVESSA_GROUP_ENTRY(R"({"container_identifier":"disk4"})");
-#undef CORVESSA_GROUP_ENTRY
+    "target_info":)" + target + "}";
+}
+inline const std::string kGroupEntry =
+    groupEntry(R"({"container_identifier":"disk4","replace":true,"replace_info":{"volume_identifier":"disk4s1"}})");
+inline const std::string kGroupIntoNew = groupEntry(R"({"container_identifier":"disk4"})");
 inline constexpr char kProjectsEntry[] = R"({"uuid":"VOL1","role":0,"alias_name":"Projects",
     "identifier":"disk9s3","target_partition_number":1,"image_name":"CTR9_VOL1_{1}.img",
     "target_info":{"container_identifier":"disk4"}})";
@@ -317,11 +309,11 @@ class PlanRestore : public ServiceRestore {
   }
   // Starts a restore of the plan whose images are `vgs` and `volumes` (plan
   // entries, JSON texts).
-  void startRestore(const std::vector<const char*>& vgs, const std::vector<const char*>& volumes) {
+  void startRestore(const std::vector<std::string>& vgs, const std::vector<std::string>& volumes) {
     Json::Value plan = parse(R"({"apfs_only":true,"container_size_map":{"CTR9":17179869184},
                                  "asr_vgs":[],"asr_volumes":[]})");
-    for (const char* entry : vgs) plan["asr_vgs"].append(parse(entry));
-    for (const char* entry : volumes) plan["asr_volumes"].append(parse(entry));
+    for (const std::string& entry : vgs) plan["asr_vgs"].append(parse(entry));
+    for (const std::string& entry : volumes) plan["asr_volumes"].append(parse(entry));
     Json::Value start = parse(kStart);
     start["mapping_info"] = plan;
     Json::Value reply;

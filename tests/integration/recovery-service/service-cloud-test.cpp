@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "stand-ins/servers/backup-server/test-pki.h"
 #include "tests/support/service-process/service-process.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -42,17 +44,10 @@ std::string signIn(bool allowUntrust, const std::string& password = kPassword) {
          password + R"(","ssl_allow_untrust":)" + (allowUntrust ? "true" : "false") + "}";
 }
 const char kSavedReport[] = R"({"task_id":"77","status":"failed"})";
+// The line that ends the sending of the kept reports at start.
+const char kResent[] = "Kept final reports re-sent";
 
-// Polls `done` every 20 ms for at most 120 s: a limit, not a wait, as a
-// loaded machine starts a sanitizer-built service and its tools slowly.
-template <typename Done>
-bool eventually(Done done) {
-  for (int i = 0; i < 6000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
+using corvessa::testing::eventually;
 
 // Every value of a secret member below holds this mark, which nothing else
 // the service may log carries.
@@ -168,6 +163,10 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
     server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
     ASSERT_TRUE(service.writeKeyValues(savedRun(c.console)));
     ASSERT_TRUE(service.start()) << "a report that cannot be sent never stops the start";
+    if (c.tries > 0) {
+      ASSERT_TRUE(eventually([&] { return service.mainLog().find(kResent) != std::string::npos; }))
+          << service.mainLog();
+    }
     EXPECT_EQ(reportsReceived(), c.tries);
     if (c.tries > 0) {
       const StandIn::Exchange sent = server_->exchanges().front();
@@ -181,15 +180,49 @@ TEST_F(ServiceCloud, SavedFinalReportIsResentAtStartAndForgottenOnlyWhenDelivere
 }
 
 TEST_F(ServiceCloud, StopSignalEndsAServerCallInProgress) {
-  // The server takes the report and never answers: without the stop reaching
-  // the transfer, the service would wait out the transfer limit of every try.
-  server_->route("POST", kReportPath, Reply::hang(std::chrono::minutes(5)));
+  // The server takes the report and answers after the test's limit: without
+  // the stop reaching the transfer, the service would wait for it.
+  server_->route("POST", kReportPath, Reply::hang(std::chrono::hours(6)));
   ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
   ASSERT_TRUE(service_.launch());
   ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();
   EXPECT_EQ(service_.stop(), 0);
   EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
   EXPECT_FALSE(std::filesystem::exists(service_.socketPath()));
+}
+
+// The kept reports are sent beside the socket loop: a server that never
+// answers them holds up no request, and the stop still ends their sending at
+// once, the report kept for the next start.
+TEST_F(ServiceCloud, AKeptReportWhoseServerNeverAnswersHoldsUpNoRequest) {
+  server_->route("POST", kReportPath, Reply::hang(std::chrono::hours(6)));
+  ASSERT_TRUE(service_.writeKeyValues(savedRun("https://dp.test")));
+  ASSERT_TRUE(service_.launch());
+  ASSERT_TRUE(eventually([&] { return reportsReceived() > 0; })) << service_.mainLog();
+
+  // Asked beside the test, so that a service that cannot answer fails the
+  // test at the suite's limit instead of holding it up for the server's hours.
+  for (const char* request :
+       {R"({"action":"get_status"})", R"({"action":"get_privilege_status","sub_action":"get_kext_status"})"}) {
+    SCOPED_TRACE(request);
+    Json::Value reply;
+    std::future<bool> answer =
+        std::async(std::launch::async, [this, request, &reply] { return service_.request(request, reply); });
+    const bool answered = corvessa::testing::readyInTime(answer);
+    EXPECT_TRUE(answered) << "the service answers nothing while the report hangs";
+    if (!answered) {
+      service_.stop();  // ends the exchange
+      return;
+    }
+    EXPECT_TRUE(answer.get());
+  }
+  EXPECT_EQ(reportsReceived(), 1u) << "the first try still hangs";
+  EXPECT_EQ(service_.mainLog().find(kResent), std::string::npos);
+
+  EXPECT_EQ(service_.stop(), 0);
+  EXPECT_NE(service_.mainLog().find(kResent), std::string::npos) << "the sending ended before the stop";
+  EXPECT_EQ(service_.keyValues()["recovery_last_status"].asString(), kSavedReport);
+  EXPECT_FALSE(std::filesystem::exists(service_.runningFile()));
 }
 
 TEST_F(ServiceCloud, ConsoleSessionSignsInListsAndSignsOut) {

@@ -21,7 +21,7 @@ TEST_F(PlanRestore, AFailingImageLeavesTheVolumeAnEarlierImageRestored) {
   world_["asr"] = parse(R"({"fail":"io","sources":["Scratch"]})");
   startService();
   startRestore({kGroupIntoNew}, {kScratchIntoNew});
-  const Json::Value status = outcome(*service_, 300);
+  const Json::Value status = outcome(*service_);
   ASSERT_EQ(status["restore_status"], "error") << service_->mainLog();
   EXPECT_TRUE(status["error"]["code"].isIntegral() && status["error"]["code"].asUInt64() != 0)
       << "a failed restore says why: " << compact(status);
@@ -50,8 +50,7 @@ TEST_F(PlanRestore, AServiceKilledDuringAsrLeavesNothingOnTheDisksAndTheTaskFail
         for (const Json::Value& volume : addedVolumes())
           if (volume["name"] == kTempVolume && std::filesystem::exists(volume["file"].asString())) written = volume;
         return !written.isNull();
-      },
-      120))
+      }))
       << service_->mainLog();
   ASSERT_EQ(volumesNamed(kPrefetchVolume), 1u);
   ASSERT_EQ(virtualDisks(), 1u);

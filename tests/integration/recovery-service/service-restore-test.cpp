@@ -45,6 +45,9 @@ TEST_F(ServiceRestore, AFinalReportTheServerCannotTakeIsKeptAndSentAgainAtTheNex
   server_->clearExchanges();
   ServiceProcess& second = *first;
   ASSERT_TRUE(second.start());
+  // Sent beside the socket loop: done once its closing line is logged.
+  ASSERT_TRUE(eventually([&] { return second.mainLog().find("Kept final reports re-sent") != std::string::npos; }))
+      << second.mainLog();
   ASSERT_EQ(reportsReceived().size(), 1u);
   EXPECT_EQ(parse(reportsReceived()[0]), report);
   EXPECT_EQ(second.keyValues()["recovery_last_status"].asString(), "");
@@ -105,7 +108,7 @@ class WholePlan : public PlanRestore {
  protected:
   void restoreThePlan() {
     startRestore({kGroupEntry}, {kProjectsEntry, kScratchOntoArchive});
-    const Json::Value status = outcome(*service_, 400);
+    const Json::Value status = outcome(*service_);
     ASSERT_EQ(status["restore_status"], "complete") << service_->mainLog();
     const std::vector<Json::Value> sent = reports();
     ASSERT_EQ(sent.size(), 1u);
@@ -267,7 +270,7 @@ TEST_F(WholeRestore, APlanWithAGroupAVolumeAndARemovedVolumeCompletesWithItsFull
   service_->setEnv("CORVESSA_RESTORE_KNOBS", R"({"map_reads_file":")" + passes + R"("})");
   ASSERT_TRUE(service_->start());
   startRestore();
-  const Json::Value status = outcome(*service_, 300);  // three images through the whole pipeline
+  const Json::Value status = outcome(*service_);  // three images through the whole pipeline
   EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   const Json::Value& deleted = status["delete_volume_status"];
   ASSERT_EQ(deleted.size(), 1u);
@@ -315,7 +318,7 @@ TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsN
   ASSERT_TRUE(service_->start());
   startRestore();
   // Killed while the image is served: its virtual disk exists.
-  ASSERT_TRUE(eventually([&] { return virtualDisks() > 0; }, 120)) << service_->mainLog();
+  ASSERT_TRUE(eventually([&] { return virtualDisks() > 0; })) << service_->mainLog();
   ::kill(service_->pid(), SIGKILL);
   service_->waitExit();
 
@@ -331,7 +334,7 @@ TEST_F(WholeRestore, AServiceKilledWhileAnImageIsServedLeavesNothingBehindAtItsN
   start["mapping_info"] = plan;
   Json::Value reply;
   ASSERT_TRUE(service_->request(start, reply));
-  const Json::Value status = outcome(*service_, 300);
+  const Json::Value status = outcome(*service_);
   EXPECT_EQ(status["restore_status"], "complete") << service_->mainLog();
   EXPECT_TRUE(targetBytes() == backedUpContainer()) << "the group's target is byte for byte its backup";
   EXPECT_EQ(service_->stop(), 0);
@@ -344,7 +347,7 @@ TEST_F(WholeRestore, AFailedReadEndsTheRestoreWithItsReason) {
                    R"({"faults":[{"stage":"restore","fault":"data_loss","times":1000000000}]})");
   ASSERT_TRUE(service_->start());
   startRestore();
-  const Json::Value status = outcome(*service_, 300);
+  const Json::Value status = outcome(*service_);
   EXPECT_EQ(status["restore_status"], "error") << service_->mainLog();
   EXPECT_EQ(status["error"]["code"].asUInt64(), 0x300cu) << "the backed-up data cannot be retrieved";
   const std::vector<std::string> reports = reportsReceived();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/integration/wizard-app/wizard-process.h"
+#include "tests/support/wait.h"
 
 namespace walk {
 
@@ -34,9 +35,7 @@ inline long indexOf(const std::vector<std::string>& list, const std::string& tex
 
 // Polls until some shown text holds `part`.
 inline bool waitForText(WizardProcess& wizard, const std::string& part, const char* key = "texts") {
-  for (int i = 0; i < 200; ++i)
-    if (holds(texts(wizard.dump(), key), part)) return true;
-  return false;
+  return corvessa::testing::eventually([&] { return holds(texts(wizard.dump(), key), part); });
 }
 
 inline std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& service, const std::string& action) {
@@ -48,11 +47,7 @@ inline std::vector<Json::Value> requestsOf(standins::ScriptedRecoveryService& se
 
 // Polls until the service was asked `action` `count` times.
 inline bool waitForRequests(standins::ScriptedRecoveryService& service, const std::string& action, size_t count) {
-  for (int i = 0; i < 1200; ++i) {
-    if (requestsOf(service, action).size() >= count) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return corvessa::testing::eventually([&] { return requestsOf(service, action).size() >= count; });
 }
 
 inline void control(WizardProcess& wizard, const std::string& command) {
@@ -66,11 +61,7 @@ inline bool sheetHolds(const WizardProcess& wizard, const std::string& part) {
 }
 
 inline bool waitForSheetText(const WizardProcess& wizard, const std::string& part) {
-  for (int i = 0; i < 400; ++i) {
-    if (sheetHolds(wizard, part)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return corvessa::testing::eventually([&] { return sheetHolds(wizard, part); });
 }
 
 }  // namespace walk

@@ -10,6 +10,7 @@
 
 #include "json/json-utils.h"
 #include "tests/integration/wizard-app/wizard-process.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -119,13 +120,13 @@ TEST(WizardAppTest, EachFailingCheckShowsItsScreenAndShutDownRunsTheSetting) {
 
   // "Shut Down" starts the configured program detached and closes the window.
   EXPECT_EQ(wizard.handOver("quorkit-test:click Shut Down"), 0);
-  EXPECT_EQ(wizard.waitExit(30), 0);
+  EXPECT_EQ(wizard.waitExit(), 0);
   std::string args;
-  for (int i = 0; i < 100 && args.empty(); ++i) {
+  corvessa::testing::eventually([&] {
     std::ifstream in(asked);
     args.assign(std::istreambuf_iterator<char>(in), {});
-    if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return !args.empty();
+  });
   EXPECT_EQ(args, "-e\ntell application \"loginwindow\" to \xC2\xAB" "event aevtrsdn\xC2\xBB\n");
   EXPECT_NE(wizard.log().find("service_retry_interval_ms \"soon\" is not a whole number"), std::string::npos);
 }
@@ -148,10 +149,10 @@ TEST(WizardAppTest, AnUnreachableServiceGivesUpAfterTheRetriesAndEndsWithZero) {
   settings["service_retry_interval_ms"] = 5;  // a JSON number, as a user writes it
   wizard.setSettings(settings);
   ASSERT_TRUE(wizard.start());
-  ASSERT_TRUE(wizard.waitForSheet(kProduct, 60));
+  ASSERT_TRUE(wizard.waitForSheet(kProduct));
   wizard.screenshot("wizard-service-unreachable");
   EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
-  EXPECT_EQ(wizard.waitExit(30), 0);
+  EXPECT_EQ(wizard.waitExit(), 0);
 
   const std::vector<Json::Value> sheets = wizard.sheets();
   ASSERT_EQ(sheets.size(), 1u);
@@ -171,7 +172,7 @@ TEST(WizardAppTest, AnUnreadableOsVersionIsToldAndEndsTheWizard) {
   ASSERT_TRUE(wizard.waitForSheet(kProduct)) << wizard.log();
   wizard.screenshot("wizard-os-version-unreadable");
   EXPECT_EQ(wizard.handOver("quorkit-test:click OK"), 0);
-  EXPECT_EQ(wizard.waitExit(30), 0);
+  EXPECT_EQ(wizard.waitExit(), 0);
   const std::vector<Json::Value> sheets = wizard.sheets();
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(sheets[0]["kind"].asString(), "warning");
@@ -199,7 +200,7 @@ TEST(WizardAppTest, ClosingAsksFirstAndOnlyCancelAnywayCancelsAndCloses) {
 
   EXPECT_EQ(wizard.handOver("quorkit-test:close"), 0);
   EXPECT_EQ(wizard.handOver("quorkit-test:click Cancel Anyway"), 0);
-  EXPECT_EQ(wizard.waitExit(30), 0);
+  EXPECT_EQ(wizard.waitExit(), 0);
   EXPECT_EQ(wizard.sheets().size(), 2u);
 }
 

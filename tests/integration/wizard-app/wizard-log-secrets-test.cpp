@@ -19,6 +19,7 @@
 #include "tests/integration/wizard-app/page-walk.h"
 #include "tests/integration/wizard-app/wizard-process.h"
 #include "tests/support/file-bytes.h"
+#include "tests/support/wait.h"
 #include "tests/support/wizard-service-script.h"
 
 namespace {
@@ -131,11 +132,7 @@ size_t timesAsked(standins::ScriptedRecoveryService& service, const std::string&
 }
 
 bool waitForSheets(const WizardProcess& wizard, size_t count) {
-  for (int i = 0; i < 400; ++i) {
-    if (wizard.sheets().size() >= count) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return corvessa::testing::eventually([&] { return wizard.sheets().size() >= count; });
 }
 
 // The line of `text` that holds `secret` and the lines before it back to the
@@ -271,7 +268,7 @@ TEST(WizardLogSecretsTest, NoSecretOfAnyReplyReachesTheLogsOrTheOutput) {
   ASSERT_TRUE(waitForSheets(wizard, ++sheets)) << wizard.log();
   control(wizard, "click OK");
   control(wizard, "click Restore Now");
-  ASSERT_EQ(wizard.waitExit(60), 0) << wizard.log() << wizard.output();
+  ASSERT_EQ(wizard.waitExit(), 0) << wizard.log() << wizard.output();
 
   // Every unreadable answer was given.
   for (const std::string& key : unreadable.getMemberNames())

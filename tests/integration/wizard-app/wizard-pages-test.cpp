@@ -270,7 +270,7 @@ TEST(WizardPagesTest, SummaryAndProgressLeadToTheMigrationAssistantHandOver) {
   wizard.service().setScript(script(answers));
   wizard.service().clearRequests();
   control(wizard, "click Restore Now");
-  EXPECT_EQ(wizard.waitExit(60), 0) << wizard.log();
+  EXPECT_EQ(wizard.waitExit(), 0) << wizard.log();
   EXPECT_EQ(requestsOf(wizard.service(), "start_migration_assistant").size(), 3u);
 }
 

@@ -15,6 +15,7 @@
 #include "json/json-utils.h"
 #include "tests/support/file-bytes.h"
 #include "tests/support/spawn.h"
+#include "tests/support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,11 @@ int statusOf(int status) {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
-void shortWait() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+// Polls at most every 50 ms: each poll of a window is a start of the wizard.
+template <typename Done>
+bool eventually(Done done) {
+  return corvessa::testing::eventually(done, std::chrono::milliseconds(50));
+}
 
 bool textsHold(const Json::Value& window, const std::string& text) {
   for (const char* key : {"texts", "buttons"})
@@ -100,38 +105,32 @@ bool WizardProcess::start() {
   if (pid_ <= 0) return false;
   // Second starts only hand over once the first instance listens.
   const std::string listening = env_["QUORKIT_SINGLE_APP_ID"];
-  for (int i = 0; i < 400; ++i) {
+  return eventually([&] {
     if (fs::exists(listening)) return true;
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {  // ended already: waitExit tells how
-      pid_ = -1;
-      exitStatus_ = statusOf(status);
-      return true;
-    }
-    shortWait();
-  }
-  return false;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;  // ended already: waitExit tells how
+    exitStatus_ = statusOf(status);
+    return true;
+  });
 }
 
 namespace {
 
-int waitFor(pid_t pid, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+// The exit status of `pid`, or -1 when it has not ended within the suite's
+// limit for a hung test.
+int waitFor(pid_t pid) {
   int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return statusOf(status);
-    if (done < 0) return -1;
-    shortWait();
-  }
-  return -1;
+  pid_t done = 0;
+  if (!eventually([&] { return (done = waitpid(pid, &status, WNOHANG)) != 0; })) return -1;
+  return done == pid ? statusOf(status) : -1;
 }
 
 }  // namespace
 
-int WizardProcess::waitExit(int seconds) {
+int WizardProcess::waitExit() {
   if (pid_ <= 0) return exitStatus_;
-  const int status = waitFor(pid_, seconds);
+  const int status = waitFor(pid_);
   if (status != -1) pid_ = -1;
   return status;
 }
@@ -139,7 +138,7 @@ int WizardProcess::waitExit(int seconds) {
 int WizardProcess::handOver(const std::string& argument) {
   const pid_t pid = spawn(argument.empty() ? std::vector<std::string>{} : std::vector<std::string>{argument});
   if (pid <= 0) return -1;
-  const int status = waitFor(pid, 30);
+  const int status = waitFor(pid);
   if (status == -1) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -150,18 +149,19 @@ int WizardProcess::handOver(const std::string& argument) {
 Json::Value WizardProcess::dump() {
   const std::string path = root() + "/dump-" + std::to_string(++counter_) + ".json";
   if (handOver("quorkit-test:dump " + path) != 0) return Json::Value();
-  for (int i = 0; i < 200 && !fs::exists(path); ++i) shortWait();
+  eventually([&] { return fs::exists(path); });
   return parse(readFileBytes(path));
 }
 
-Json::Value WizardProcess::waitForWindow(const std::string& className, const std::string& text, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
+Json::Value WizardProcess::waitForWindow(const std::string& className, const std::string& text) {
+  Json::Value found;
+  eventually([&] {
     const Json::Value shown = dump();
     for (const Json::Value& window : shown["windows"])
-      if (window["class"].asString() == className && textsHold(window, text)) return window;
-  }
-  return Json::Value();
+      if (window["class"].asString() == className && textsHold(window, text)) found = window;
+    return !found.isNull();
+  });
+  return found;
 }
 
 void WizardProcess::screenshot(const std::string& name) {
@@ -169,7 +169,7 @@ void WizardProcess::screenshot(const std::string& name) {
   if (!dir || !*dir) return;
   const std::string path = std::string(dir) + "/" + name + ".png";
   if (handOver("quorkit-test:grab " + path) != 0) return;
-  for (int i = 0; i < 200 && !fs::exists(path); ++i) shortWait();
+  eventually([&] { return fs::exists(path); });
 }
 
 std::vector<Json::Value> WizardProcess::sheets() const {
@@ -180,14 +180,12 @@ std::vector<Json::Value> WizardProcess::sheets() const {
   return out;
 }
 
-bool WizardProcess::waitForSheet(const std::string& title, int seconds) const {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
+bool WizardProcess::waitForSheet(const std::string& title) const {
+  return eventually([&] {
     for (const Json::Value& sheet : sheets())
       if (sheet["title"].asString() == title) return true;
-    shortWait();
-  }
-  return false;
+    return false;
+  });
 }
 
 std::string WizardProcess::log() const { return readFileBytes(logFolder() + "/ui.log"); }

@@ -50,8 +50,9 @@ class WizardProcess {
 
   // Starts the wizard. False when it cannot be started.
   bool start();
-  // Waits up to `seconds` for the exit; the exit status, 128 + signal, or -1.
-  int waitExit(int seconds);
+  // Waits (at most the suite's limit for a hung test) for the exit; the exit
+  // status, 128 + signal, or -1.
+  int waitExit();
   // Starts the program a second time with `argument` (none when empty) and
   // returns its exit status.
   int handOver(const std::string& argument);
@@ -59,15 +60,16 @@ class WizardProcess {
   // What shows: the kit's dump, parsed; null when it did not come.
   Json::Value dump();
   // The first shown window of `className` whose texts hold `text`, polling
-  // up to `seconds`; null when none showed.
-  Json::Value waitForWindow(const std::string& className, const std::string& text, int seconds = 20);
+  // up to the suite's limit for a hung test; null when none showed.
+  Json::Value waitForWindow(const std::string& className, const std::string& text);
   // Saves a screenshot as `name`.png in CORVESSA_SCREENSHOT_DIR, when set.
   void screenshot(const std::string& name);
 
   // Sheets the wizard ran, one JSON object a line (title, text, buttons).
   std::vector<Json::Value> sheets() const;
-  // Polls until a sheet titled `title` was logged; false after `seconds`.
-  bool waitForSheet(const std::string& title, int seconds = 20) const;
+  // Polls until a sheet titled `title` was logged; false after the suite's
+  // limit for a hung test.
+  bool waitForSheet(const std::string& title) const;
   // The wizard's log.
   std::string log() const;
   // The folder of the wizard's log files.

@@ -23,6 +23,7 @@
 #include "tests/support/backup-server-fixture.h"
 #include "tests/support/file-bytes.h"
 #include "tests/support/sparse-image.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ uint64_t queryNumber(const std::string& query, const std::string& key) {
 }
 
 // Holds each data request until `release` of them are held at once (0: until
-// open()), for at most 10 s, and counts the most held at once.
+// open()), for at most the suite's limit for a hung test, and counts the most
+// held at once.
 class Gate {
  public:
   void pass() {
@@ -60,7 +62,7 @@ class Gate {
     most_ = std::max(most_, ++held_);
     if (release_ > 0 && held_ >= release_) opened_ = true;
     changed_.notify_all();
-    if (!changed_.wait_for(lock, std::chrono::seconds(10), [&] { return opened_; })) timedOut_ = true;
+    if (!changed_.wait_for(lock, corvessa::testing::kHangLimit, [&] { return opened_; })) timedOut_ = true;
     --held_;
     changed_.notify_all();
   }
@@ -69,11 +71,12 @@ class Gate {
     opened_ = true;
     changed_.notify_all();
   }
-  // Once the requests held before are through (for at most 10 s), closes it
+  // Once the requests held before are through (at most the suite's limit for a
+  // hung test), closes it
   // again for `release` requests at once and forgets what it counted.
   void reset(int release) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return held_ == 0; });
+    changed_.wait_for(lock, corvessa::testing::kHangLimit, [&] { return held_ == 0; });
     release_ = release;
     opened_ = false;
     timedOut_ = false;

@@ -24,6 +24,7 @@
 #include "sim-kext/kext-bundle.h"
 #include "sim-kext/sim-kextd-launcher.h"
 #include "tests/support/spawn.h"
+#include "tests/support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,6 @@ const char* const kPrivacyDatabase = "/Library/Application Support/com.apple.TCC
 const char* const kBundleId = "com.corvessa.recovery.service";
 const char* const kKextBundle = "/Applications/Corvessa Recovery.app/Contents/CorvessaKextV2.kext";
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace
 
@@ -131,37 +131,33 @@ bool ServiceProcess::launch() {
 
 bool ServiceProcess::start() {
   if (!launch()) return false;
-  for (int i = 0; i < 1200; ++i) {
+  bool exited = false;
+  const bool answered = corvessa::testing::eventually([&] {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      return false;
+      exited = true;
+      return true;
     }
     struct stat st;
-    if (stat(socketPath().c_str(), &st) == 0 && fs::exists(runningFile())) {
-      // The socket listens before start-up ends; the running marker and the
-      // handlers come with it, so wait for a reply.
-      std::string reply;
-      if (exchange(R"({"action":"get_status"})", reply)) return true;
-    }
-    pause(50);
-  }
+    // The socket listens before start-up ends; the running marker and the
+    // handlers come with it, so wait for a reply.
+    std::string reply;
+    return stat(socketPath().c_str(), &st) == 0 && fs::exists(runningFile()) &&
+           exchange(R"({"action":"get_status"})", reply);
+  });
+  if (answered && !exited) return true;
   // The log says where start-up stopped.
-  std::fprintf(stderr, "service did not answer within 60 s; its log:\n%s\n", mainLog().c_str());
+  if (!exited) std::fprintf(stderr, "service did not answer; its log:\n%s\n", mainLog().c_str());
   return false;
 }
 
 int ServiceProcess::waitExit() {
   if (pid_ <= 0) return -1;
-  for (int i = 0; i < 400; ++i) {
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    pause(50);
-  }
-  return -1;
+  int status = 0;
+  if (!corvessa::testing::eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return -1;
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int ServiceProcess::stop() {

@@ -37,8 +37,8 @@ class ServiceProcess {
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
-  // Starts the service and waits (at most 60 s, a limit for a loaded
-  // machine) until its socket accepts a connection. False when it exits first
+  // Starts the service and waits (at most the suite's limit for a hung test)
+  // until its socket accepts a connection. False when it exits first
   // or never listens; the service's log then goes to standard error.
   bool start();
   // Starts the service without waiting for it. False when it cannot be started.
@@ -61,7 +61,8 @@ class ServiceProcess {
   // The stored key/value entries as they are now (null when none are stored).
   Json::Value keyValues() const;
   // Sends SIGTERM and waits for the exit; returns the exit status (0-255), or
-  // 128 + the signal that ended it, or -1 when it does not end within 20 s.
+  // 128 + the signal that ended it, or -1 when it does not end within the
+  // suite's limit for a hung test.
   int stop();
   // Waits for an exit without signalling; as stop.
   int waitExit();

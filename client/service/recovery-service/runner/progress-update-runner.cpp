@@ -23,11 +23,15 @@ void ProgressUpdateRunner::run() {
   LOG_INFO(kComponent, "ProgressUpdateRunner (%d)(%llu): start to run", getRunnerId(),
            static_cast<unsigned long long>(std::hash<std::thread::id>()(std::this_thread::get_id())));
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
+  bool toldWaiting = false;
   while (isRunning()) {
     const Json::Value progress = state->getRestoreProgress();
     const bool migrationStage = state->isMigrateUIReady();
     if (!progress.isObject() || !progress.isMember("total_need_transferd")) {
-      sleepFor(1);  // the job has not computed the total yet
+      // The job has not computed the total yet.
+      if (!toldWaiting) LOG_DEBUG(kComponent, "No total to report yet, waiting for it");
+      toldWaiting = true;
+      sleepFor(1);
       continue;
     }
     Json::Value body(Json::objectValue);

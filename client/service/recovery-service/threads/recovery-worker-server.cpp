@@ -16,7 +16,6 @@
 #include "log/log.h"
 #include "logger.h"
 #include "protocol/api-service/nimbra-api-service.h"
-#include "protocol/exception/nimbra-authentication-exception.h"
 #include "protocol/exception/nimbra-http-exception.h"
 #include "protocol/exception/nimbra-recovery-exception.h"
 #include "protocol/exception/retry-classification.h"
@@ -58,23 +57,6 @@ Recovery::ClientError taskCallFailure() {
   } catch (...) {
     return Recovery::currentServerFailure();
   }
-}
-
-// Call only inside a catch block: true for the kinds a later start may still
-// deliver (a transport or server failure), false for the refusals.
-bool reportWorthKeeping() {
-  try {
-    throw;
-  } catch (const quorvex::exception::AccountSuspended&) {
-  } catch (const Nimbra::Http::Unauthorized&) {
-  } catch (const Nimbra::Http::Forbidden&) {
-  } catch (const Nimbra::Authentication::RoleInvalid&) {
-  } catch (const Nimbra::Authentication::TimeSkew&) {
-  } catch (const quorvex::exception::Exception&) {
-    return true;  // any other HTTP or kit kind
-  } catch (...) {
-  }
-  return false;
 }
 
 }  // namespace
@@ -322,21 +304,19 @@ Json::Value RecoveryWorker::finalReport(const std::string& status) {
 
 int RecoveryWorker::deregisterImageRestore(const std::string& status) {
   const Json::Value body = finalReport(status);
+  // Kept before it is sent, in the place of the failed report kept since the
+  // registration: a service that ends between the server taking the report
+  // and its forgetting must not report a finished task as failed at its next
+  // start.
+  Recovery::keepFinalReport(body);
   try {
     Json::Value reply;
     Nimbra::sendRetry<Nimbra::API::FinishImageRestore>(Json::Value(), body, reply, kTries);
     Recovery::forgetFinalReport(body);
     return 0;
   } catch (const std::exception&) {
-    const bool keep = reportWorthKeeping();
     Recovery::currentServerFailure();  // logs it
-    // This report takes the place of the failed one kept since the
-    // registration; a refused one is not sent again.
-    if (keep) {
-      Recovery::keepFinalReport(body);
-    } else {
-      Recovery::forgetFinalReport(body);
-    }
+    if (!Recovery::undeliveredReportWorthKeeping(body)) Recovery::forgetFinalReport(body);
   }
   return -1;
 }

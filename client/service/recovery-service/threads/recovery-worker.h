@@ -98,9 +98,11 @@ class RecoveryWorker {
   // follows the restore result's code; without one, a "cancel" reports the
   // cancel's and an outcome without failure the finished restore's.
   static Json::Value finalReport(const std::string& status);
-  // Sends the final report: 0, or -1 with a transport or server failure's
-  // report kept under "recovery_last_status" for the next start. Either way
-  // it takes the place of the failed report kept at the registration.
+  // Sends the final report: 0, or -1. It takes the place of the failed
+  // report kept at the registration before it is sent, and is forgotten once
+  // delivered or refused for good; one a later start may deliver (no answer,
+  // a server failure) stays kept under "recovery_last_status"
+  // (Recovery::undeliveredReportWorthKeeping).
   static int deregisterImageRestore(const std::string& status);
 
   // ---- One image and the progress documents (the job's thread) ------------

@@ -84,8 +84,19 @@ int dropWhere(const std::function<bool(const VolumeLedger::Entry&)>& drop) {
   return kept.size() == list.size() ? 0 : save(kept);
 }
 
+// Under ledgerMutex(): appends `entry` with the next ticket. Its ticket, or
+// 0 when the store refuses.
+uint64_t append(VolumeLedger::Entry entry) {
+  std::vector<VolumeLedger::Entry> list = load();
+  entry.ticket = 1;
+  for (const VolumeLedger::Entry& other : list)
+    if (other.ticket >= entry.ticket) entry.ticket = other.ticket + 1;
+  list.push_back(entry);
+  return save(list) == 0 ? entry.ticket : 0;
+}
+
 // What the start-up decides for one entry.
-enum class Verdict { Delete, Gone, NotOurs, Unknown };
+enum class Verdict { Delete, Gone, NotOurs, Foreign, Unknown };
 
 // The volume of `entry`'s name in its container that was not there before
 // its creation: Delete with its identifier as `target` when there is one,
@@ -111,20 +122,26 @@ Verdict judgeUnfinished(const VolumeLedger::Entry& entry, const PropertyList& co
 
 // Looks `entry` up in the APFS listing `containers`; `target` is what to
 // delete on Verdict::Delete.
-Verdict judge(const VolumeLedger::Entry& entry, const PropertyList& containers, std::string& target) {
+Verdict judge(const VolumeLedger::Entry& entry, const PropertyList& containers,
+              const std::vector<std::string>& ownNames, std::string& target) {
+  // A stored record may be damaged or forged: it is acted on only for a
+  // volume of a name the service gives its own.
+  if (std::find(ownNames.begin(), ownNames.end(), entry.name) == ownNames.end()) return Verdict::Foreign;
   if (entry.identifier.empty() && entry.uuid.empty()) return judgeUnfinished(entry, containers, target);
   for (unsigned long i = 0; i < containers.getSize(); ++i) {
     const PropertyList container = containers[i];
     const PropertyList volumes = container["Volumes"];
     for (unsigned long j = 0; j < volumes.getSize(); ++j) {
       const PropertyList volume = volumes[j];
-      // A UUID names one volume for good; an identifier only while the disks
-      // keep their numbers, so it counts only where no UUID was recorded.
-      const bool same = entry.uuid.empty()
-                            ? container["ContainerReference"].asString() == entry.container &&
-                                  volume["DeviceIdentifier"].asString() == entry.identifier
-                            : volume["APFSVolumeUUID"].asString() == entry.uuid;
-      if (!same) continue;
+      const std::string identifier = volume["DeviceIdentifier"].asString();
+      // Found by its UUID, which names one volume for good, or without one
+      // by its identifier in its container.
+      const bool found = entry.uuid.empty() ? container["ContainerReference"].asString() == entry.container &&
+                                                  identifier == entry.identifier
+                                            : volume["APFSVolumeUUID"].asString() == entry.uuid;
+      if (!found) continue;
+      // The disks may have been numbered anew since (a restart): the UUID and
+      // the name the restore gave it tell the volume.
       if (volume["Name"].asString() != entry.name) return Verdict::NotOurs;
       target = entry.uuid.empty() ? entry.identifier : entry.uuid;
       return Verdict::Delete;
@@ -150,12 +167,15 @@ uint64_t VolumeLedger::intend(CmdRunner& runner, const std::string& container, c
     if (volumes[i]["Name"].asString() == name) entry.before.push_back(volumes[i]["DeviceIdentifier"].asString());
 
   std::lock_guard<std::mutex> lock(ledgerMutex());
-  std::vector<Entry> list = load();
-  entry.ticket = 1;
-  for (const Entry& other : list)
-    if (other.ticket >= entry.ticket) entry.ticket = other.ticket + 1;
-  list.push_back(entry);
-  return save(list) == 0 ? entry.ticket : 0;
+  return append(entry);
+}
+
+uint64_t VolumeLedger::adopt(const std::string& name, const std::string& uuid) {
+  Entry entry;
+  entry.name = name;
+  entry.uuid = uuid;
+  std::lock_guard<std::mutex> lock(ledgerMutex());
+  return append(entry);
 }
 
 int VolumeLedger::created(uint64_t ticket, const std::string& identifier, const std::string& uuid) {
@@ -185,7 +205,15 @@ std::vector<VolumeLedger::Entry> VolumeLedger::entries() {
   return load();
 }
 
-int VolumeLedger::removeLeftovers(CmdRunner& runner) {
+bool VolumeLedger::records(const std::string& uuid) {
+  if (uuid.empty()) return false;
+  std::lock_guard<std::mutex> lock(ledgerMutex());
+  for (const Entry& entry : load())
+    if (entry.uuid == uuid) return true;
+  return false;
+}
+
+int VolumeLedger::removeLeftovers(CmdRunner& runner, const std::vector<std::string>& ownNames) {
   std::lock_guard<std::mutex> lock(ledgerMutex());
   const std::vector<Entry> list = load();
   if (list.empty()) return 0;
@@ -200,7 +228,7 @@ int VolumeLedger::removeLeftovers(CmdRunner& runner) {
   std::vector<Entry> kept;
   for (const Entry& entry : list) {
     std::string target;
-    switch (judge(entry, containers, target)) {
+    switch (judge(entry, containers, ownNames, target)) {
       case Verdict::Unknown:
         LOG_WARN(kComponent, "Creation of volume '%s' in container '%s' was cut short: it cannot be told apart, left",
                  entry.name.c_str(), entry.container.c_str());
@@ -210,8 +238,12 @@ int VolumeLedger::removeLeftovers(CmdRunner& runner) {
                  entry.identifier.c_str(), entry.uuid.c_str());
         break;
       case Verdict::NotOurs:
-        LOG_WARN(kComponent, "Volume '%s' ('%s') no longer carries the name '%s', left", entry.identifier.c_str(),
-                 entry.uuid.c_str(), entry.name.c_str());
+        LOG_WARN(kComponent, "Volume '%s' ('%s') is no longer the volume '%s' an earlier restore created, left",
+                 entry.identifier.c_str(), entry.uuid.c_str(), entry.name.c_str());
+        break;
+      case Verdict::Foreign:
+        LOG_WARN(kComponent, "Record of volume '%s' ('%s', '%s') names no volume a restore creates, left",
+                 entry.name.c_str(), entry.identifier.c_str(), entry.uuid.c_str());
         break;
       case Verdict::Delete:
         if (runner.deleteAPFSVolume(target) == 0) {

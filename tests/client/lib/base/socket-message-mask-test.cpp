@@ -99,7 +99,9 @@ TEST(SocketMessageMask, AReceivedTextThatIsNotJsonKeepsNoSecret) {
     const std::string shown = Recovery::maskedReceived(c.text);
     EXPECT_EQ(shown.find(kSecret), std::string::npos) << c.name << ": " << shown;
     EXPECT_EQ(shown.find("V4LUE"), std::string::npos) << c.name << ": " << shown;
-    if (!c.expected.empty()) EXPECT_EQ(shown, c.expected) << c.name;
+    if (!c.expected.empty()) {
+      EXPECT_EQ(shown, c.expected) << c.name;
+    }
   }
 }
 

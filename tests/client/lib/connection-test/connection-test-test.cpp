@@ -14,6 +14,7 @@
 #include "protocol/notify/notify.h"
 #include "kit/test-hooks.h"
 #include "utils/jwt/jwt.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ class Latch {
   bool arriveAndWait() {
     std::unique_lock<std::mutex> guard(lock_);
     if (--count_ <= 0) opened_.notify_all();
-    return opened_.wait_for(guard, std::chrono::seconds(20), [this] { return count_ <= 0; });
+    return opened_.wait_for(guard, corvessa::testing::kHangLimit, [this] { return count_ <= 0; });
   }
 
  private:

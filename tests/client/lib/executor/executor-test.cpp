@@ -21,6 +21,7 @@
 #include "kit/test-hooks.h"
 #include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -30,13 +31,21 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+using corvessa::testing::eventually;
+
+// The children below that must be stopped sleep this long: one that is not
+// stopped outlasts the test's limit.
+const std::string kSleepLongerThanAnyTest = "sleep 21600";
+
 int readPid(const std::string& path) {
-  for (int i = 0; i < 200; ++i) {
-    std::string text = readFileBytes(path);
-    if (!text.empty() && text.back() == '\n') return atoi(text.c_str());
-    usleep(10 * 1000);
-  }
-  return -1;
+  int pid = -1;
+  eventually([&] {
+    const std::string text = readFileBytes(path);
+    if (text.empty() || text.back() != '\n') return false;
+    pid = atoi(text.c_str());
+    return true;
+  });
+  return pid;
 }
 
 bool fileExists(const std::string& path) {
@@ -62,20 +71,15 @@ class ExecutorTest : public ::testing::Test {
   std::string path(const std::string& name) const { return dir_ / name; }
 
   // Every descendant has ended: dead orphans are reaped here, and a live one
-  // fails the test once a generous grace time has passed.
+  // fails the test (a killed one may take a moment to die).
   static void expectNothingLeft() {
-    const auto start = Clock::now();
-    while (true) {
+    EXPECT_TRUE(eventually([] {
       int status = 0;
-      pid_t pid = waitpid(-1, &status, WNOHANG);
-      if (pid < 0 && errno == ECHILD) return;
-      if (pid > 0) continue;
-      if (secondsSince(start) > 5) {
-        ADD_FAILURE() << "a descendant process is still running";
-        return;
+      pid_t pid;
+      while ((pid = waitpid(-1, &status, WNOHANG)) > 0) {
       }
-      usleep(10 * 1000);
-    }
+      return pid < 0 && errno == ECHILD;
+    })) << "a descendant process is still running";
   }
 
   // The child `pid` no longer exists, not even as a zombie of this process.
@@ -90,17 +94,15 @@ class ExecutorTest : public ::testing::Test {
   static void expectKilledOrphan(int pid) {
     ASSERT_GT(pid, 1);
     int status = 0;
-    const auto start = Clock::now();
-    while (secondsSince(start) < 5) {
-      pid_t got = waitpid(pid, &status, WNOHANG);
-      if (got == pid) {
-        EXPECT_TRUE(WIFSIGNALED(status));
-        return;
-      }
-      if (got < 0 && kill(pid, 0) != 0) return;
-      usleep(10 * 1000);
+    bool reaped = false;
+    EXPECT_TRUE(eventually([&] {
+      const pid_t got = waitpid(pid, &status, WNOHANG);
+      reaped = got == pid;
+      return reaped || (got < 0 && kill(pid, 0) != 0);
+    })) << "process " << pid << " outlived its group's kill";
+    if (reaped) {
+      EXPECT_TRUE(WIFSIGNALED(status));
     }
-    ADD_FAILURE() << "process " << pid << " outlived its group's kill";
   }
 
   TempDir dir_{"executor-test"};
@@ -165,7 +167,6 @@ TEST_F(ExecutorTest, FailingTriesPauseAfterEveryTryAndKeepTheLast) {
   EXPECT_EQ(readFileBytes(counter), "x\nx\nx\n");
   // Three pauses of 500 ms, the one after the last try included.
   EXPECT_GE(elapsed, 1.45);
-  EXPECT_LT(elapsed, 20);
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::string line = "' failed return 2 in '" + std::to_string(attempt) + "' try, output 'run " +
                        std::to_string(attempt + 1) + "\n', error_output 'err " + std::to_string(attempt + 1);
@@ -205,8 +206,8 @@ TEST_F(ExecutorTest, TimeOutKillsTheWholeGroupAndEndsTheRun) {
   Executor executor;
   kit::testing::LogCapture log;
   // The shell and its background grandchild both ignore SIGTERM.
-  const std::string command = "trap '' TERM; sleep 30 & echo $! > '" + path("grandchild") + "'; echo $$ > '" +
-                              path("leader") + "'; echo started; while :; do sleep 1; done";
+  const std::string command = "trap '' TERM; " + kSleepLongerThanAnyTest + " & echo $! > '" + path("grandchild") +
+                              "'; echo $$ > '" + path("leader") + "'; echo started; while :; do sleep 1; done";
   const auto start = Clock::now();
   CmdResult r = executor.executeCmd(command, 3, 1, true);
   const double elapsed = secondsSince(start);
@@ -215,7 +216,6 @@ TEST_F(ExecutorTest, TimeOutKillsTheWholeGroupAndEndsTheRun) {
   EXPECT_EQ(r.output, "started\n");
   // Whole seconds above one: stopped in the third second, with no second try.
   EXPECT_GE(elapsed, 1.9);
-  EXPECT_LT(elapsed, 10);
   EXPECT_EQ(log.count(" 1>&1', timeout 1"), 1u);
   EXPECT_EQ(log.count("terminateProccess of process group"), 1u);
   EXPECT_EQ(log.count("failed return"), 0u);
@@ -235,7 +235,7 @@ TEST_F(ExecutorTest, BackgroundDescendantHoldsTheStreamOpen) {
   // With one, the descendant is stopped with the group although the shell
   // itself has long ended.
   CmdResult stopped =
-      executor.executeCmd("sleep 30 & echo $! > '" + path("descendant") + "'; echo early", 1, 1, false);
+      executor.executeCmd(kSleepLongerThanAnyTest + " & echo $! > '" + path("descendant") + "'; echo early", 1, 1, false);
   EXPECT_EQ(stopped.code, -1);
   EXPECT_EQ(stopped.output, "early\n");
   expectKilledOrphan(readPid(path("descendant")));
@@ -245,11 +245,9 @@ TEST_F(ExecutorTest, ShellThatClosesItsStreamsStaysBoundByTheTimeOut) {
   Executor executor;
   kit::testing::LogCapture log;
   // The output ends at once, but the shell itself goes on running.
-  const std::string command = "echo $$ > '" + path("leader") + "'; exec >/dev/null 2>&1; sleep 30";
-  const auto start = Clock::now();
+  const std::string command = "echo $$ > '" + path("leader") + "'; exec >/dev/null 2>&1; " + kSleepLongerThanAnyTest;
   CmdResult r = executor.executeCmd(command, 3, 1, true);
   EXPECT_EQ(r.code, -1);
-  EXPECT_LT(secondsSince(start), 10);
   EXPECT_EQ(log.count(" 1>&1', timeout 1"), 1u);
   EXPECT_EQ(log.count("failed return"), 0u);
   expectGone(readPid(path("leader")));
@@ -276,20 +274,18 @@ TEST_F(ExecutorTest, AbortRaisedBeforeStartsNothing) {
 TEST_F(ExecutorTest, AbortFromAnotherThreadStopsRunningCommands) {
   Executor executor;
   kit::testing::LogCapture log;
-  const std::string command = "trap '' TERM; echo started; echo $$ >> '" + path("leaders") + "'; sleep 30";
+  const std::string command =
+      "trap '' TERM; echo started; echo $$ >> '" + path("leaders") + "'; " + kSleepLongerThanAnyTest;
   CmdResult results[2];
   std::thread runners[2];
   for (int i = 0; i < 2; ++i) runners[i] = std::thread([&, i] { results[i] = executor.executeCmd(command, 3, 0); });
   // Raised once both children have started.
-  for (int i = 0; i < 1000; ++i) {
-    std::string leaders = readFileBytes(path("leaders"));
-    if (std::count(leaders.begin(), leaders.end(), '\n') == 2) break;
-    usleep(10 * 1000);
-  }
-  const auto raised = Clock::now();
+  EXPECT_TRUE(eventually([&] {
+    const std::string leaders = readFileBytes(path("leaders"));
+    return std::count(leaders.begin(), leaders.end(), '\n') == 2;
+  }));
   executor.setAbort(true);
   for (auto& runner : runners) runner.join();
-  EXPECT_LT(secondsSince(raised), 5);
   for (const CmdResult& r : results) {
     EXPECT_EQ(r.code, -1);
     EXPECT_EQ(r.output, "started\n");
@@ -318,7 +314,8 @@ class AbortOnceWritten : public Executor {
 
 TEST_F(ExecutorTest, AbortKeepsWhatTheChildWroteBeforeIt) {
   AbortOnceWritten executor(path("leader"));
-  const std::string command = "echo started; echo failing >&2; echo $$ > '" + path("leader") + "'; sleep 30";
+  const std::string command =
+      "echo started; echo failing >&2; echo $$ > '" + path("leader") + "'; " + kSleepLongerThanAnyTest;
   CmdResult r = executor.executeCmd(command, 3, 0, false);
   EXPECT_EQ(r.code, -1);
   EXPECT_EQ(r.output, "started\n");

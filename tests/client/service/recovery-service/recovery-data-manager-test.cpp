@@ -107,17 +107,29 @@ TEST(RecoveryDataManager, AFailureIsStoredOnlyOverAResultThatNamesNoEnd) {
   }
 }
 
+// Under ThreadSanitizer this shows any unguarded access; everywhere it shows
+// that a reader only ever sees whole documents and the last write stays.
 TEST(RecoveryDataManager, FlagsAreSafeFromManyThreads) {
   RecoveryDataManager state;
+  const auto document = [](int i) {
+    Json::Value progress;
+    progress["total_progress"] = i;
+    progress["individual_progress"].append(i);
+    return progress;
+  };
   std::thread writer([&] {
     for (int i = 0; i < 1000; ++i) {
       state.setCurlAbort(i % 2 == 0);
-      state.setRestoreProgress(parse(R"({"total_progress":1})"));
+      state.setRestoreProgress(document(i));
     }
   });
   for (int i = 0; i < 1000; ++i) {
     state.isCurlAbort();
-    state.getRestoreProgress();
+    const Json::Value seen = state.getRestoreProgress();
+    if (seen.isNull()) continue;
+    ASSERT_EQ(seen, document(seen["total_progress"].asInt())) << "a document written halfway";
   }
   writer.join();
+  EXPECT_FALSE(state.isCurlAbort());
+  EXPECT_EQ(state.getRestoreProgress(), document(999));
 }

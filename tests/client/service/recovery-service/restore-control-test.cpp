@@ -15,6 +15,7 @@
 #include "service-handlers/get-status-handler.h"
 #include "service-handlers/start-migrate-asst-handler.h"
 #include "service-handlers/start-recovery-handler.h"
+#include "tests/support/wait.h"
 #include "threads/recovery-worker.h"
 
 namespace {
@@ -41,8 +42,7 @@ Json::Value startRequest() {
 }
 
 void waitIdle() {
-  for (int i = 0; i < 2000 && RecoveryWorker::getInstance()->isBusy(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(corvessa::testing::eventually([] { return !RecoveryWorker::getInstance()->isBusy(); }));
 }
 
 class RestoreControl : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "kit/test-hooks.h"
 #include "recovery-service.h"
 #include "service-request.h"
+#include "tests/support/syslog-capture.h"
 
 namespace {
 
@@ -54,21 +55,23 @@ TEST(ServeConnection, SlowPeersAreDroppedAtTheirDeadlineAndTheNextIsServed) {
     std::string sent;  // what the slow peer sends before it falls silent
     Recovery::ConnectionDeadlines deadlines;
     const char* logged;
+    const char* transportLogged;  // the deadline that ended it
   } cases[] = {
-      {"never finishes its request", R"({"action":)", {200, 20000}, "Failed to recv request"},
-      {"never reads its reply", request + IpcClient::kTerminator, {20000, 200}, "Failed to send response of"},
+      {"never finishes its request", R"({"action":)", {200, 20000}, "Failed to recv request",
+       "No whole message within 200 ms"},
+      {"never reads its reply", request + IpcClient::kTerminator, {20000, 200}, "Failed to send response of",
+       "No whole message sent within 200 ms"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     kit::testing::LogCapture log;
+    corvessa::testing::SyslogCapture transportLog;
     Connection slow;
     ASSERT_TRUE(slow.ok);
     ASSERT_EQ(::write(slow.ends[1], c.sent.data(), c.sent.size()), static_cast<ssize_t>(c.sent.size()));
-    const auto start = std::chrono::steady_clock::now();
     Recovery::serveConnection(service, slow.ends[0], c.deadlines);
-    // Ended by the short deadline given, far before the 10 s default.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(log.contains(c.logged));
+    EXPECT_TRUE(transportLog.contains(c.transportLogged)) << "ended by the deadline given, not the default";
 
     Connection next;
     ASSERT_TRUE(next.ok);

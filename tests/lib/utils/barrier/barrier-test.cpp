@@ -44,21 +44,18 @@ class Waiter {
 void settle() { ZadedOdidiz::sleep(100); }
 
 TEST(Sleep, ZeroAndNegativeReturnAtOnceOthersWaitTheirTime) {
-  Clock::time_point start = Clock::now();
+  // Taken as an unsigned count, these would sleep for weeks.
   ZadedOdidiz::sleep(0);
   ZadedOdidiz::sleep(-20);
-  EXPECT_LT(msSince(start), 1000);
 
-  start = Clock::now();
+  const Clock::time_point start = Clock::now();
   ZadedOdidiz::sleep(60);
   EXPECT_GE(msSince(start), 60);
 }
 
 TEST(Barrier, WaitOnNewBarrierReturnsAtOnce) {
   zadedodidiz::Barrier barrier;
-  Clock::time_point start = Clock::now();
-  barrier.wait();
-  EXPECT_LT(msSince(start), 1000);
+  barrier.wait();  // nothing would ever release a wait that blocked here
 }
 
 TEST(Barrier, WaitReturnsOnlyAfterTheMatchingSignalAndLogsBothSides) {

@@ -173,7 +173,10 @@ int deleteVolume(World& world, const Args& args) {
 int apfsMain(World& world, const Args& args) {
   if (args.empty()) return refuse(kTool, "no APFS verb given");
   const Args rest(args.begin() + 1, args.end());
-  if (args[0] == "list") return listing(world, rest, containerEntry);
+  if (args[0] == "list") {
+    if (world.root().get("refuse_list", false).asBool()) return refuse(kTool, "Error: -69808: Unable to list APFS");
+    return listing(world, rest, containerEntry);
+  }
   if (args[0] == "listvolumegroups") return listing(world, rest, groupsEntry);
   if (args[0] == "addVolume") return addVolume(world, rest);
   if (args[0] == "deleteVolume") return deleteVolume(world, rest);

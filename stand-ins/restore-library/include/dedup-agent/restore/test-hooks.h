@@ -79,6 +79,8 @@ void stallAfterPieces(uint64_t pieces);
 void setPieceDelay(uint64_t ms);
 // Calls of keepAlive and pieces delivered since the last reset.
 int keepAliveCount();
+// Injected faults thrown at `stage` since the last reset.
+int faultsThrown(Stage stage);
 uint64_t piecesDelivered();
 // Passes over the block map of the image at `imagePath` since the last reset:
 // block-map reads from offset 0 (a used-block map read from its start), and

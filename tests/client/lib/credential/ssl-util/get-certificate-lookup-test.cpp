@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "credential/ssl-util/ssl-util.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -83,12 +84,7 @@ TEST(GetCertificateLookup, ANameServerThatNeverAnswersCannotHoldTheCaller) {
     EXPECT_THAT(thrown("backup.silent.test", c.proxy), HasSubstr(c.failure)) << c.name;
     // The call did ask the name server, which never answered. On a loaded
     // machine the abandoned lookup may send its query after the deadline.
-    bool asked = nameServer.queries() > before;
-    for (int i = 0; i < 200 && !asked; ++i) {
-      std::this_thread::sleep_for(50ms);
-      asked = nameServer.queries() > before;
-    }
-    EXPECT_TRUE(asked) << c.name;
+    EXPECT_TRUE(corvessa::testing::eventually([&] { return nameServer.queries() > before; })) << c.name;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "executor/executor.h"
 #include "mac-utils/log-cmd-runner/followed-command.h"
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -78,18 +79,15 @@ class UnreadableOutputExecutor : public Executor {
 TEST(FollowedCommand, ReadFailureStopsAndReapsTheChild) {
   UnreadableOutputExecutor executor;
   FollowedCommandHooks hooks;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(runFollowedCommand(executor, "sleep 30", hooks), -1);
+  // A child that was not stopped would outlast the test's limit.
+  EXPECT_EQ(runFollowedCommand(executor, "sleep 21600", hooks), -1);
   ASSERT_GT(executor.started, 0);
   // Neither the child nor its group is left: no process and no zombie.
   EXPECT_EQ(::kill(executor.started, 0), -1);
   EXPECT_EQ(errno, ESRCH);
   // A grandchild the shell forked was killed with the group but is reaped by
   // init, not by us: it may stand as a zombie for a moment.
-  for (int wait = 0; wait < 500 && ::kill(-executor.started, 0) == 0; ++wait)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(::kill(-executor.started, 0), -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_TRUE(corvessa::testing::eventually([&] { return ::kill(-executor.started, 0) == -1; }));
 }
 
 TEST(FollowedCommand, OutputAndErrorReachTheirHooks) {

@@ -14,6 +14,7 @@
 #include "kit/test-hooks.h"
 #include "mac-utils/kext/device.h"
 #include "sim-kext/sim-kext.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -113,12 +114,9 @@ class Reader {
 
 // Pops until a batch arrives (the reader may not have queued yet).
 int popSome(IOConnect& connection, char** batch, size_t* size) {
-  for (int i = 0; i < 2000; ++i) {
-    int result = connection.popRequests(batch, size);
-    if (result != 0) return result;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return 0;
+  int result = 0;
+  corvessa::testing::eventually([&] { return (result = connection.popRequests(batch, size)) != 0; });
+  return result;
 }
 
 TEST_F(IOConnectTest, PopRequestsStatuses) {

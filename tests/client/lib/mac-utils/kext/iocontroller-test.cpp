@@ -27,6 +27,7 @@
 #include "tests/support/file-bytes.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 
 extern char** environ;
 
@@ -85,15 +86,16 @@ class IOControllerTest : public ::testing::Test {
   // bytes of `fill`; each reply carries `replyData` bytes of data (at least the
   // request's), so the reply's total size is chosen by the caller.
   void serveOne(char fill, uint64_t replyData = 0) {
-    for (int tries = 0; tries < 5000; ++tries) {
-      char* batch = nullptr;
-      size_t size = 0;
-      int popped = controller().popRequests(&batch, &size);
-      ASSERT_GE(popped, 0);
-      if (popped == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
+    char* batch = nullptr;
+    size_t size = 0;
+    int popped = 0;
+    corvessa::testing::eventually([&] {
+      popped = controller().popRequests(&batch, &size);
+      return popped != 0;
+    });
+    ASSERT_GE(popped, 0);
+    ASSERT_NE(popped, 0) << "no request arrived";
+    {
       kext::RequestBatchWalker walk(batch, size);
       kext::KextRequest request;
       uint64_t start = 0, end = 0;
@@ -110,9 +112,7 @@ class IOControllerTest : public ::testing::Test {
       kext::ReadResponseHeader head{id, start, end - start};
       std::memcpy(reply.data(), &head, sizeof head);
       ASSERT_EQ(controller().setReadResponse(id, reply.data(), reply.size()), 0);
-      return;
     }
-    FAIL() << "no request arrived";
   }
 
   static TempDir* dir_;
@@ -287,8 +287,7 @@ TEST_F(IOControllerTest, KernelLogsAndTheirGenerations) {
     reader.join();
     ASSERT_EQ(result, 0);
     // The pump rotates the previous file away first, then logs this run's read.
-    for (int wait = 0; wait < 300 && firstOffset(readFileBytes(requestLog)) != run * 65536ull; ++wait)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    corvessa::testing::eventually([&] { return firstOffset(readFileBytes(requestLog)) == run * 65536ull; });
     ASSERT_EQ(readFileBytes(requestLog).size(), 32u) << "run " << run;
     ASSERT_EQ(controller().close(), 0);
   }

@@ -23,6 +23,7 @@
 #include "nimbra-crypto-utils.h"
 #include "protocol/notify/notify-client.h"
 #include "protocol/notify/notify.h"
+#include "tests/support/wait.h"
 
 extern char** environ;
 
@@ -83,13 +84,12 @@ class NotifyClient : public ::testing::Test {
     const std::string portText = std::to_string(port_);
     const char* argv[] = {NATS_SERVER_PROGRAM, "-a", "127.0.0.1", "-p", portText.c_str(), "-l", "/dev/null", nullptr};
     ASSERT_EQ(posix_spawn(&server_, NATS_SERVER_PROGRAM, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    // Ready once a connection is accepted (at most 10 s).
-    for (int i = 0; i < 200 && !publisher_; ++i) {
-      if (natsConnection_ConnectTo(&publisher_, url().c_str()) != NATS_OK) {
-        publisher_ = nullptr;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-    }
+    // Ready once a connection is accepted.
+    corvessa::testing::eventually([] {
+      if (natsConnection_ConnectTo(&publisher_, url().c_str()) == NATS_OK) return true;
+      publisher_ = nullptr;
+      return false;
+    });
     ASSERT_NE(publisher_, nullptr) << "nats-server does not listen on " << url();
   }
   static void TearDownTestSuite() {
@@ -130,7 +130,7 @@ TEST_F(NotifyClient, AsyncSubscriberIsCalledForAMessageOnItsSubject) {
   publish("QuorId:7_RunningTaskId:41", Notify::NOTIFY_MSG);  // another task's
   publish(client.subject(), Notify::NOTIFY_MSG);
   std::unique_lock<std::mutex> lock(mutex);
-  ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(10), [&] { return calls > 0; }));
+  ASSERT_TRUE(arrived.wait_for(lock, corvessa::testing::kHangLimit, [&] { return calls > 0; }));
   EXPECT_EQ(calls, 1);
 }
 

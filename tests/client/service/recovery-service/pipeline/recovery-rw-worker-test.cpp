@@ -42,6 +42,7 @@
 #include "tests/client/service/recovery-service/pipeline/batch-builder.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -55,13 +56,8 @@ constexpr uint64_t MiB = 1 << 20;
 constexpr int kDevice = 1;
 
 template <typename Predicate>
-bool waitFor(Predicate done, milliseconds limit = milliseconds(20000)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(milliseconds(2));
-  }
-  return true;
+bool waitFor(Predicate done) {
+  return corvessa::testing::eventually(done);
 }
 
 // The shared restore stream, answering from the test image: data runs as Data
@@ -98,7 +94,7 @@ class ScriptedStream : public Helper::Stream {
       // The server never answers: the library only calls the time-out
       // callback now and then, and gives up long after any test's patience.
       stalled_ = true;
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+      const auto until = std::chrono::steady_clock::now() + corvessa::testing::kHangLimit;
       while (std::chrono::steady_clock::now() < until) {
         timeoutCallback();
         std::this_thread::sleep_for(milliseconds(2));

@@ -17,6 +17,7 @@
 #include "pipeline/recovery-iocall-worker.h"
 #include "pipeline/stage-result.h"
 #include "tests/client/service/recovery-service/pipeline/batch-builder.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -99,13 +100,8 @@ class CollectStage : public PipelineWorker {
 };
 
 template <typename Predicate>
-bool waitFor(Predicate done, milliseconds limit = milliseconds(10000)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(milliseconds(2));
-  }
-  return true;
+bool waitFor(Predicate done) {
+  return corvessa::testing::eventually(done);
 }
 
 // The three stages under `manager` with at most 5 batches in flight, as the

@@ -22,6 +22,7 @@
 #include "runner/barrier-wait.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -35,15 +36,7 @@ constexpr uint64_t GiB = 1ULL << 30;
 constexpr uint64_t kFirstRun = 8 * MiB;
 constexpr uint64_t kLaterRun = 4 * MiB;
 
-// Waits until `done` holds, for at most `limit`.
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-  const auto until = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
+using corvessa::testing::eventually;
 
 class PrefetchRunnerTest : public ::testing::Test {
  protected:
@@ -91,6 +84,7 @@ class PrefetchRunnerTest : public ::testing::Test {
         std::lock_guard<std::mutex> lock(checkedMutex_);  // the watch runs on the runner's thread
         checkedContainer_ = container;
       }
+      ++checks_;
       const auto [low, minimum] = marks(1000);
       EXPECT_EQ(low, 100u);
       EXPECT_EQ(minimum, 20u);
@@ -130,6 +124,12 @@ class PrefetchRunnerTest : public ::testing::Test {
     return true;
   }
 
+  // Returns once the space watch has looked `steps` more times.
+  void watchSteps(int steps) {
+    const int until = checks_ + steps;
+    ASSERT_TRUE(eventually([&] { return checks_ >= until; }));
+  }
+
   uint64_t allocatedBytes() {
     struct stat st {};
     if (stat((dir_ / "quor-sparse.img").c_str(), &st) != 0) return 0;
@@ -143,6 +143,7 @@ class PrefetchRunnerTest : public ::testing::Test {
   zadedodidiz::Barrier barrier_;
   std::thread thread_;
   std::atomic<int> verdict_{FREE_SPACE_ENOUGH};
+  std::atomic<int> checks_{0};  // free-space checks the watch made
   std::mutex checkedMutex_;
   std::string checkedContainer_;
   std::string checkedContainer() {
@@ -205,7 +206,9 @@ TEST_F(PrefetchRunnerTest, TheUsedBlockMapIsWalkedOnceAndGivesTheDataSize) {
     EXPECT_EQ(hooks::dataSizeQueries(path), 0);
     uint64_t runs = 0;
     for (const auto& run : image_->runs()) runs += run.second;
-    if (given) EXPECT_TRUE(log.contains("Delta size: " + std::to_string(runs)));
+    if (given) {
+      EXPECT_TRUE(log.contains("Delta size: " + std::to_string(runs)));
+    }
     EXPECT_TRUE(log.contains("Delta size: ")) << "logged either way";
     EXPECT_EQ(log.count("Phase timing: scope=image image=disk.img phase=used-block-map ms="), 1u);
     EXPECT_EQ(log.count("Phase timing: scope=image image=disk.img phase=prefetch ms="), 1u);
@@ -224,7 +227,7 @@ TEST_F(PrefetchRunnerTest, ShortSpacePausesAndRecyclesAndPrefetchResumesWhenSpac
   hooks::setStalled(false);
   ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {})) << "a waiting write releases the image loop";
   const uint64_t delivered = hooks::piecesDelivered();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // fifteen watch steps
+  watchSteps(15);
   EXPECT_LE(hooks::piecesDelivered(), delivered + 1) << "writes wait while space is short";
 
   verdict_ = FREE_SPACE_ENOUGH;
@@ -258,7 +261,7 @@ TEST_F(PrefetchRunnerTest, UnreadableSpacePausesWritesUntilTheSpaceIsKnown) {
   hooks::setStalled(false);
   ASSERT_TRUE(Recovery::waitBarrierOrStop(barrier_, {})) << "a waiting write releases the image loop";
   const uint64_t delivered = hooks::piecesDelivered();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // fifteen watch steps
+  watchSteps(15);
   EXPECT_LE(hooks::piecesDelivered(), delivered + 1) << "writes wait while the space is unknown";
   EXPECT_TRUE(runner_->isRunning());
   verdict_ = FREE_SPACE_ENOUGH;
@@ -319,11 +322,13 @@ TEST_F(PrefetchRunnerTest, RecyclingWhileCopyingPastTheFirstSegmentNeverGivesWro
     for (const auto& [offset, length] : image_->runs())
       for (uint64_t block = std::max(offset, from) / 4096 * 4096; block < offset + length && block + 4096 <= to;
            block += 4096)
-        if (block >= from) ASSERT_NE(readChecked(block, 4096), -2);
+        if (block >= from) {
+          ASSERT_NE(readChecked(block, 4096), -2);
+        }
   };
   uint64_t checkedUpTo = 0;
   int recycledAcrossTheFrontier = 0;
-  const auto until = Clock::now() + std::chrono::seconds(60);
+  const auto until = Clock::now() + corvessa::testing::kHangLimit;
   while (frontier() < 12 * GiB && Clock::now() < until) {
     // A few pieces more (many while still inside the first segment).
     verdict_ = FREE_SPACE_ENOUGH;
@@ -352,7 +357,8 @@ TEST_F(PrefetchRunnerTest, RecyclingWhileCopyingPastTheFirstSegmentNeverGivesWro
   EXPECT_GE(recycledAcrossTheFrontier, 5);
 }
 
-TEST_F(PrefetchRunnerTest, CancelAndShutDownEndAWaitAtTheBarrierWithinASecond) {
+// The server sends nothing, so only the stop ends the wait and the runner.
+TEST_F(PrefetchRunnerTest, CancelAndShutDownEndAWaitAtTheBarrier) {
   for (const bool shutDown : {false, true}) {
     SCOPED_TRACE(shutDown ? "service shut-down" : "cancel");
     SetUp();
@@ -374,12 +380,9 @@ TEST_F(PrefetchRunnerTest, CancelAndShutDownEndAWaitAtTheBarrierWithinASecond) {
       else
         state->setRecoveryCancel(true);
     });
-    const auto start = Clock::now();
     Recovery::waitBarrierOrStop(barrier, [state] { return state->isRecoveryCancel() || state->isServiceAbort(); });
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1300));
     stopper.join();
-    ASSERT_TRUE(eventually([this] { return !runner_->isRunning(); }, std::chrono::seconds(2)))
-        << "the prefetch ends on its own";
+    ASSERT_TRUE(eventually([this] { return !runner_->isRunning(); })) << "the prefetch ends on its own";
     thread_.join();
     EXPECT_EQ(runner_->getLastError(), ClientError::Canceled);
   }

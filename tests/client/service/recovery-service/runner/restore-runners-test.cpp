@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/client-error.h"
+#include "kit/test-hooks.h"
 #include "runner/cancel-notify-runner.h"
 #include "runner/check-available-space-runner.h"
 #include "runner/progress-update-runner.h"
@@ -99,9 +100,10 @@ TEST_F(RestoreRunnersTest, ProgressIsReportedOnceTheTotalIsKnownAndEndsAfterTheM
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
   state->setRestoreProgress(JsonUtils::FromString(R"({"individual_progress":[]})"));
   state->setMigrateUIReady(true);
+  kit::testing::LogCapture log;
   ProgressUpdateRunner runner(2);
   std::thread thread(&ProgressUpdateRunner::run, &runner);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(eventually([&] { return log.contains("No total to report yet"); }));
   EXPECT_EQ(requestsTo("/image-restore/v1/progress"), 0u) << "no report before the total is known";
   state->setRestoreProgress(JsonUtils::FromString(
       R"({"total_need_transferd":1000,"individual_progress":[{"need_transferd":600,"progress":50.0},

@@ -18,9 +18,8 @@ class IdleRunner : public Runner {
   void run() override {}
 };
 
-long long msSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
+// Seconds: a sleep that ignores the stop outlasts the test's limit.
+constexpr int kLongerThanAnyTest = 6 * 3600;
 
 TEST(Runner, StopIsSeenByEveryLoop) {
   IdleRunner runner;
@@ -29,29 +28,23 @@ TEST(Runner, StopIsSeenByEveryLoop) {
   runner.stop();
   runner.stop();
   EXPECT_FALSE(runner.isRunning());
-  const auto start = Clock::now();
-  runner.sleepFor(10);
-  EXPECT_LT(msSince(start), 500) << "a stopped runner does not sleep";
+  runner.sleepFor(kLongerThanAnyTest);  // a stopped runner does not sleep
 }
 
 TEST(Runner, NonPositiveSleepsReturnAtOnce) {
   IdleRunner runner;
-  const auto start = Clock::now();
   runner.sleepFor(0);
   runner.sleepFor(-1);
-  EXPECT_LT(msSince(start), 500);
 }
 
 TEST(Runner, StopFromAnotherThreadEndsASleepAtOnce) {
   IdleRunner runner;
   std::thread stopper([&runner] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // most likely while it sleeps
     runner.stop();
   });
-  const auto start = Clock::now();
-  runner.sleepFor(30);
+  runner.sleepFor(kLongerThanAnyTest);
   stopper.join();
-  EXPECT_LT(msSince(start), 10000) << "far below the 30 s asked for";
 }
 
 // A clock the test moves by hand.

@@ -33,6 +33,7 @@
 #include "tests/support/sim-world.h"
 #include "tests/support/sparse-image.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -184,9 +185,7 @@ TEST_F(ImagePipelineTest, CancelWhileWaitingForPrefetchStopsBeforeTheRestore) {
   LogCapture log;
   std::thread cancel([&log] {
     // The prefetch runner waits for its stream, so the barrier is still held.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!log.contains("Failed to wait stream init") && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    corvessa::testing::eventually([&log] { return log.contains("Failed to wait stream init"); });
     state()->setRecoveryCancel(true);
   });
   EXPECT_EQ(RecoveryWorker::runKextWithPipeline(context, runner, seams()), 1);

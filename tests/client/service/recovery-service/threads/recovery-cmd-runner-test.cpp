@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,10 +30,12 @@
 #include "sim-kext/sim-kext.h"
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
 #include "tests/support/fake-tools.h"
+#include "tests/support/file-bytes.h"
 #include "tests/support/scripted-executor.h"
 #include "tests/support/sim-world.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 #include "volume-ledger/volume-ledger.h"
 
 namespace {
@@ -497,9 +500,9 @@ TEST_F(RecoveryCmdRunnerTest, TheImagesEndEndsTheJobsWait) {
   context_->setImageName("bad-name");  // the image thread ends at once
   runner_->waitImageEnd(1);            // no image yet: a plain wait
   runner_->restoreImage();
-  auto waited = std::async(std::launch::async, [this] { runner_->waitImageEnd(3600 * 1000); });
-  // A limit for a loaded machine; the wait itself was to last an hour.
-  ASSERT_EQ(waited.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // The wait itself was to last six hours, far past the suite's limit.
+  auto waited = std::async(std::launch::async, [this] { runner_->waitImageEnd(6 * 3600 * 1000); });
+  ASSERT_TRUE(corvessa::testing::readyInTime(waited));
   EXPECT_EQ(runner_->getRestoreStatus(), 3);
   runner_->waitRestoreImage();
 }
@@ -532,18 +535,50 @@ TEST_F(RecoveryCmdRunnerTest, ProgressDocument) {
 
 // The watch follows the simulated Migration Assistant, opened as the wizard's
 // hand-over opens it, and its daemon: it sees each start and end, and the
-// image then reports aborted.
+// image then reports aborted. Each of the two ends once a process listing of
+// the watch has shown it, whatever the machine's pace.
 TEST_F(RecoveryCmdRunnerTest, MigrationAssistantWatchSeesStartAndEnd) {
   TempDir dir("ma");
   SimulatedMac mac(dir.path());
+  const std::string assistantEnds = dir / "assistant-ends";
+  const std::string daemonEnds = dir / "daemon-ends";
   Json::Value knobs;
-  knobs["seconds"] = 2;
-  knobs["daemon_seconds"] = 3;  // longer than a poll and a loaded machine's ps
+  knobs["until_file"] = assistantEnds;
+  knobs["daemon_until_file"] = daemonEnds;
   mac.set("migration_assistant", knobs);
+  // Every line of the watch's process listings but those of its own
+  // pipeline, after the command that asked for it ("<command> => <line>").
+  const std::string listed = dir / "listed";
+  FakeTools tools;
+  tools.add("ps", "out=$(/bin/ps \"$@\")\nprintf '%s\\n' \"$out\"\n"
+                  "asked=$(tr '\\0' ' ' < /proc/$PPID/cmdline)\n"
+                  "printf '%s\\n' \"$out\" | grep -v grep | awk -v asked=\"$asked\" '{print asked \" => \" $0}' >> '" +
+                      listed + "'");
+  // Whether a listing the watch asked for `program` showed it with its gate:
+  // the watch has seen this test's process (not one of another test).
+  const auto seenByTheWatch = [&](const std::string& program, const std::string& gate) {
+    return corvessa::testing::eventually([&] {
+      std::istringstream lines(readFileBytes(listed));
+      for (std::string line; std::getline(lines, line);) {
+        const size_t split = line.find(" => ");
+        if (split == std::string::npos) continue;
+        const std::string asked = line.substr(0, split), shown = line.substr(split);
+        if (asked.find(program) != std::string::npos && shown.find(program) != std::string::npos &&
+            shown.find(gate) != std::string::npos)
+          return true;
+      }
+      return false;
+    });
+  };
   RecoveryCmdRunner runner;  // real commands, real pauses
   LogCapture log;
   ASSERT_EQ(CmdRunner().openMigrationAssistant(), 0);
-  EXPECT_EQ(runner.monitorMigrationAssistant(), -1);
+  auto watch = std::async(std::launch::async, [&runner] { return runner.monitorMigrationAssistant(); });
+  EXPECT_TRUE(seenByTheWatch("Contents/MacOS/Migration Assistant", assistantEnds));
+  std::ofstream(assistantEnds).close();
+  EXPECT_TRUE(seenByTheWatch("Resources/systemmigrationd", daemonEnds));
+  std::ofstream(daemonEnds).close();
+  EXPECT_EQ(watch.get(), -1);
   EXPECT_TRUE(runner.isAbort());
   EXPECT_TRUE(log.contains("' closed by user, start to monitor process '"));
   EXPECT_TRUE(log.contains("' closed by user, finish migration assistant"));

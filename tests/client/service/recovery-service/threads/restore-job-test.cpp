@@ -6,7 +6,9 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <iterator>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "base/client-error.h"
@@ -44,11 +46,11 @@ class RestoreJobTest : public RestoreServerFixture {
   }
 
   // Runs the job on a thread of its own; false when it has not returned
-  // within 20 s (a limit for a loaded machine; every wait of the job is
-  // meant to end within a few seconds).
+  // within the suite's limit for a hung test (every wait of the job is meant
+  // to end within a few seconds).
   bool runJob() {
     auto done = std::async(std::launch::async, [] { RecoveryWorker().restore(); });
-    return done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    return corvessa::testing::readyInTime(done);
   }
 
   Json::Value result() const { return RecoveryDataManager::getInstance()->getRestoreResult(); }
@@ -174,24 +176,64 @@ TEST_F(RestoreJobTest, AnswersAndReportsReachTheLogWithoutTheirSecrets) {
   EXPECT_EQ(log.count("SeKr1t"), 0u);
 }
 
+// The backup service's answer for a task it no longer knows.
+const char kTaskNotFound[] =
+    R"({"service":"ovx-bkp-srv","error_code":"8193","error_desc":"running task not found"})";
+
 TEST_F(RestoreJobTest, AnUndeliveredFinalReportIsKeptOnlyWhenALaterStartMayDeliverIt) {
   struct Case {
     const char* name;
-    int status;
+    Reply reply;
     bool kept;
   };
-  const Case cases[] = {{"server error", 500, true}, {"unauthorized", 401, false}, {"forbidden", 403, false}};
+  const Case cases[] = {
+      {"server error", Reply::json(500, "{}"), true},
+      {"no answer", Reply::close(), true},
+      {"unauthorized", Reply::json(401, "{}"), false},
+      {"forbidden", Reply::json(403, "{}"), false},
+      {"the task is gone", Reply::json(404, kTaskNotFound), false},
+      {"bad request", Reply::json(400, "{}"), false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Cache::KVService::getInstance()->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
-    server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
+    server_->route("POST", kReportPath, c.reply);
     server_->clearExchanges();
+    kit::testing::LogCapture log;
     ASSERT_TRUE(runJob());
     const std::vector<Json::Value> reports = bodiesTo(kReportPath);
     ASSERT_FALSE(reports.empty());
     const std::string kept = kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST);
     EXPECT_EQ(kept, c.kept ? JsonUtils::ToString(reports.back()) : "");
+    const std::vector<kit::testing::LogLine> lines = log.lines();
+    const auto dropped = std::count_if(lines.begin(), lines.end(), [](const kit::testing::LogLine& line) {
+      return line.text.find(R"(Final report of task {"result_uuid":"result-501","running_task_id":501} refused )"
+                            "for good, dropped") != std::string::npos;
+    });
+    EXPECT_EQ(dropped, c.kept ? 0 : 1);
   }
+}
+
+// The task's own report takes the place of the failed one kept since the
+// registration before it is sent: a service that ends between the server
+// taking it and its forgetting leaves the report the server took, never a
+// failure of a task that finished.
+TEST_F(RestoreJobTest, TheTasksOwnReportIsKeptBeforeItIsSent) {
+  std::mutex mutex;
+  std::vector<std::string> keptWhileSent;
+  server_->routeResponder("POST", kReportPath, [&](const StandIn::Exchange&) {
+    std::lock_guard<std::mutex> lock(mutex);
+    keptWhileSent.push_back(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST));
+    return Reply::json(200, "{}");
+  });
+  ASSERT_TRUE(runJob());
+  const std::vector<Json::Value> reports = bodiesTo(kReportPath);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["client_status"], "") << "a restore with nothing to do, not the kept failure";
+  std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(keptWhileSent.size(), 1u);
+  EXPECT_EQ(JsonUtils::ToString(JsonUtils::FromString(keptWhileSent[0])), JsonUtils::ToString(reports[0]));
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), "") << "forgotten once delivered";
 }
 
 // The kept reports, one object or an array of them.
@@ -246,6 +288,132 @@ TEST_F(RestoreJobTest, TheStartSendsEveryKeptReport) {
   EXPECT_EQ(sent[0]["running_task_id"].asUInt64(), 1u);
   EXPECT_EQ(sent[1]["running_task_id"].asUInt64(), 2u);
   EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), "");
+}
+
+// A kept report of task `task` with status `status`.
+Json::Value keptReport(uint64_t task, const std::string& status = "error") {
+  Json::Value report(Json::objectValue);
+  report["client_status"] = status;
+  report["result_uuid"] = "r-" + std::to_string(task);
+  report["running_task_id"] = Json::UInt64(task);
+  return report;
+}
+
+std::string keptList(const std::vector<Json::Value>& reports) {
+  if (reports.size() == 1) return JsonUtils::ToString(reports[0]);
+  Json::Value list(Json::arrayValue);
+  for (const Json::Value& report : reports) list.append(report);
+  return JsonUtils::ToString(list);
+}
+
+// Each kept report is sent on its own, whatever became of those before it: a
+// report the server refused for good is dropped with a line naming its task,
+// one a later start may deliver stays.
+TEST_F(RestoreJobTest, TheStartSendsEachKeptReportOnItsOwnAndKeepsOnlyWhatALaterStartMayDeliver) {
+  enum Outcome { kDelivered, kDropped, kKept };
+  struct Case {
+    const char* name;
+    Reply reply;
+    long tries;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"the task is gone", Reply::json(404, kTaskNotFound), 1, kDropped},
+      {"bad request", Reply::json(400, "{}"), 1, kDropped},
+      {"not found", Reply::json(404, "{}"), 1, kDropped},
+      {"delivered", Reply::json(200, "{}"), 1, kDelivered},
+      {"server error", Reply::json(500, "{}"), 10, kKept},
+      {"unavailable", Reply::json(503, "{}"), 10, kKept},
+      {"no answer", Reply::close(), 10, kKept},
+  };
+  std::vector<Json::Value> reports;
+  std::vector<Json::Value> stay;
+  for (uint64_t task = 1; task <= std::size(cases); ++task) {
+    reports.push_back(keptReport(task));
+    if (cases[task - 1].outcome == kKept) stay.push_back(reports.back());
+  }
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  kv->set(Cache::KVService::KEY_PMX_CMS_ADDRESS, "https://dp.test");
+  kv->set(Cache::KVService::KEY_DP_PUB_KEY, identity_.pin);
+  kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, keptList(reports));
+  server_->routeResponder("POST", kReportPath, [&](const StandIn::Exchange& exchange) {
+    return cases[JsonUtils::FromString(exchange.body)["running_task_id"].asUInt64() - 1].reply;
+  });
+  kit::testing::LogCapture log;
+  sendLastRecoveryStatus();
+
+  const std::vector<Json::Value> sent = bodiesTo(kReportPath);
+  for (uint64_t task = 1; task <= std::size(cases); ++task) {
+    const Case& c = cases[task - 1];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [&](const Json::Value& body) { return body["running_task_id"].asUInt64() == task; }),
+              c.tries);
+    const std::string dropped = R"(Final report of task {"result_uuid":"r-)" + std::to_string(task) +
+                                R"(","running_task_id":)" + std::to_string(task) + "} refused for good, dropped";
+    EXPECT_EQ(log.count(dropped), c.outcome == kDropped ? 1u : 0u);
+  }
+  EXPECT_EQ(log.count("dropped: Nimbra::Agent::RunningTaskNotFound: running task not found"), 1u)
+      << "the reason is named";
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), keptList(stay));
+  EXPECT_EQ(log.count("Kept final reports re-sent: 1 delivered, 3 dropped, 3 left for a later start"), 1u);
+}
+
+// A kept entry that is no JSON text is sent once as it reads, the null
+// value, and settled like any report instead of standing at every start.
+TEST_F(RestoreJobTest, AnUnreadableKeptReportIsSentAsNullAndThenForgotten) {
+  struct Case {
+    const char* name;
+    int status;
+    const char* left;
+  };
+  const char unreadable[] = R"({"client_status":"error","running_task_id":)";
+  const Case cases[] = {
+      {"delivered", 200, ""},
+      {"refused", 400, ""},
+      {"the server fails", 500, unreadable},
+  };
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  kv->set(Cache::KVService::KEY_PMX_CMS_ADDRESS, "https://dp.test");
+  kv->set(Cache::KVService::KEY_DP_PUB_KEY, identity_.pin);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, unreadable);
+    server_->route("POST", kReportPath, Reply::json(c.status, "{}"));
+    server_->clearExchanges();
+    kit::testing::LogCapture log;
+    sendLastRecoveryStatus();
+    std::vector<std::string> sent;
+    for (const StandIn::Exchange& exchange : server_->exchanges())
+      if (exchange.path == kReportPath) sent.push_back(exchange.body);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], "null");
+    EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST), c.left);
+    EXPECT_EQ(log.count("Kept final report is unreadable"), 1u);
+  }
+}
+
+// A restore of this run may keep a report in the place of one the start is
+// sending: the start neither forgets it nor sends the one it replaced.
+TEST_F(RestoreJobTest, TheStartLeavesAReportKeptInThePlaceOfOneItSends) {
+  Cache::KVService* kv = Cache::KVService::getInstance();
+  kv->set(Cache::KVService::KEY_PMX_CMS_ADDRESS, "https://dp.test");
+  kv->set(Cache::KVService::KEY_DP_PUB_KEY, identity_.pin);
+  kv->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, keptList({keptReport(1), keptReport(2)}));
+  // While the first is on its way, both tasks get reports of their own.
+  server_->routeResponder("POST", kReportPath, [&](const StandIn::Exchange& exchange) {
+    if (JsonUtils::FromString(exchange.body)["running_task_id"].asUInt64() == 1) {
+      Recovery::keepFinalReport(keptReport(1, "complete"));
+      Recovery::keepFinalReport(keptReport(2, "complete"));
+    }
+    return Reply::json(200, "{}");
+  });
+  sendLastRecoveryStatus();
+  const std::vector<Json::Value> sent = bodiesTo(kReportPath);
+  ASSERT_EQ(sent.size(), 1u) << "the replaced report of task 2 is not sent";
+  EXPECT_EQ(sent[0]["running_task_id"].asUInt64(), 1u);
+  EXPECT_EQ(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST),
+            keptList({keptReport(1, "complete"), keptReport(2, "complete")}));
 }
 
 TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
@@ -316,21 +484,24 @@ TEST_F(RestoreJobTest, AnExceptionEscapingAStageFailsTheRestoreAndStillTearsItDo
 TEST_F(RestoreJobTest, ACancelEndsAStreamThatWaitsForABusyServer) {
   DedupAgent::Restore::testing::injectFault(DedupAgent::Restore::testing::Stage::WaitInit,
                                             DedupAgent::Restore::testing::Fault::ServerBusy, 1 << 30);
-  RecoveryWorker::setStageHook([](const std::string& stage) {
-    if (stage != "stream") return;
-    std::thread([] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      RecoveryDataManager::getInstance()->setRecoveryCancel(true);
-    }).detach();
+  // Cancelled once the stream has been told the server is busy: the job is
+  // then waiting for it.
+  std::thread canceller([] {
+    corvessa::testing::eventually([] {
+      return DedupAgent::Restore::testing::faultsThrown(DedupAgent::Restore::testing::Stage::WaitInit) > 0;
+    });
+    RecoveryDataManager::getInstance()->setRecoveryCancel(true);
   });
-  ASSERT_TRUE(runJob());
+  const bool ended = runJob();
+  canceller.join();
+  ASSERT_TRUE(ended);
   EXPECT_EQ(resultCode(), Recovery::Canceled);
   EXPECT_EQ(requestsTo(kRegisterPath), 0u);
 }
 
 TEST_F(RestoreJobTest, TheTeardownCutsAPendingNotificationPollShort) {
   StandIn::RestoreRouteOptions options;
-  options.pollFor = std::chrono::minutes(2);  // far beyond the job's limit
+  options.pollFor = std::chrono::hours(6);  // far beyond the test's limit
   addRestoreRoutes(options);
   RecoveryWorker::setStageHook([this](const std::string& stage) {
     if (stage == "images") eventually([this] { return routes_->pollsReceived() > 0; });

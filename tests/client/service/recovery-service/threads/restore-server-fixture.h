@@ -43,6 +43,7 @@
 #include "tests/support/fake-tools.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 
 class RestoreServerFixture : public ::testing::Test {
  protected:
@@ -140,11 +141,7 @@ class RestoreServerFixture : public ::testing::Test {
     return value;
   }
 
-  // Polls `done` every 10 ms for at most 20 s: a limit for a loaded machine.
-  static bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-  }
+  static bool eventually(const std::function<bool()>& done) { return corvessa::testing::eventually(done); }
 
   TempDir dir_{"restore-job"};
   corvessa::testing::ScopedTestPaths paths_;

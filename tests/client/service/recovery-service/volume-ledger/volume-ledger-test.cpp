@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "mac-utils/cmd-runner/cmd-runner.h"
 #include "recovery-service.h"
 #include "tests/support/scripted-executor.h"
+#include "tests/support/sim-world.h"
+#include "tests/support/temp-dir.h"
 
 namespace {
 
 const std::string kList = "diskutil apfs list -plist";
 const char kTemp[] = "Quor_corvessa_temp_volume";
 const char kPrefetch[] = "Corvessa_Recovery_Reserved";
+const std::vector<std::string> kOwnNames = {kTemp, kPrefetch};
 
 struct Volume {
   std::string id;
@@ -126,7 +130,7 @@ TEST_F(VolumeLedgerTest, KeepsEachVolumeFromBeforeItsCreationUntilItIsForgotten)
 // very volume; it forgets what is gone or not recognisable, and keeps what
 // it could not delete.
 TEST_F(VolumeLedgerTest, StartUpDeletesOnlyTheVolumesStillAsRecorded) {
-  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_), 0) << "nothing recorded: no command";
+  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_, kOwnNames), 0) << "nothing recorded: no command";
 
   leftRecorded({
       entry("disk2", kTemp, "disk2s8", "U-8"),          // still there: deleted by UUID
@@ -153,19 +157,19 @@ TEST_F(VolumeLedgerTest, StartUpDeletesOnlyTheVolumesStillAsRecorded) {
       .expect("diskutil apfs deleteVolume 'disk2s10'", 0)
       .expect("diskutil apfs deleteVolume 'disk4s3'", 0)
       .expectRepeated(1, "diskutil apfs deleteVolume 'U-5'", 1);
-  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_), -1);
+  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_, kOwnNames), -1);
   EXPECT_EQ(recordedIds(), std::vector<std::string>{"disk3s5|U-5"});
   EXPECT_TRUE(log_.contains("was cut short"));
 
   // A failed listing deletes nothing and forgets nothing.
   executor_->expect(kList, 1);
-  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_), -1);
+  EXPECT_EQ(VolumeLedger::removeLeftovers(runner_, kOwnNames), -1);
   EXPECT_EQ(recordedIds(), std::vector<std::string>{"disk3s5|U-5"});
 }
 
 // At start, the prefetch volume's one slot follows the ledger: a volume the
-// ledger deleted is forgotten there too, and a slot written without a ledger
-// entry (by an earlier version) is still deleted.
+// ledger deleted is forgotten there too, and a prefetch volume the slot alone
+// records (written by an earlier version) is still deleted.
 TEST_F(VolumeLedgerTest, ServiceStartRemovesLeftoversAndClearsThePrefetchSlot) {
   Cache::KVService* store = Cache::KVService::getInstance();
   leftRecorded({entry("disk2", kTemp, "disk2s8", "U-8"), entry("disk3", kPrefetch, "disk3s5", "U-5")});
@@ -181,9 +185,122 @@ TEST_F(VolumeLedgerTest, ServiceStartRemovesLeftoversAndClearsThePrefetchSlot) {
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
 
   store->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, "U-OLD");
-  executor_->expect("diskutil apfs deleteVolume 'U-OLD'", 0);
+  executor_->expect(kList, 0, apfsList({{"disk3", {{"disk3s2", "U-OLD", kPrefetch}}}}))
+      .expect("diskutil apfs deleteVolume 'U-OLD'", 0);
   RecoveryService().removeRestoreLeftovers(runner_);
   EXPECT_EQ(kv(Cache::KVService::KEY_PREFETCH_VOLUME_UUID), "");
+}
+
+// The UUID of the demo Mac's own volume disk4s1 "Backup Store" (beside
+// disk4s2 "Archive", "1B3C9E4F-0402-..."), which no restore created.
+const char kBackupStore[] = "1B3C9E4F-0401-4E2A-9C41-5D7E1A2B0401";
+
+// One start of the service on the demo Mac with what an earlier run (or a
+// damaged store) left: the stored ledger and prefetch slot as their texts.
+struct StartCase {
+  const char* what;
+  std::vector<Volume> added;  // besides the demo Mac's volumes, each in the container its identifier names
+  const char* ledger;         // "restore_created_volumes"
+  std::string slot;           // "prefetch_volume_uuid"
+  bool listingFails;
+  std::set<std::string> deleted;    // identifiers of the volumes the start may delete
+  std::set<std::string> recorded;   // UUIDs the ledger still holds after it
+  std::string slotAfter;
+};
+
+std::set<std::string> volumeIds(const Json::Value& world) {
+  std::set<std::string> ids;
+  for (const Json::Value& container : world["containers"])
+    for (const Json::Value& volume : container["volumes"]) ids.insert(volume["id"].asString());
+  return ids;
+}
+
+// The start-up deletes a recorded volume only where it still is the volume a
+// restore created, under one of the two names the service gives them; a
+// record of anything else is forgotten and its volume left, and nothing is
+// deleted or forgotten while the volumes cannot be listed.
+TEST_F(VolumeLedgerTest, StartUpDeletesNoVolumeButTheServicesOwnWhateverTheStoreSays) {
+  const std::vector<StartCase> cases = {
+      {"a ledger entry naming a user's volume by identifier and UUID",
+       {},
+       R"([{"ticket":1,"name":"Archive","container":"disk4","before":[],"identifier":"disk4s2",
+           "uuid":"1B3C9E4F-0402-4E2A-9C41-5D7E1A2B0402"}])",
+       "", false, {}, {}, ""},
+      {"a ledger entry cut short naming a user's volume",
+       {},
+       R"([{"ticket":1,"name":"Archive","container":"disk4","before":[],"identifier":"","uuid":""}])",
+       "", false, {}, {}, ""},
+      {"the prefetch slot alone naming a user's volume", {}, "", kBackupStore, false, {}, {}, ""},
+      {"the prefetch slot and its ledger entry naming a user's volume",
+       {},
+       R"([{"ticket":1,"name":"Corvessa_Recovery_Reserved","container":"disk4","before":[],
+           "identifier":"disk4s1","uuid":"1B3C9E4F-0401-4E2A-9C41-5D7E1A2B0401"}])",
+       kBackupStore, false, {}, {}, ""},
+      {"a temporary volume the user renamed",
+       {{"disk4s3", "U-3", "Projects"}},
+       R"([{"ticket":1,"name":"Quor_corvessa_temp_volume","container":"disk4","before":[],
+           "identifier":"disk4s3","uuid":"U-3"}])",
+       "", false, {}, {}, ""},
+      {"a temporary volume whose disk was numbered anew since",
+       {{"disk4s3", "U-3", kTemp}},
+       R"([{"ticket":1,"name":"Quor_corvessa_temp_volume","container":"disk4","before":[],
+           "identifier":"disk4s9","uuid":"U-3"}])",
+       "", false, {"disk4s3"}, {}, ""},
+      {"a user's volume of the temporary name, recorded nowhere", {{"disk4s3", "U-3", kTemp}}, "", "", false,
+       {}, {}, ""},
+      {"a temporary volume left by a killed restore",
+       {{"disk4s3", "U-3", kTemp}},
+       R"([{"ticket":1,"name":"Quor_corvessa_temp_volume","container":"disk4","before":[],
+           "identifier":"disk4s3","uuid":"U-3"}])",
+       "", false, {"disk4s3"}, {}, ""},
+      {"a prefetch volume left by a killed restore",
+       {{"disk1s6", "U-6", kPrefetch}},
+       R"([{"ticket":4,"name":"Corvessa_Recovery_Reserved","container":"disk1","before":[],
+           "identifier":"disk1s6","uuid":"U-6"}])",
+       "U-6", false, {"disk1s6"}, {}, ""},
+      {"a prefetch volume an earlier version recorded in the slot alone", {{"disk1s6", "U-6", kPrefetch}}, "", "U-6",
+       false, {"disk1s6"}, {}, ""},
+      {"a prefetch volume that is gone", {}, "", "U-GONE", false, {}, {}, ""},
+      {"the volumes cannot be listed",
+       {{"disk4s3", "U-3", kTemp}},
+       R"([{"ticket":1,"name":"Quor_corvessa_temp_volume","container":"disk4","before":[],
+           "identifier":"disk4s3","uuid":"U-3"}])",
+       kBackupStore, true, {}, {"U-3", kBackupStore}, kBackupStore},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir("start-cleanup");
+    SimulatedMac mac(dir.path());
+    Json::Value world = mac.world();
+    for (const Volume& v : c.added) {
+      for (Json::Value& container : world["containers"]) {
+        if (container["id"].asString() != v.id.substr(0, v.id.rfind('s'))) continue;
+        Json::Value volume(Json::objectValue);
+        volume["id"] = v.id;
+        volume["uuid"] = v.uuid;
+        volume["name"] = v.name;
+        volume["roles"] = Json::Value(Json::arrayValue);
+        container["volumes"].append(volume);
+      }
+    }
+    world["refuse_list"] = c.listingFails;
+    mac.write(world);
+    std::set<std::string> expected;
+    for (const std::string& id : volumeIds(world))
+      if (c.deleted.count(id) == 0) expected.insert(id);
+
+    Cache::KVService* store = Cache::KVService::getInstance();
+    store->initialize(new Cache::MemoryStore());
+    store->set(Cache::KVService::KEY_RESTORE_CREATED_VOLUMES, c.ledger);
+    store->set(Cache::KVService::KEY_PREFETCH_VOLUME_UUID, c.slot);
+    RecoveryService().removeRestoreLeftovers();
+
+    EXPECT_EQ(volumeIds(mac.world()), expected);
+    std::set<std::string> recorded;
+    for (const VolumeLedger::Entry& entry : VolumeLedger::entries()) recorded.insert(entry.uuid);
+    EXPECT_EQ(recorded, c.recorded);
+    EXPECT_EQ(kv(Cache::KVService::KEY_PREFETCH_VOLUME_UUID), c.slotAfter);
+  }
 }
 
 }  // namespace

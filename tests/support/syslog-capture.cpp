@@ -1,4 +1,4 @@
-#include "syslog-capture.h"
+#include "tests/support/syslog-capture.h"
 
 #include <stdarg.h>
 #include <stdio.h>
