@@ -40,6 +40,7 @@
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 
@@ -408,9 +409,9 @@ TEST_F(ImageRestoreTest, ATeardownCommandThatNeverReturnsIsStoppedAndTheImageEnd
     mac_->set("hang", stuck);
     LogCapture log;
     auto restored = std::async(std::launch::async, [this, &image] { return restore(image); });
-    // Far above the slowest run, in which each stuck command costs the bound:
-    // only a teardown that waits for its command for ever gets here.
-    const bool ended = restored.wait_for(std::chrono::minutes(5)) == std::future_status::ready;
+    // Each stuck command costs the bound; only a teardown that waits for its
+    // command for ever reaches the suite's limit.
+    const bool ended = corvessa::testing::readyInTime(restored);
     // Lets a command still stuck go on, so that the restore can end.
     mac_->set("hang", Json::Value(Json::arrayValue));
     const int result = restored.get();

@@ -226,10 +226,17 @@ TEST_F(RestoreJobTest, TheTasksOwnReportIsKeptBeforeItIsSent) {
     keptWhileSent.push_back(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST));
     return Reply::json(200, "{}");
   });
+  // Cancelled as "restore_cancel" leaves it, so that the task's own report
+  // differs from the kept failure.
+  RecoveryWorker::setStageHook([](const std::string& stage) {
+    if (stage == "images")
+      RecoveryDataManager::getInstance()->setRestoreResult(
+          JsonUtils::FromString(R"({"error":{"code":3},"restore_status":"cancel"})"));
+  });
   ASSERT_TRUE(runJob());
   const std::vector<Json::Value> reports = bodiesTo(kReportPath);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0]["client_status"], "") << "a restore with nothing to do, not the kept failure";
+  EXPECT_EQ(reports[0]["client_status"], "cancel") << "the task's own report, not the kept failure";
   std::lock_guard<std::mutex> lock(mutex);
   ASSERT_EQ(keptWhileSent.size(), 1u);
   EXPECT_EQ(JsonUtils::ToString(JsonUtils::FromString(keptWhileSent[0])), JsonUtils::ToString(reports[0]));
