@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +40,7 @@
 #include "tests/support/sparse-image.h"
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
+#include "tests/support/wait.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
 
@@ -243,6 +245,7 @@ class ImageRestoreTest : public ::testing::Test {
     auto runner = std::make_unique<RecoveryCmdRunner>(
         std::make_shared<Executor>(), nullptr,
         [](unsigned int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 50u))); });
+    if (teardownSeconds_ > 0) runner->setTeardownCommandSeconds(teardownSeconds_);
     if (runner->init(plan) != 0) return -1;
     Recovery::ClientError error = Recovery::ClientError::Success;
     RecoveryWorker::initImageNeedTransferdSize(plan, runner, error);
@@ -257,11 +260,12 @@ class ImageRestoreTest : public ::testing::Test {
                                                  : std::make_pair(false, image.volume.toJson()));
     context->setTargetContainerIdentifier("disk1");
     RecoveryWorker::ImagePipelineSeams seams;
-    seams.prepare = [](RecoveryRwWorker& stage) {
+    seams.prepare = [this](RecoveryRwWorker& stage) {
       stage.prefetchRunner().setCertificateSource([] { return std::string("Q0VSVA=="); });
       stage.prefetchRunner().setFreeSpaceCheck([](const std::string&, const FreeSpaceMarks&) {
         return FREE_SPACE_ENOUGH;
       });
+      if (teardownSeconds_ > 0) stage.setRemoveSeconds(teardownSeconds_);
     };
     const int result = RecoveryWorker::runKextWithPipeline(context, runner, seams);
     progress_ = runner->getRestoreProgress();
@@ -296,6 +300,8 @@ class ImageRestoreTest : public ::testing::Test {
   std::unique_ptr<SimulatedMac> mac_;
   std::shared_ptr<Helper::Stream> stream_;
   Json::Value progress_;
+  // The bound of the teardown's commands, when above 0; else the system's.
+  int teardownSeconds_ = 0;
 };
 
 simkext::SimKextdLauncher ImageRestoreTest::daemon_;
@@ -363,6 +369,62 @@ TEST_F(ImageRestoreTest, FailuresLeaveNoDiskAndNoTemporaryVolume) {
     EXPECT_TRUE(volumesNamed(RecoveryCmdRunner::kTempVolumeName).empty());
     EXPECT_EQ(virtualDisks(), 0u);
     ASSERT_EQ(client_.applyKnob("clear-faults"), 0);
+  }
+}
+
+// A teardown command that never returns is stopped at the teardown's bound,
+// counts as a failed step, and the image ends with its outcome: the restored
+// bytes of a done image stay, and a failed one still loses its virtual disk.
+TEST_F(ImageRestoreTest, ATeardownCommandThatNeverReturnsIsStoppedAndTheImageEnds) {
+  struct Case {
+    const char* name;
+    bool group;              // the group's APFS-only image, else the volume's
+    const char* asrFailure;  // none: the image is restored
+    const char* stuck;       // the world's "hang"
+    int result;
+    const char* stopped;
+  };
+  const std::vector<Case> cases = {
+      {"a restored image's disks will not unmount", true, nullptr, R"([["diskutil", "unmountDisk", "*"]])", 2,
+       "terminate command 'diskutil unmountDisk force "},
+      {"a failed image's attached image will not detach", false, "49157", R"([["hdiutil", "detach"]])", 3,
+       "terminate command 'hdiutil detach -force "},
+      {"the temporary and prefetch volumes will not go", true, "49157",
+       R"([["diskutil", "apfs", "deleteVolume", "*"]])", 3, "terminate command 'diskutil apfs deleteVolume "},
+  };
+  // The system's bound is minutes; a stuck command here costs seconds.
+  teardownSeconds_ = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mac_.reset();
+    mac_ = std::make_unique<SimulatedMac>(root_);
+    const Image image = c.group ? groupImage(kSnapshot) : volumeImage();
+    if (c.asrFailure) {
+      Json::Value asrKnobs;
+      asrKnobs["fail"] = c.asrFailure;
+      mac_->set("asr", asrKnobs);
+    }
+    Json::Value stuck;
+    ASSERT_TRUE(Json::Reader().parse(c.stuck, stuck));
+    mac_->set("hang", stuck);
+    LogCapture log;
+    auto restored = std::async(std::launch::async, [this, &image] { return restore(image); });
+    // Each stuck command costs the bound; only a teardown that waits for its
+    // command for ever reaches the suite's limit.
+    const bool ended = corvessa::testing::readyInTime(restored);
+    // Lets a command still stuck go on, so that the restore can end.
+    mac_->set("hang", Json::Value(Json::arrayValue));
+    const int result = restored.get();
+    ASSERT_TRUE(ended) << "the image waited for a teardown command that never returns\n" << dump(log);
+    EXPECT_EQ(result, c.result) << dump(log);
+    EXPECT_TRUE(log.contains(c.stopped)) << dump(log);
+    EXPECT_EQ(virtualDisks(), 0u);
+    if (c.result == 2) {
+      const std::vector<Json::Value> targets = volumesNamed(RecoveryCmdRunner::kTempVolumeName);
+      ASSERT_EQ(targets.size(), 1u) << world().toStyledString();
+      EXPECT_EQ(sha256(targets[0]["file"].asString(), 0, kContainerBytes),
+                sha256(backedUp(image.name), image.containerOffset, kContainerBytes));
+    }
   }
 }
 

@@ -60,10 +60,12 @@ bool eventually(Done done) {
   return corvessa::testing::eventually(done, std::chrono::milliseconds(400));
 }
 
+// A restore whose plan only deletes the demo Mac's "Archive": the whole job,
+// with no image to restore.
 inline constexpr char kStart[] = R"({"action":"start_recovery","main_account_id":7,"device_id":1001,
     "version_uuid":"v-20261215","image_prefix":"studio-20261215","encrypt_password":"demo-Encrypt",
     "restore_type":0,"workload_uid":"wl-studio-01","namespace":"ns-design","connectionId":"c-1",
-    "mapping_info":{}})";
+    "mapping_info":{"remove_volumes":[{"identifier":"disk4s2","uuid":"1B3C9E4F-0402-4E2A-9C41-5D7E1A2B0402"}]}})";
 
 // The backup-server stand-in on the fixed ports, serving the images below the
 // test's folder.

@@ -76,8 +76,8 @@ TEST_F(ServiceActions, GetStatusBeforeAnyStartAndAfterCancel) {
 
 TEST_F(ServiceActions, StartRecoveryMissingAKeyQueuesNothing) {
   Json::Value request = parse(R"({"action":"start_recovery","main_account_id":1,"device_id":2,
-      "version_uuid":"v","mapping_info":{},"image_prefix":"p","encrypt_password":"secret",
-      "restore_type":0,"workload_uid":"w","namespace":"n"})");  // no "connectionId"
+      "version_uuid":"v","mapping_info":{"remove_volumes":[{"identifier":"disk4s2"}]},"image_prefix":"p",
+      "encrypt_password":"secret","restore_type":0,"workload_uid":"w","namespace":"n"})");  // no "connectionId"
   Json::Value reply;
   ASSERT_TRUE(service_.request(request, reply));
   EXPECT_EQ(reply, parse(R"({"error":{"code":24576}})"));
@@ -88,6 +88,22 @@ TEST_F(ServiceActions, StartRecoveryMissingAKeyQueuesNothing) {
   request["connectionId"] = "c";
   ASSERT_TRUE(service_.request(request, reply));
   EXPECT_TRUE(reply.isNull()) << "accepted";
+}
+
+// A plan with nothing to restore, or with a list of the wrong kind, is refused
+// at once: no restore runs that would never show an outcome.
+TEST_F(ServiceActions, StartRecoveryOfAPlanWithNothingToRestoreQueuesNothing) {
+  Json::Value request = parse(R"({"action":"start_recovery","main_account_id":1,"device_id":2,
+      "version_uuid":"v","image_prefix":"p","encrypt_password":"secret","restore_type":0,"workload_uid":"w",
+      "namespace":"n","connectionId":"c"})");
+  for (const char* plan : {"{}", R"({"asr_volumes":"all"})"}) {
+    request["mapping_info"] = parse(plan);
+    Json::Value reply;
+    ASSERT_TRUE(service_.request(request, reply));
+    EXPECT_EQ(reply, parse(R"({"error":{"code":24576}})")) << plan;
+    ASSERT_TRUE(service_.request(R"({"action":"get_status"})", reply));
+    EXPECT_TRUE(reply.isNull()) << plan << ": nothing was queued";
+  }
 }
 
 TEST_F(ServiceActions, PrivilegeStatusAnswersEachQuestionFromTheSimulatedMac) {

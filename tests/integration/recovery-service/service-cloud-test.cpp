@@ -500,7 +500,7 @@ TEST_F(ServiceCloud, NoSecretOfARequestOrAnAnswerReachesTheLogsOrTheOutput) {
   const char kBackupServersPath[] = "/portal/api/v1/portal/infra/backup_server";
   Json::Value start = parse(R"({"action":"start_recovery","main_account_id":7,"device_id":1001,
       "version_uuid":"v-1","image_prefix":"p-1","restore_type":0,"workload_uid":"w1","namespace":"ns1",
-      "connectionId":"c-1","mapping_info":{}})");
+      "connectionId":"c-1","mapping_info":{"remove_volumes":[{"identifier":"disk4s2"}]}})");
   start["encrypt_password"] = std::string(kSecretMark) + "-start-request";
   Json::Value incomplete = withSecrets(start, "start-request-incomplete");
   incomplete.removeMember("connectionId");

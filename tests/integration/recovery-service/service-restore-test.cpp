@@ -31,11 +31,11 @@ TEST_F(ServiceRestore, AFinalReportTheServerCannotTakeIsKeptAndSentAgainAtTheNex
   EXPECT_TRUE(reply.isNull());
   const Json::Value status = outcome(*first);
   ASSERT_TRUE(status["restore_status"].isString()) << first->mainLog();
-  EXPECT_EQ(status["restore_status"], "") << "an empty plan restores nothing";
+  EXPECT_EQ(status["restore_status"], "complete") << "the plan only deletes a volume";
   const std::vector<std::string> refused = reportsReceived();
   ASSERT_FALSE(refused.empty()) << first->mainLog();
   const Json::Value report = parse(refused.back());
-  EXPECT_EQ(report["client_status"], "");
+  EXPECT_EQ(report["client_status"], "complete");
   EXPECT_EQ(report["running_task_id"].asUInt64(), 501u);
   EXPECT_EQ(first->keyValues()["recovery_last_status"].asString(), compact(report));
   EXPECT_EQ(first->stop(), 0);
@@ -95,7 +95,7 @@ TEST_F(ServiceRestore, AServiceKilledMidRestoreStartsCleanAndRestoresAgain) {
   EXPECT_NE(killed->mainLog().find("Running file still exist"), std::string::npos) << "the marker was seen";
   ASSERT_TRUE(killed->request(parse(kStart), reply));
   const Json::Value status = outcome(*killed);
-  EXPECT_EQ(status["restore_status"], "") << killed->mainLog();
+  EXPECT_EQ(status["restore_status"], "complete") << killed->mainLog();
   EXPECT_FALSE(status.isMember("error")) << killed->mainLog();
   EXPECT_EQ(killed->stop(), 0);
 }

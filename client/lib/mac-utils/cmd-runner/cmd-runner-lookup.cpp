@@ -168,5 +168,5 @@ int CmdRunner::openMigrationAssistant() {
 int CmdRunner::monitorProcess(const std::string& name, int tries, int timeout, bool log, bool compact) {
   std::string command;
   if (!fill("monitor-specified-process", {name}, command)) return -1;
-  return executor_->executeCmd(command, tries, timeout, log, compact).code == 0 ? 0 : -1;
+  return executor_->executeCmd(command, tries, bounded(timeout), log, compact).code == 0 ? 0 : -1;
 }

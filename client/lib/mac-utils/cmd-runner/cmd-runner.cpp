@@ -56,7 +56,12 @@ bool CmdRunner::fill(const std::string& key, const std::vector<std::string>& arg
 }
 
 CmdResult CmdRunner::run(const std::string& command, int tries, int timeout, bool log) {
-  return executor_->executeCmd(command, tries, timeout, log, true);
+  return executor_->executeCmd(command, tries, bounded(timeout), log, true);
+}
+
+int CmdRunner::bounded(int timeout) const {
+  if (timeLimit_ <= 0) return timeout;
+  return timeout > 0 && timeout < timeLimit_ ? timeout : timeLimit_;
 }
 
 void CmdRunner::pause(unsigned int milliseconds) { pause_(milliseconds); }
@@ -89,7 +94,7 @@ int CmdRunner::runSingle(const std::string& key, const std::vector<std::string>&
 
 int CmdRunner::executeAndGetPropertyList(const std::string& command, PropertyList& list, int tries, int timeout,
                                          bool log) {
-  CmdResult result = executor_->executeCmd(command, tries, timeout, log, true);
+  CmdResult result = executor_->executeCmd(command, tries, bounded(timeout), log, true);
   if (result.code != 0) {
     LOG_ERROR(COMPONENT, "Failed to run command '%s', ret %d", command.c_str(), result.code);
     return -1;

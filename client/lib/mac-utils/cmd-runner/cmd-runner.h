@@ -74,6 +74,15 @@ class CmdRunner {
   // abort flag is the runner's abort flag.
   const std::shared_ptr<Executor>& getExecutor() const { return executor_; }
 
+  // Bounds every command this runner runs through its executor: one without
+  // a time-out of its own, or with a longer one, is stopped after `seconds`
+  // (whole seconds, as the executor counts them) and takes its operation's
+  // failure path. 0 or less: no bound, each command keeps its own time-out
+  // (the default). The separate mount-table check of unmountPath and
+  // unmountVolume is not bounded. Set it while no operation runs.
+  void setTimeLimit(int seconds) { timeLimit_ = seconds; }
+  int timeLimit() const { return timeLimit_; }
+
   // ---- Property lists -----------------------------------------------------
 
   // Runs `command` (compact log) and loads its output into `list`. -1 when the
@@ -247,8 +256,11 @@ class CmdRunner {
   // Fills the template `key` through CommandTemplate::fill; false (logged by
   // the table) when the table refuses it, `command` then left as it was.
   bool fill(const std::string& key, const std::vector<std::string>& args, std::string& command) const;
-  // Runs `command` through the executor with the compact log switch on.
+  // Runs `command` through the executor with the compact log switch on,
+  // within the runner's time limit.
   CmdResult run(const std::string& command, int tries, int timeout, bool log = true);
+  // `timeout` (0 or less for none) within the runner's time limit.
+  int bounded(int timeout) const;
   // Waits `milliseconds` through the pause function.
   void pause(unsigned int milliseconds);
   // The 500 ms between two passes of a look-up or mount loop; none before
@@ -277,4 +289,5 @@ class CmdRunner {
   PauseFunction pause_;
   ExecutorFactory mountCheckExecutor_;
   LogInfo logInfo_;
+  int timeLimit_ = 0;
 };

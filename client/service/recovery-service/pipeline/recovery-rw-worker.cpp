@@ -57,7 +57,11 @@ RecoveryRwWorker::RecoveryRwWorker(const std::shared_ptr<RecoveryContext>& conte
   prefetch_.setBarrier(barrier);
 }
 
-RecoveryRwWorker::~RecoveryRwWorker() { PrefetchTarget(*commands_).remove(); }
+RecoveryRwWorker::~RecoveryRwWorker() {
+  CmdRunner bounded(commands_->getExecutor());
+  bounded.setTimeLimit(removeSeconds_);
+  PrefetchTarget(bounded).remove();
+}
 
 bool RecoveryRwWorker::interruptCondition() {
   RecoveryDataManager* state = RecoveryDataManager::getInstance();

@@ -43,9 +43,19 @@ class RecoveryRwWorker : public PipelineWorker {
   // `reply`, or to IOController::getInstance() when it is empty.
   RecoveryRwWorker(const std::shared_ptr<RecoveryContext>& context, zadedodidiz::Barrier* barrier,
                    StreamSource stream, ReplySink reply = {}, std::shared_ptr<CmdRunner> commands = {});
-  // Deletes the recorded prefetch volume; the record is cleared only when the
-  // deletion succeeded, so the next service start retries it.
+  // Deletes the recorded prefetch volume, each command within
+  // kRemoveSeconds; the record is cleared only when the deletion succeeded,
+  // so the next service start retries it.
   ~RecoveryRwWorker() override;
+
+  // Longest a command of the prefetch volume's deletion may run, in seconds.
+  // diskutil deletes a volume within seconds, within tens of seconds on a
+  // loaded Mac; one still running after two minutes is stuck, and waiting for
+  // it would keep the image, and so the restore and its outcome, from ever
+  // ending. It is stopped and the deletion counts as failed.
+  static constexpr int kRemoveSeconds = 120;
+  // For tests: the bound above (0 or less: none). Set it before the stage goes.
+  void setRemoveSeconds(int seconds) { removeSeconds_ = seconds; }
 
   // The stage body. Points the shared stream at this stage's image first, so
   // that none of its reads is served from an image restored before. Ends with
@@ -100,6 +110,7 @@ class RecoveryRwWorker : public PipelineWorker {
   std::shared_ptr<Helper::Stream> stream_;
   ReplySink replySink_;
   std::shared_ptr<CmdRunner> commands_;
+  int removeSeconds_ = kRemoveSeconds;
   uint64_t templateSize_ = 0;
   std::string imagePath_;
   std::atomic<uint64_t> resultCode_{1};

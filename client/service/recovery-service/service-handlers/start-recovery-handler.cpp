@@ -6,6 +6,7 @@
 
 #include "base/client-error.h"
 #include "base/socket-message-mask.h"
+#include "disk-layout/mapping-info.h"
 #include "log/log.h"
 #include "recovery-data-manager.h"
 #include "service-handlers/server-urls.h"
@@ -66,6 +67,29 @@ bool validRequest(const Json::Value& request) {
   return true;
 }
 
+// Why "mapping_info" cannot be a restore plan, or null when it can be one.
+// The plan's reader skips a list of another kind and reads a null entry as an
+// empty one, so such a plan, like one with nothing in it, would run as a
+// restore that does nothing and never reports an outcome.
+const char* planRefusal(const Json::Value& mapping) {
+  if (!mapping.isObject()) return "is not an object";
+  for (const char* key : {"asr_vgs", "asr_volumes", "remove_vgs", "remove_volumes"}) {
+    if (!mapping.isMember(key)) continue;
+    const Json::Value& entries = mapping[key];
+    if (!entries.isArray()) return "has a list that is not an array";
+    for (const Json::Value& entry : entries)
+      if (!entry.isObject()) return "has a list entry that is not an object";
+  }
+  if (mapping.isMember("container_size_map") && !mapping["container_size_map"].isObject())
+    return "has a container size map that is not an object";
+  MappingInfo plan;
+  if (plan.fromJson(mapping) != 0) return "has a member of the wrong kind";
+  if (plan.asr_vgs.empty() && plan.asr_volumes.empty() && !plan.restore_system && plan.remove_vgs.empty() &&
+      plan.remove_volumes.empty())
+    return "has nothing to restore";
+  return nullptr;
+}
+
 int refuse(Json::Value& response) {
   response = Json::Value();
   Recovery::setErrorCode(response, Recovery::GeneralError);
@@ -77,6 +101,10 @@ int refuse(Json::Value& response) {
 int StartRecoveryHandler::handle(const Json::Value& request, Json::Value& response) {
   if (!validRequest(request)) {
     LOG_ERROR(COMPONENT, "argument invalid: %s", Recovery::maskedCompact(request).c_str());
+    return refuse(response);
+  }
+  if (const char* why = planRefusal(request["mapping_info"])) {
+    LOG_ERROR(COMPONENT, "argument invalid, \"mapping_info\" %s: %s", why, Recovery::maskedCompact(request).c_str());
     return refuse(response);
   }
   RecoveryWorker* worker = RecoveryWorker::getInstance();

@@ -1,7 +1,9 @@
 // The image thread's steps once the image's APFS container is known: its
 // source volumes, the asr step, the Migration Assistant hand-over and the two
 // teardowns of the virtual disk.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "log/log.h"
@@ -292,7 +294,15 @@ int RecoveryCmdRunner::monitorMigrationAssistant() {
   }
 }
 
-void RecoveryCmdRunner::releaseDisks(CmdRunner& runner, const char* firstLine) {
+std::unique_ptr<CmdRunner> RecoveryCmdRunner::teardownRunner(std::shared_ptr<Executor> executor) const {
+  auto runner = std::make_unique<CmdRunner>(std::move(executor), m_pause, CmdRunner::ExecutorFactory());
+  runner->setTimeLimit(m_teardown_seconds);
+  return runner;
+}
+
+void RecoveryCmdRunner::releaseDisks(std::shared_ptr<Executor> executor, const char* firstLine) {
+  const std::unique_ptr<CmdRunner> own = teardownRunner(std::move(executor));
+  CmdRunner& runner = *own;
   LOG_INFO(kComponent, "%s", firstLine);
   if (!m_container_disk.empty() && runner.unmountDisk(m_container_disk, 0) < 0) {
     LOG_ERROR(kComponent, "Unmount disk '%s' at end of disk restoration failed", m_container_disk.c_str());
@@ -330,7 +340,8 @@ int RecoveryCmdRunner::removeDevice() {
     return 0;
   }
   m_device->cacheStatDump();
-  releaseDisks(m_cmd_runner, "Unmount disk before remove device");
+  // Through the image's executor, so that the image's abort still stops them.
+  releaseDisks(m_cmd_runner.getExecutor(), "Unmount disk before remove device");
   const int id = m_device->getDeviceId();
   LOG_INFO(kComponent, "Set device dummy");
   IOController::getInstance().setDeviceDummy(id);
@@ -369,10 +380,8 @@ int RecoveryCmdRunner::abortDevice(bool bootVolumeGroup) {
   pause(1000);
   LOG_INFO(kComponent, "Set device dummy");
   IOController::getInstance().setDeviceDummy(id);
-  if (!(bootVolumeGroup && RecoveryDataManager::getInstance()->isServiceAbort())) {
-    CmdRunner own(freshExecutor(), m_pause, {});
-    releaseDisks(own, "Unmount disk before abort device");
-  }
+  if (!(bootVolumeGroup && RecoveryDataManager::getInstance()->isServiceAbort()))
+    releaseDisks(freshExecutor(), "Unmount disk before abort device");
   return removeFromExtension(id);
 }
 
@@ -380,8 +389,7 @@ void RecoveryCmdRunner::removeQuorTempVolumeIfExist() {
   // Only the volume this image created: a name says nothing about whose a
   // volume is (earlier images' targets may carry the same one).
   if (m_temp_volume.empty()) return;
-  CmdRunner own(freshExecutor(), m_pause, {});
-  if (own.deleteAPFSVolume(m_temp_volume) < 0) {
+  if (teardownRunner(freshExecutor())->deleteAPFSVolume(m_temp_volume) < 0) {
     LOG_ERROR(kComponent, "Delete temp volume '%s' failed", m_temp_volume.c_str());
     return;
   }

@@ -152,18 +152,32 @@ class RecoveryCmdRunner {
   // Follows Migration Assistant and its daemon until they end: -1 always
   // (the abort flag raised when they ended).
   int monitorMigrationAssistant();
+  // Longest any command of an image's teardown may run, in seconds: the
+  // unmounts, detaches and forced fall-backs, the listings and open-file
+  // listings between them, and the temporary volume's deletion. diskutil and
+  // hdiutil end these within seconds, within tens of seconds on a loaded Mac;
+  // one still running after two minutes is stuck, and waiting for it would
+  // keep the image, and so the restore and its outcome, from ever ending. It
+  // is stopped and counts as a failed step: logged, and the teardown goes on.
+  static constexpr int kTeardownCommandSeconds = 120;
+  // For tests: the bound above (0 or less: none). Set it while no image runs.
+  void setTeardownCommandSeconds(int seconds) { m_teardown_seconds = seconds; }
+
   // Teardown after success: unmount, detach, then remove the virtual disk,
   // trying the removal a few times. 0, or -1 when the extension kept the
   // disk: it is remembered and removed before the next image's disk is added
-  // or at close. The restored data is not touched either way.
+  // or at close. The restored data is not touched either way. Its commands
+  // go through the image's executor, each within the teardown's bound.
   int removeDevice();
   // Teardown after a failure: the disk first goes dummy, then unmount and
-  // detach with a runner that is not aborted, then removal. 0 or -1.
+  // detach with a runner that is not aborted, each command within the
+  // teardown's bound, then removal. 0 or -1.
   int abortDevice(bool bootVolumeGroup);
   // Deletes the temporary target volume this image's asr step created and
   // asr did not restore into, by the identifier its creation gave; nothing
-  // else, whatever its name. A failed deletion is logged and the volume
-  // stays in the ledger of created volumes, for the next service start.
+  // else, whatever its name. A failed deletion (one stopped at the
+  // teardown's bound included) is logged and the volume stays in the ledger
+  // of created volumes, for the next service start.
   void removeQuorTempVolumeIfExist();
   // The temporary target volume of the current image that is still to be
   // removed on failure, or empty (for tests and logs).
@@ -199,9 +213,13 @@ class RecoveryCmdRunner {
   void pauseUnlessAborted(unsigned int milliseconds);
   // Raises m_abort and wakes the image's waits.
   void raiseAbort();
+  // A runner of the teardown over `executor`: the teardown's waits, and
+  // every command within the teardown's bound.
+  std::unique_ptr<CmdRunner> teardownRunner(std::shared_ptr<Executor> executor) const;
   // Unmounts the container, detaches the attached image and unmounts the
-  // presented disk through `runner`, logging each failure and going on.
-  void releaseDisks(CmdRunner& runner, const char* firstLine);
+  // presented disk through a teardown runner over `executor`, logging each
+  // failure and going on.
+  void releaseDisks(std::shared_ptr<Executor> executor, const char* firstLine);
   // Removes the disk `id` from the extension and forgets the image's disks;
   // -1 (they stay, for a retry) when the extension keeps it.
   int removeFromExtension(int id);
@@ -242,4 +260,5 @@ class RecoveryCmdRunner {
 
   ExecutorFactory m_fresh_executor;
   PauseFunction m_pause;
+  int m_teardown_seconds = kTeardownCommandSeconds;
 };

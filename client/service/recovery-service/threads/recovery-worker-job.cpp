@@ -422,9 +422,19 @@ void RecoveryWorker::teardown(RestoreJob& job) {
 
   PhaseTimer report = PhaseTimer::job("final-report");
   Json::Value result = outputRestoreStatus();
-  const std::string status = result["restore_status"].asString();
   const Json::Value& failure = static_cast<const Json::Value&>(result)["error"];
-  if (status == "error" && !(failure.isObject() && failure["code"].isUInt64())) {
+  const bool coded = failure.isObject() && failure["code"].isUInt64();
+  std::string status = result["restore_status"].asString();
+  if (status.empty()) {
+    // Nothing was restored, deleted, failed or cancelled: the plan gave the
+    // job nothing to do. Without an outcome "get_status" would show the
+    // restore running for ever, and the server would hear of a finished one.
+    LOG_WARN(kComponent, "Restore ended with nothing restored or deleted");
+    status = "error";
+    result["restore_status"] = status;
+    if (!coded) Recovery::setErrorCode(result, Recovery::InvalidRestorePlan);
+    state->setRestoreResult(result);
+  } else if (status == "error" && !coded) {
     // Every failure records its code; one that did not still fails with a
     // code, in "get_status" and in the final report alike.
     LOG_WARN(kComponent, "Restore failed without a recorded reason");

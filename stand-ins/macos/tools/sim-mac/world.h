@@ -23,6 +23,10 @@
 //                                "snapshot": "disk1s5s1" (mounted at "/"),
 //                                "sealed": "Yes" | "Broken"}],
 //                   "groups": [{"uuid", "members": ["disk1s5", "disk1s1"]}]}]
+//   "hang":     [["diskutil", "unmountDisk", "*"], ...]: a tool whose name and
+//               first arguments each match the shell pattern at their place in
+//               one entry prints nothing and waits, as a stuck tool does, until
+//               the world no longer has that entry (or it is killed)
 // The simulated Mac's own file, sysctl values included, is shared with the
 // macOS system-call stand-in.
 #pragma once

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/service-handlers.h"
+#include "disk-layout/mapping-info.h"
 #include "recovery-data-manager.h"
 #include "recovery-service.h"
 #include "service-handlers/get-status-handler.h"
@@ -28,10 +29,16 @@ Json::Value parse(const std::string& text) {
 // Compact text: a code written as unsigned and one read back as signed compare equal.
 std::string text(const Json::Value& value) { return JsonUtils::ToString(value); }
 
+// A plan of one volume (the wizard writes every key; these are the ones read).
+const char kPlan[] = R"({"container_size_map":{"C1":1073741824},"asr_volumes":[{"uuid":"V1",
+    "image_name":"C1_V1_{1}.img","target_partition_number":1,"target_info":{"container_identifier":"disk4"}}]})";
+
 Json::Value startRequest() {
-  return parse(R"({"action":"start_recovery","main_account_id":11,"device_id":22,"version_uuid":"v1",
-      "mapping_info":[1,"any"],"image_prefix":"img","encrypt_password":"pw","restore_type":2,
+  Json::Value request = parse(R"({"action":"start_recovery","main_account_id":11,"device_id":22,"version_uuid":"v1",
+      "image_prefix":"img","encrypt_password":"pw","restore_type":2,
       "workload_uid":"unused","namespace":"ns","connectionId":"conn","device_uuid":"du"})");
+  request["mapping_info"] = parse(kPlan);
+  return request;
 }
 
 void waitIdle() {
@@ -54,7 +61,7 @@ TEST_F(RestoreControl, StartStoresTheRequestAndQueuesTheRestore) {
   ASSERT_EQ(StartRecoveryHandler().handle(startRequest(), response), 0);
   EXPECT_TRUE(response.isNull());
   EXPECT_EQ(state_->getRestoreTaskIds(), RecoveryDataManager::RestoreTaskIds(11, 22, "v1"));
-  EXPECT_EQ(state_->getVolumeMappingInfo(), parse(R"([1,"any"])"));
+  EXPECT_EQ(state_->getVolumeMappingInfo(), parse(kPlan)) << "stored as it came";
   EXPECT_EQ(state_->getDeviceUuid(), "du");
   EXPECT_EQ(state_->getDeviceResourceUuid(), "unused") << "the workload of \"workload_uid\"";
   EXPECT_EQ(state_->getRestoreType(), 2);
@@ -109,6 +116,56 @@ TEST_F(RestoreControl, RefusesMissingOrWronglyTypedKeysAndStoresNothing) {
   }
   EXPECT_EQ(state_->getConnectionId(), "before");
   EXPECT_FALSE(RecoveryWorker::getInstance()->isBusy());
+}
+
+// A "mapping_info" that is no plan, or a plan with nothing to restore, is
+// refused at once like a missing key: nothing is stored and no job runs, which
+// would sign in, register and end without an outcome. Every plan the wizard
+// can send is taken.
+TEST_F(RestoreControl, RefusesAPlanOfTheWrongFormOrWithNothingToRestore) {
+  state_->setConnectionId("before");
+  const char* const refused[] = {
+      "null",
+      R"([1,"any"])",
+      R"("all")",
+      "{}",
+      R"({"restore_system":false,"asr_vgs":[],"asr_volumes":[],"remove_vgs":[],"remove_volumes":[],
+          "container_size_map":{"C1":1}})",
+      R"({"asr_volumes":"all","container_size_map":{"C1":1}})",
+      R"({"asr_vgs":{"uuid":"G1","image_name":"C1_G1_{1}.img"}})",
+      R"({"asr_volumes":[7]})",
+      R"({"asr_volumes":[null]})",
+      R"({"remove_volumes":[{"identifier":"disk4s2"},"disk4s3"]})",
+      R"({"asr_volumes":[{"uuid":["V1"],"image_name":"C1_V1_{1}.img"}]})",
+      R"({"restore_system":"yes"})",
+      R"({"restore_system":true,"container_size_map":[]})",
+  };
+  for (const char* plan : refused) {
+    Json::Value request = startRequest();
+    request["mapping_info"] = parse(plan);
+    Json::Value response;
+    EXPECT_EQ(StartRecoveryHandler().handle(request, response), -1) << plan;
+    EXPECT_EQ(text(response), text(parse(R"({"error":{"code":24576}})"))) << plan;
+    EXPECT_FALSE(RecoveryWorker::getInstance()->isBusy()) << plan;
+  }
+  EXPECT_EQ(state_->getConnectionId(), "before");
+
+  MappingInfo system;  // the wizard's plan of the system volume group alone
+  system.restore_system = true;
+  system.system_vg.image_name = "C1_G1_{1}.img";
+  system.container_size_map["C1"] = 1ull << 30;
+  MappingInfo removal;  // a plan that only deletes a local volume
+  APFSVolume archive;
+  archive.identifier = "disk4s2";
+  removal.remove_volumes.push_back(archive);
+  for (const Json::Value& plan : {system.toJson(), removal.toJson(), parse(kPlan)}) {
+    Json::Value request = startRequest();
+    request["mapping_info"] = plan;
+    Json::Value response;
+    EXPECT_EQ(StartRecoveryHandler().handle(request, response), 0) << text(plan);
+    EXPECT_EQ(state_->getVolumeMappingInfo(), plan);
+    waitIdle();
+  }
 }
 
 TEST_F(RestoreControl, ASecondStartWhileARestoreRunsIsRefusedAndChangesNothing) {

@@ -272,6 +272,42 @@ TEST_F(CmdRunnerTest, DetachOfAnImageWithoutContainerTriesTenListings) {
   EXPECT_EQ(pauses.size(), 9u);
 }
 
+// A bounded runner gives every command of the fall-backs a time-out no longer
+// than its bound: those without one get the bound, a longer one is cut to it,
+// a shorter one stays.
+TEST_F(CmdRunnerTest, ABoundedRunnerStopsEveryCommandWithinItsBound) {
+  struct Case {
+    int limit;
+    int ordinary;  // the time-out of the first, ordinary attempt (its own is 30 s)
+    int rest;      // of every command after it
+  };
+  for (const Case& c : {Case{10, 10, 10}, Case{120, 30, 120}}) {
+    SCOPED_TRACE(c.limit);
+    runner.setTimeLimit(c.limit);
+    executor->expect("diskutil unmountDisk 'disk4'", 1)
+        .expect(listOneDisk("disk4"), 0, readFixture("diskutil/list-one-disk4.plist"))
+        .expect(lsofVolume("disk4s1"), 1)
+        .expect(lsofVolume("disk4s2"), 0)
+        .expect("diskutil unmountDisk force 'disk4'", 0)
+        .expect("hdiutil detach 'disk7'", 1)
+        .expect(APFS_LIST, 0, readFixture("diskutil/apfs-list.plist"))
+        .expect(listOneDisk("disk8"), 0, readFixture("diskutil/list-one-disk8.plist"))
+        .expect(lsofVolume("disk8s1"), 0)
+        .expect("hdiutil detach -force disk7", 0)
+        .expect("diskutil apfs deleteVolume 'disk4s2'", 0);
+    const size_t first = executor->calls().size();
+    EXPECT_EQ(runner.unmountDisk("disk4", 0), 0);
+    EXPECT_EQ(runner.hdiutildetach("disk7"), 0);
+    EXPECT_EQ(runner.deleteAPFSVolume("disk4s2"), 0);
+    const auto calls = executor->calls();
+    ASSERT_EQ(calls.size(), first + 11);
+    for (size_t i = first; i < calls.size(); ++i) {
+      const bool ordinary = i == first || i == first + 5;
+      EXPECT_EQ(calls[i].timeoutSeconds, ordinary ? c.ordinary : c.rest) << calls[i].command;
+    }
+  }
+}
+
 TEST_F(CmdRunnerTest, DetachRefusesWhatIsNotADisk) {
   for (const std::string disk : {"disk7 && reboot", "", "disk7 -force", "/Volumes/Image"}) {
     EXPECT_EQ(runner.hdiutildetach(disk), -1) << disk;

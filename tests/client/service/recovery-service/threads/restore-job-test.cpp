@@ -226,10 +226,17 @@ TEST_F(RestoreJobTest, TheTasksOwnReportIsKeptBeforeItIsSent) {
     keptWhileSent.push_back(kvEntry(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST));
     return Reply::json(200, "{}");
   });
+  // Cancelled as "restore_cancel" leaves it, so that the task's own report
+  // differs from the kept failure.
+  RecoveryWorker::setStageHook([](const std::string& stage) {
+    if (stage == "images")
+      RecoveryDataManager::getInstance()->setRestoreResult(
+          JsonUtils::FromString(R"({"error":{"code":3},"restore_status":"cancel"})"));
+  });
   ASSERT_TRUE(runJob());
   const std::vector<Json::Value> reports = bodiesTo(kReportPath);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0]["client_status"], "") << "a restore with nothing to do, not the kept failure";
+  EXPECT_EQ(reports[0]["client_status"], "cancel") << "the task's own report, not the kept failure";
   std::lock_guard<std::mutex> lock(mutex);
   ASSERT_EQ(keptWhileSent.size(), 1u);
   EXPECT_EQ(JsonUtils::ToString(JsonUtils::FromString(keptWhileSent[0])), JsonUtils::ToString(reports[0]));
@@ -435,13 +442,23 @@ TEST_F(RestoreJobTest, AServerCancelEndsTheRestoreAsCancelledWithCodeFour) {
   EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1202) << "the server hears of a cancel, not of a failure";
 }
 
-TEST_F(RestoreJobTest, ARestoreWithNothingToDoReportsItFinished) {
-  ASSERT_TRUE(runJob());
-  const std::vector<Json::Value> reports = bodiesTo(kReportPath);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0]["client_status"], "");
-  EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1203);
-  EXPECT_FALSE(result().isMember("error"));
+// A job that restores, deletes, fails and cancels nothing still ends with an
+// outcome: "get_status" and the server hear that it failed, and why.
+TEST_F(RestoreJobTest, ARestoreWithNothingToDoEndsWithAnOutcome) {
+  const char* const plans[] = {"{}", R"({"remove_vgs":[{"uuid":"G1","apfs_volumes":[]}]})"};
+  for (const char* plan : plans) {
+    SCOPED_TRACE(plan);
+    RecoveryDataManager::getInstance()->setVolumeMappingInfo(JsonUtils::FromString(plan));
+    RecoveryDataManager::getInstance()->setRestoreResult(Json::Value());
+    server_->clearExchanges();
+    ASSERT_TRUE(runJob());
+    EXPECT_EQ(result()["restore_status"], "error");
+    EXPECT_EQ(resultCode(), Recovery::InvalidRestorePlan);
+    const std::vector<Json::Value> reports = bodiesTo(kReportPath);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["client_status"], "error");
+    EXPECT_EQ(reports[0]["log"]["code"].asInt(), 1000);
+  }
 }
 
 TEST_F(RestoreJobTest, AnExceptionEscapingAStageFailsTheRestoreAndStillTearsItDown) {
