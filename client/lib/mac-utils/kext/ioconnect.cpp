@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "log/log.h"
 #include "mac-utils/kext/device.h"
@@ -75,6 +76,7 @@ int IOConnect::close() {
   }
   IOServiceClose(m_connect);
   m_connect = 0;
+  m_pop_buffer.reset();
   return 0;
 }
 
@@ -167,8 +169,7 @@ int IOConnect::getRequestLog(char* buffer) {
 
 namespace {
 // One selector-12 call into `buffer` of `room` bytes; the bytes filled land in
-// `filled`, and the 28 bytes after them (the buffer has that much spare) are
-// zeroed so that the batch also ends with an all-zero header.
+// `filled`.
 kern_return_t popInto(io_connect_t connect, char* buffer, size_t room, uint64_t& status, size_t& filled) {
   status = 0;
   uint32_t outputCount = 1;
@@ -176,36 +177,43 @@ kern_return_t popInto(io_connect_t connect, char* buffer, size_t room, uint64_t&
   kern_return_t result =
       IOConnectCallMethod(connect, FunctionIndexPopRequests, nullptr, 0, nullptr, 0, &status, &outputCount, buffer,
                           &filled);
-  if (result == KERN_SUCCESS) {
-    if (filled > room) filled = room;
-    std::memset(buffer + filled, 0, sizeof(KextRequestHeader));
-  }
+  if (result == KERN_SUCCESS && filled > room) filled = room;
   return result;
 }
+
+// Zeroes the 28 bytes after the `filled` ones (the buffer has that much
+// spare), so that the batch also ends with an all-zero header.
+void endBatch(char* batch, size_t filled) { std::memset(batch + filled, 0, sizeof(KextRequestHeader)); }
 }  // namespace
 
 int IOConnect::popRequests(char** batch, size_t* size) {
   *batch = nullptr;
   *size = 0;
-  // The spare 28 bytes keep the all-zero end header after a full batch; the
-  // rest of the buffer is never read, so it is not zero-filled.
-  BatchBuffer buffer;
-  buffer.data = static_cast<char*>(std::malloc(kRequestBatchBytes + sizeof(KextRequestHeader)));
-  if (!buffer.data) return -1;
+  // Never zero-filled: only the bytes the extension fills are read.
+  if (!m_pop_buffer) m_pop_buffer.reset(new (std::nothrow) char[kRequestBatchBytes]);
+  if (!m_pop_buffer) return -1;
   uint64_t status = 0;
   size_t filled = 0;
-  if (popInto(m_connect, buffer.data, kRequestBatchBytes, status, filled) != KERN_SUCCESS) {
+  if (popInto(m_connect, m_pop_buffer.get(), kRequestBatchBytes, status, filled) != KERN_SUCCESS) {
     LOG_ERROR(kComponent, "FunctionIndexPopRequests failed\n");
     return -1;
   }
-  if (status == 2) {
+  if (status == 0) return 0;
+  BatchBuffer buffer;
+  if (status != 2) {
+    // A batch is mostly a few headers: copying them costs less than a fresh
+    // 4 MiB buffer per pop, and the pop buffer stays with the connection.
+    buffer.data = static_cast<char*>(std::malloc(filled + sizeof(KextRequestHeader)));
+    if (!buffer.data) return -1;
+    std::memcpy(buffer.data, m_pop_buffer.get(), filled);
+  } else {
     uint32_t needed = 0;
-    if (filled >= sizeof needed) std::memcpy(&needed, buffer.data, sizeof needed);
-    std::free(buffer.release());
+    if (filled >= sizeof needed) std::memcpy(&needed, m_pop_buffer.get(), sizeof needed);
     if (needed < sizeof(KextRequestHeader) || needed > kMaxRequestBatchBytes) {
       LOG_ERROR(kComponent, "popRequests status 2 asks for %u bytes, refused\n", needed);
       return -1;
     }
+    // The larger batch is rare: it is popped straight into a buffer of its own.
     buffer.data = static_cast<char*>(std::malloc(needed + sizeof(KextRequestHeader)));
     if (!buffer.data) return -1;
     if (popInto(m_connect, buffer.data, needed, status, filled) != KERN_SUCCESS) {
@@ -218,7 +226,7 @@ int IOConnect::popRequests(char** batch, size_t* size) {
       return -1;
     }
   }
-  if (status == 0) return 0;
+  endBatch(buffer.data, filled);
   *size = filled;
   *batch = buffer.release();
   return 1;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ class IOConnect {
   // The 28 bytes after the filled ones are zero, so an all-zero header ends
   // the batch for a walk that does not carry its size. A status-2 size outside
   // [28, kext::kMaxRequestBatchBytes] is refused.
+  // Every pop is made into one 4 MiB buffer the connection keeps from its
+  // first pop until close(), and a batch leaves it as a copy of the filled
+  // bytes: an idle disk's pops allocate nothing, and a batch the caller still
+  // holds is never overwritten. REQUIRES: external synchronisation (the
+  // controller's mutex), as pops share that buffer.
   int popRequests(char** batch, size_t* size);
   // Selector 13 with the `length` bytes of `reply` (ReadResponseHeader + data).
   int setReadResponse(const char* reply, uint64_t length);
@@ -73,4 +79,5 @@ class IOConnect {
 
  private:
   io_connect_t m_connect = 0;
+  std::unique_ptr<char[]> m_pop_buffer;  // kext::kRequestBatchBytes, not zeroed
 };

@@ -265,6 +265,7 @@ kern_return_t SimKext::popRequests(uint64_t* output, uint32_t* outputCnt, void* 
   char* out = static_cast<char*>(outputStruct);
   ++m_counters.pops;
   m_counters.lastPopCapacity = room;
+  m_counters.lastPopBuffer = outputStruct;
   *outputCnt = 1;
   if (m_queue.empty() && m_blocking)
     m_queued.wait_for(lock, m_options.blockingPopWait, [this] { return !m_queue.empty(); });

@@ -38,6 +38,7 @@ struct SimDevice {
 struct SimCounters {
   uint64_t pops = 0;
   uint64_t lastPopCapacity = 0;   // room of the last selector-12 output
+  const void* lastPopBuffer = nullptr;  // where it went (the caller's memory in-process only)
   uint64_t replies = 0;
   uint64_t lastReplyBytes = 0;    // struct size of the last selector-13 input
   uint64_t timedOutRequests = 0;

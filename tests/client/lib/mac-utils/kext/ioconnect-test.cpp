@@ -161,6 +161,57 @@ void answer(IOConnect& connection, char* batch, size_t size, char fill) {
   std::free(batch);
 }
 
+// The offset of each request of a batch, in order.
+std::vector<uint64_t> offsetsOf(const char* batch, size_t size) {
+  kext::RequestBatchWalker walk(batch, size);
+  kext::KextRequest request;
+  std::vector<uint64_t> offsets;
+  while (walk.next(request)) offsets.push_back(request.offset);
+  return offsets;
+}
+
+// An idle disk is popped over and over: every pop goes into the one buffer of
+// the connection, never into a fresh 4 MiB one. A batch leaves it as a copy
+// of its own, which the caller keeps intact while later pops reuse the buffer.
+TEST_F(IOConnectTest, PopsReuseOneBufferAndHandOutBatchesOfTheirOwn) {
+  IOConnect connection;
+  ASSERT_TRUE(connection.open(kext::kBundleIdV2));
+  const int id = add(connection, 8 << 20);
+  char* none = nullptr;
+  size_t noneSize = 0;
+  ASSERT_EQ(connection.popRequests(&none, &noneSize), 0);
+  const void* popBuffer = sim().counters().lastPopBuffer;
+  ASSERT_NE(popBuffer, nullptr);
+
+  Reader first(id, 0, 4096);
+  char* kept = nullptr;
+  size_t keptSize = 0;
+  ASSERT_EQ(popSome(connection, &kept, &keptSize), 1);
+  EXPECT_EQ(sim().counters().lastPopBuffer, popBuffer);
+  EXPECT_NE(static_cast<const void*>(kept), popBuffer);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(connection.popRequests(&none, &noneSize), 0);
+    EXPECT_EQ(sim().counters().lastPopBuffer, popBuffer);
+  }
+  Reader second(id, 1 << 20, 4096);
+  char* next = nullptr;
+  size_t nextSize = 0;
+  ASSERT_EQ(popSome(connection, &next, &nextSize), 1);
+  EXPECT_EQ(sim().counters().lastPopBuffer, popBuffer);
+
+  EXPECT_EQ(offsetsOf(kept, keptSize), std::vector<uint64_t>{0});
+  EXPECT_EQ(offsetsOf(next, nextSize), std::vector<uint64_t>{1 << 20});
+  // The copy still ends with an all-zero header for a walk without its size.
+  EXPECT_EQ(std::count(kept + keptSize, kept + keptSize + sizeof(kext::KextRequestHeader), 0),
+            static_cast<long>(sizeof(kext::KextRequestHeader)));
+  answer(connection, kept, keptSize, 'a');
+  answer(connection, next, nextSize, 'b');
+  EXPECT_EQ(first.join(), 0);
+  EXPECT_EQ(second.join(), 0);
+  EXPECT_EQ(first.bytes(), std::vector<char>(4096, 'a'));
+  EXPECT_EQ(second.bytes(), std::vector<char>(4096, 'b'));
+}
+
 TEST_F(IOConnectTest, StatusTwoResizesOnceWithinBounds) {
   IOConnect connection;
   ASSERT_TRUE(connection.open(kext::kBundleIdV2));
