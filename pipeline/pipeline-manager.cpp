@@ -149,6 +149,11 @@ void PipelineManager::freeObject(void* object) {
   m_condition.notify_one();
 }
 
+int PipelineManager::getProcessingObjectCount() {
+  std::lock_guard<std::mutex> guard(m_mutex);
+  return m_processing_object_count;
+}
+
 void PipelineManager::printStatus() {
   int max;
   int count;

@@ -69,6 +69,9 @@ class PipelineManager {
   // is logged and changes nothing.
   void freeObject(void* object);
 
+  // The objects in flight: registrations not yet taken back.
+  int getProcessingObjectCount();
+
   // Writes the limit, the in-flight count and each stage's queue size to the
   // debug log.
   void printStatus();

@@ -93,10 +93,7 @@ class Ledger {
 // Gives tests a view of the manager's bookkeeping.
 class TestManager : public PipelineManager {
  public:
-  int inFlight() {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_processing_object_count;
-  }
+  int inFlight() { return getProcessingObjectCount(); }
   size_t registered() {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_objects.size();

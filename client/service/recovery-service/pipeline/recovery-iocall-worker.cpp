@@ -14,11 +14,16 @@
 namespace {
 constexpr const char* kComponent = "recovery_worker";
 constexpr std::chrono::milliseconds kFirstWait{1};
-// The longest an idle stage sleeps between pops, and so the longest a request
-// queued after an idle spell waits to be taken: the extension cannot wake the
-// stage, and a wait of seconds stalled whole disk reads behind it. Idle, the
-// stage pops 125 times a second.
-constexpr std::chrono::milliseconds kLongestWait{8};
+// The longest wait while the disk is busy, and so the longest a request that
+// follows soon after the last one waits to be taken.
+constexpr std::chrono::milliseconds kBusyLongestWait{8};
+// Quiet for longer than this, the disk is idle: it may stay so for hours
+// (asr held up, Migration Assistant's hand-over), and 125 pops a second of
+// nothing would be spent on it.
+constexpr std::chrono::seconds kIdleAfter{1};
+// The longest wait of an idle disk, and so the longest the first request
+// after an idle spell waits to be taken.
+constexpr std::chrono::milliseconds kIdleLongestWait{2000};
 constexpr std::chrono::milliseconds kAbortSlice{50};
 // The first wait is spent in pops this far apart: a reader that queues its
 // next request as soon as a reply reached it is served at once, not a whole
@@ -32,8 +37,12 @@ RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext
     : RecoveryIOCallWorker(context,
                            [](char** batch, size_t* size) { return IOController::getInstance().popRequests(batch, size); }) {}
 
-RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source)
-    : m_context(context), m_source(std::move(source)) {}
+RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext>& context, BatchSource source,
+                                           Pacing pacing)
+    : m_context(context), m_source(std::move(source)), m_pacing(std::move(pacing)) {
+  if (!m_pacing.now) m_pacing.now = [] { return Clock::now(); };
+  if (!m_pacing.pause) m_pacing.pause = [this](std::chrono::microseconds wait) { backOff(wait); };
+}
 
 RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
 
@@ -41,16 +50,16 @@ void RecoveryIOCallWorker::runFailed(std::exception_ptr) {
   reportStageFailure(m_context, stage_code::kGeneralError, false);
 }
 
-std::chrono::milliseconds RecoveryIOCallWorker::nextBackOff(std::chrono::milliseconds wait) {
-  return std::min(wait * 2, kLongestWait);
+std::chrono::milliseconds RecoveryIOCallWorker::nextBackOff(std::chrono::milliseconds wait, Clock::duration quiet) {
+  return std::min(wait * 2, quiet > kIdleAfter ? kIdleLongestWait : kBusyLongestWait);
 }
 
-void RecoveryIOCallWorker::backOff(std::chrono::milliseconds wait) {
-  const auto until = std::chrono::steady_clock::now() + wait;
+void RecoveryIOCallWorker::backOff(std::chrono::microseconds wait) {
+  const auto until = Clock::now() + wait;
   while (!m_manager->isAbort()) {
-    const auto left = until - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) return;
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kAbortSlice));
+    const auto left = until - Clock::now();
+    if (left <= Clock::duration::zero()) return;
+    std::this_thread::sleep_for(std::min<Clock::duration>(left, kAbortSlice));
   }
 }
 
@@ -58,14 +67,15 @@ void RecoveryIOCallWorker::run() {
   LOG_INFO(kComponent, "RecoveryIOCallWorker: start to run\n");
   std::chrono::milliseconds wait = kFirstWait;
   unsigned long long popNanos = 0;
-  bool idle = false;
-  std::chrono::steady_clock::time_point idleSince;
+  bool empty = false;
+  Clock::time_point emptySince;           // the first empty pop after the last batch
+  Clock::time_point busy = m_pacing.now();  // when the disk was last seen busy
   while (!m_manager->isAbort()) {
     char* buffer = nullptr;
     size_t size = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = m_pacing.now();
     const int popped = m_source(&buffer, &size);
-    const auto end = std::chrono::steady_clock::now();
+    const auto end = m_pacing.now();
     if (popped < 0) {
       LOG_ERROR(kComponent, "Pop request from kext failed\n");
       reportStageFailure(m_context, stage_code::kGeneralError, false);
@@ -73,20 +83,24 @@ void RecoveryIOCallWorker::run() {
     }
     if (popped == 0 || buffer == nullptr) {
       std::free(buffer);
-      if (!idle) {
-        idle = true;
-        idleSince = end;
+      if (!empty) {
+        empty = true;
+        emptySince = end;
       }
-      if (wait == kFirstWait && end - idleSince < kFirstWait) {
-        std::this_thread::sleep_for(kFirstWaitSlice);
+      // A batch still being served keeps the disk busy: its reply lets the
+      // reader queue the next request, which must not find the stage asleep.
+      if (m_manager->getProcessingObjectCount() > 0) busy = end;
+      if (wait == kFirstWait && end - emptySince < kFirstWait) {
+        m_pacing.pause(kFirstWaitSlice);
         continue;
       }
-      if (wait == kFirstWait) wait = nextBackOff(wait);  // the first millisecond went in polls
-      backOff(wait);
-      wait = nextBackOff(wait);
+      if (wait == kFirstWait) wait = nextBackOff(wait, end - busy);  // the first millisecond went in polls
+      m_pacing.pause(wait);
+      wait = nextBackOff(wait, end - busy);
       continue;
     }
-    idle = false;
+    empty = false;
+    busy = end;
     popNanos += static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
     wait = kFirstWait;
     auto* batch = new RWRequest();
@@ -97,7 +111,7 @@ void RecoveryIOCallWorker::run() {
     handoverObject(batch);
     // The requests a busy disk queues meanwhile then come as one batch, which
     // costs one pass through the stages instead of one each.
-    std::this_thread::sleep_for(kFirstWaitSlice);
+    m_pacing.pause(kFirstWaitSlice);
   }
   LOG_INFO(kComponent, "RecoveryIOCallWorker: %llu\n", popNanos);
   LOG_INFO(kComponent, "RecoveryIOCallWorker: stop\n");

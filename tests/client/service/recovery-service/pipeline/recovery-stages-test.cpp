@@ -2,6 +2,7 @@
 // batch source: back-off, failures and the release of every batch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -124,7 +125,13 @@ class StagesTest : public ::testing::Test {
   }
   void TearDown() override { setRestoreResultSink(nullptr); }
 
-  void start() { startStages(manager_, iocall_, analyze_, collect_); }
+  // Starts the stages, the io-call stage paced by `pacing` (by default its
+  // own clock and sleep).
+  void start(RecoveryIOCallWorker::Pacing pacing = {}) {
+    iocall_ = std::make_unique<RecoveryIOCallWorker>(
+        context_, [this](char** b, size_t* s) { return source_.pop(b, s); }, std::move(pacing));
+    startStages(manager_, *iocall_, analyze_, collect_);
+  }
   void stop() {
     manager_.setAbort();
     ASSERT_TRUE(waitFor([&] { return manager_.isFinished(); }));
@@ -148,7 +155,7 @@ class StagesTest : public ::testing::Test {
   ScriptedSource source_;
   // The manager is declared after the stages so that it ends (and frees
   // what it holds) while they still exist.
-  RecoveryIOCallWorker iocall_{context_, [this](char** b, size_t* s) { return source_.pop(b, s); }};
+  std::unique_ptr<RecoveryIOCallWorker> iocall_;
   RecoveryAnalyzeWorker analyze_{context_, knownDevices};
   CollectStage collect_;
   PipelineManager manager_;
@@ -156,17 +163,26 @@ class StagesTest : public ::testing::Test {
   std::vector<Json::Value> results_;
 };
 
-// A request queued while the stage backs off waits at most the longest wait:
-// a few milliseconds, never the seconds a longer back-off would leave a disk
-// read hanging after an idle spell.
-TEST(IOCallBackOff, DoublesUpToEightMilliseconds) {
-  std::vector<long> waits;
-  milliseconds wait(1);
-  for (int i = 0; i < 6; ++i) {
-    waits.push_back(static_cast<long>(wait.count()));
-    wait = RecoveryIOCallWorker::nextBackOff(wait);
+// While the disk is busy a request waits at most a few milliseconds to be
+// taken; once it has been quiet for more than a second the waits grow to 2 s
+// (one pop every 2 s for as long as it stays idle); they snap back to the
+// short ones when it is busy again.
+TEST(IOCallBackOff, StaysShortWhileBusyAndGrowsToTwoSecondsWhenIdle) {
+  using std::chrono::seconds;
+  struct Case {
+    long wait;
+    milliseconds quiet;
+    long next;
+  };
+  const std::vector<Case> cases = {
+      {1, milliseconds(1), 2},     {4, milliseconds(500), 8},   {8, milliseconds(1000), 8},
+      {8, milliseconds(1001), 16}, {1024, seconds(3), 2000},    {2000, seconds(3600), 2000},
+      {2000, milliseconds(0), 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wait) + " ms after " + std::to_string(c.quiet.count()) + " ms quiet");
+    EXPECT_EQ(RecoveryIOCallWorker::nextBackOff(milliseconds(c.wait), c.quiet).count(), c.next);
   }
-  EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 8, 8}));
 }
 
 TEST_F(StagesTest, BatchesAfterIdlePollsReachTheLastStageMerged) {
@@ -224,7 +240,78 @@ TEST_F(StagesTest, BatchesRefusedOnAbortAreFreed) {
   // The budget of 5 is used up and the io-call stage waits in the manager.
   ASSERT_TRUE(waitFor([&] { return source_.pops() >= 6; }));
   stop();
-  EXPECT_TRUE(iocall_.isThreadDone());
+  EXPECT_TRUE(iocall_->isThreadDone());
+}
+
+// The io-call stage on a clock of the test's: each pause it asks for is
+// recorded and moves the clock on by its length. The disk is idle for a
+// minute, then a read comes that the last stage holds for 10 s, then it is
+// idle again.
+TEST_F(StagesTest, AnIdleDiskIsPolledEveryTwoSecondsAndABusyOneAtOnce) {
+  using std::chrono::microseconds;
+  using std::chrono::seconds;
+  using Clock = RecoveryIOCallWorker::Clock;
+  struct Pause {
+    Clock::duration at;
+    microseconds wait;
+  };
+  // Touched by the io-call stage only, until it has ended.
+  std::vector<Pause> pauses;
+  Clock::duration elapsed{0};
+  bool queued = false, released = false;
+  collect_.held_ = true;
+  RecoveryIOCallWorker::Pacing pacing;
+  pacing.now = [&] { return Clock::time_point(elapsed); };
+  pacing.pause = [&](microseconds wait) {
+    pauses.push_back({elapsed, wait});
+    elapsed += wait;
+    if (!queued && elapsed >= seconds(60)) {
+      queued = true;
+      source_.batch(BatchBuilder{}.read(1, 0, 4096));
+    }
+    if (queued && !released && elapsed >= seconds(70)) {
+      released = true;
+      collect_.held_ = false;
+      EXPECT_TRUE(waitFor([&] { return manager_.getProcessingObjectCount() == 0; }));
+    }
+    if (elapsed >= seconds(80)) manager_.setAbort();
+  };
+  start(pacing);
+  ASSERT_TRUE(waitFor([&] { return manager_.isFinished(); }));
+  ASSERT_TRUE(released);
+  EXPECT_EQ(collect_.batches(), 1);
+  EXPECT_TRUE(results().empty());
+
+  // The waits (in microseconds) that began within [from, to) of the clock:
+  // one a pop.
+  auto waits = [&](Clock::duration from, Clock::duration to) {
+    std::vector<long> found;
+    for (const Pause& pause : pauses)
+      if (pause.at >= from && pause.at < to) found.push_back(static_cast<long>(pause.wait.count()));
+    return found;
+  };
+  auto longest = [](const std::vector<long>& found) {
+    return found.empty() ? 0L : *std::max_element(found.begin(), found.end());
+  };
+  auto allOf = [](const std::vector<long>& found, long wait) {
+    return !found.empty() && std::all_of(found.begin(), found.end(), [&](long w) { return w == wait; });
+  };
+  const long shortest = 20, busyLongest = 8000, idleLongest = 2000000;
+  EXPECT_EQ(pauses.front().wait.count(), shortest);
+  EXPECT_LE(longest(waits(seconds(0), seconds(1))), busyLongest);
+  EXPECT_TRUE(allOf(waits(seconds(4), seconds(58)), idleLongest));
+  EXPECT_LE(waits(seconds(10), seconds(60)).size(), 26u);
+  EXPECT_LE(longest(waits(seconds(0), seconds(100))), idleLongest);
+
+  // The read queued at 60 s was taken at the end of the wait it came in,
+  // then the held batch kept the waits short until it was served at 70 s.
+  auto taken = std::find_if(pauses.begin(), pauses.end(), [](const Pause& p) { return p.at + p.wait >= seconds(60); });
+  ASSERT_NE(taken, pauses.end());
+  ASSERT_NE(taken + 1, pauses.end());
+  EXPECT_LE(taken->at + taken->wait, seconds(62));
+  EXPECT_EQ((taken + 1)->wait.count(), shortest);
+  EXPECT_LE(longest(waits((taken + 1)->at, seconds(70))), busyLongest);
+  EXPECT_TRUE(allOf(waits(seconds(74), seconds(78)), idleLongest));
 }
 
 }  // namespace
