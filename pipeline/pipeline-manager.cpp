@@ -185,6 +185,15 @@ bool PipelineManager::areAllThreadsDone() {
 void PipelineManager::setAbort() {
   m_abort.store(true);
   for (PipelineWorker* worker : m_workers) worker->m_input_queue.abort();
+  // Taken once after the store, so a waiter has either seen the flag or is
+  // waiting when the notification comes.
+  { std::lock_guard<std::mutex> guard(m_abort_mutex); }
+  m_abort_condition.notify_all();
+}
+
+bool PipelineManager::waitForAbort(std::chrono::microseconds timeout) {
+  std::unique_lock<std::mutex> lock(m_abort_mutex);
+  return m_abort_condition.wait_for(lock, timeout, [this] { return m_abort.load(); });
 }
 
 void PipelineManager::setError() { m_error.store(true); }

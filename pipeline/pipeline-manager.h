@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -23,8 +24,9 @@ class PipelineWorker;
 // the manager. The stages are not owned; registered objects are.
 //
 // Threads: the owner's, the process task (startWorkers()) and one per stage.
-// Flag operations are lock-free and callable from any thread; the others are
-// thread-safe unless their comment says otherwise.
+// Flag operations are callable from any thread and never wait (setAbort()
+// only takes a mutex no caller holds for long, to wake waitForAbort()); the
+// others are thread-safe unless their comment says otherwise.
 class PipelineManager {
  public:
   // Releases a registered object; must not call back into the manager.
@@ -85,6 +87,9 @@ class PipelineManager {
   // wakes the waiters within 100 ms. Stages stop without draining.
   void setAbort();
   bool isAbort() const { return m_abort.load(); }
+  // Waits at most `timeout` for the abort flag, so that a stage pacing
+  // itself with pauses stops at once; true when it is raised. Thread-safe.
+  bool waitForAbort(std::chrono::microseconds timeout);
   // Raises the error flag: waits in requestNewObject() end refused, but no
   // queue is aborted and no stage is stopped by it. Also raised when a stage's
   // body ends by an exception (PipelineWorker::run()).
@@ -110,6 +115,8 @@ class PipelineManager {
   int m_processing_object_count;             // registrations not yet taken back
   std::condition_variable m_condition;       // wakes callers of requestNewObject()
   std::atomic<bool> m_abort;
+  std::mutex m_abort_mutex;                  // pairs with m_abort_condition only
+  std::condition_variable m_abort_condition;  // wakes callers of waitForAbort()
   std::atomic<bool> m_error;
   std::atomic<bool> m_cancel;
   std::list<std::shared_ptr<void>> m_objects;  // registration order

@@ -109,6 +109,21 @@ TEST(PipelineManager, CancelIsOnlyRecordedAndDoesNotEndAWait) {
   ASSERT_TRUE(waitFinished(manager));
 }
 
+// A stage pausing for as long as an idle disk allows is woken by the abort
+// itself, not by the end of its pause (nor by the supervision's next pass:
+// this manager runs none).
+TEST(PipelineManager, AnAbortEndsAWaitForItAtOnce) {
+  TestManager manager;
+  EXPECT_FALSE(manager.waitForAbort(std::chrono::microseconds(20)));
+  std::future<bool> waiting =
+      std::async(std::launch::async, [&manager] { return manager.waitForAbort(std::chrono::hours(1)); });
+  EXPECT_TRUE(stillWaiting(waiting, 100));
+  manager.setAbort();
+  ASSERT_TRUE(corvessa::testing::readyInTime(waiting));
+  EXPECT_TRUE(waiting.get());
+  EXPECT_TRUE(manager.waitForAbort(std::chrono::hours(1))) << "raised before the wait: it does not wait";
+}
+
 TEST(PipelineManager, AnObjectRegisteredTwiceIsFreedOnceWhenItsLastEntryGoes) {
   Ledger ledger;
   {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 #include "log/log.h"
@@ -24,7 +23,6 @@ constexpr std::chrono::seconds kIdleAfter{1};
 // The longest wait of an idle disk, and so the longest the first request
 // after an idle spell waits to be taken.
 constexpr std::chrono::milliseconds kIdleLongestWait{2000};
-constexpr std::chrono::milliseconds kAbortSlice{50};
 // The first wait is spent in pops this far apart: a reader that queues its
 // next request as soon as a reply reached it is served at once, not a whole
 // millisecond later (with a few requests outstanding that millisecond would
@@ -41,7 +39,8 @@ RecoveryIOCallWorker::RecoveryIOCallWorker(const std::shared_ptr<RecoveryContext
                                            Pacing pacing)
     : m_context(context), m_source(std::move(source)), m_pacing(std::move(pacing)) {
   if (!m_pacing.now) m_pacing.now = [] { return Clock::now(); };
-  if (!m_pacing.pause) m_pacing.pause = [this](std::chrono::microseconds wait) { backOff(wait); };
+  // An abort ends the wait at once: a stop must not wait out an idle disk's 2 s.
+  if (!m_pacing.pause) m_pacing.pause = [this](std::chrono::microseconds wait) { m_manager->waitForAbort(wait); };
 }
 
 RecoveryIOCallWorker::~RecoveryIOCallWorker() = default;
@@ -52,15 +51,6 @@ void RecoveryIOCallWorker::runFailed(std::exception_ptr) {
 
 std::chrono::milliseconds RecoveryIOCallWorker::nextBackOff(std::chrono::milliseconds wait, Clock::duration quiet) {
   return std::min(wait * 2, quiet > kIdleAfter ? kIdleLongestWait : kBusyLongestWait);
-}
-
-void RecoveryIOCallWorker::backOff(std::chrono::microseconds wait) {
-  const auto until = Clock::now() + wait;
-  while (!m_manager->isAbort()) {
-    const auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    std::this_thread::sleep_for(std::min<Clock::duration>(left, kAbortSlice));
-  }
 }
 
 void RecoveryIOCallWorker::run() {

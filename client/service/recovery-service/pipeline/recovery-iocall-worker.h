@@ -21,7 +21,7 @@ class RecoveryContext;
 // to 2 s, so an idle disk costs one pop every 2 s and a request after a long
 // idle spell waits at most that long. Every batch resets the back-off; a
 // batch still being served keeps it short, as its reply lets the reader
-// queue the next request. The waits end early when the pipeline is aborted.
+// queue the next request. The pipeline's abort ends a wait at once.
 // A failed pop, or an exception that ends the stage, sets the context status
 // "error", reports code 0x6000 and ends the stage.
 class RecoveryIOCallWorker : public PipelineWorker {
@@ -32,7 +32,7 @@ class RecoveryIOCallWorker : public PipelineWorker {
   using BatchSource = std::function<int(char** batch, size_t* size)>;
   // How the stage passes the time between pops: the clock it reads and the
   // pause it takes, called on the stage's thread. An empty member keeps the
-  // steady clock, or a sleep that ends early on the pipeline's abort.
+  // steady clock, or a wait that the pipeline's abort ends at once.
   struct Pacing {
     std::function<Clock::time_point()> now;
     std::function<void(std::chrono::microseconds)> pause;
@@ -55,9 +55,6 @@ class RecoveryIOCallWorker : public PipelineWorker {
   void runFailed(std::exception_ptr failure) override;
 
  private:
-  // Sleeps `wait`, in slices that notice the pipeline's abort.
-  void backOff(std::chrono::microseconds wait);
-
   std::shared_ptr<RecoveryContext> m_context;
   BatchSource m_source;
   Pacing m_pacing;
