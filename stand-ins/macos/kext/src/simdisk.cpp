@@ -4,6 +4,7 @@
 //   simdisk list                          "id size write-protected name" lines
 //   simdisk read DISK OFFSET LENGTH       the bytes, to standard output
 //   simdisk knob TEXT...                  a fault knob of the simulator
+//   simdisk counters                      what the simulator saw, "name value" lines
 //
 // DISK is a device id, the name given at add, or the media name. The daemon is
 // the one $CORVESSA_SIM_KEXTD names.
@@ -21,7 +22,7 @@
 
 namespace {
 int usage() {
-  std::fprintf(stderr, "usage: simdisk list | read DISK OFFSET LENGTH | knob TEXT...\n");
+  std::fprintf(stderr, "usage: simdisk list | read DISK OFFSET LENGTH | knob TEXT... | counters\n");
   return 64;
 }
 
@@ -88,6 +89,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "simdisk: knob refused: %s\n", knob.c_str());
       return 1;
     }
+    return 0;
+  }
+  if (command == "counters" && argc == 2) {
+    const std::string counters = client.countersText();
+    if (counters.empty()) {
+      std::fprintf(stderr, "simdisk: cannot reach sim-kextd at %s\n", socketPath);
+      return 71;
+    }
+    std::fputs(counters.c_str(), stdout);
     return 0;
   }
   return usage();
