@@ -39,6 +39,35 @@ wait_for() {  # <what> <command...>: up to 30 s
   return 1
 }
 
+# The CPU time, in clock ticks, that all threads of <pid> have used so far.
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+# Whether a process below <pid> runs asr (the service starts it through a shell).
+asr_below() {
+  local child
+  for child in $(ps -o pid= --ppid "$1"); do
+    tr '\0' ' ' 2>/dev/null <"/proc/$child/cmdline" | grep -q -- 'restore --source' && return 0
+    asr_below "$child" && return 0
+  done
+  return 1
+}
+
+# Lets a held asr go on: the world's "asr" "hold" becomes false, under the
+# world's lock and replaced whole, as the simulated Mac's tools write it.
+release_asr() {
+  python3 - "$1" <<'PY'
+import fcntl, json, os, sys
+path = sys.argv[1]
+with open(path + ".lock", "a") as lock:
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    world = json.load(open(path))
+    world["asr"]["hold"] = False
+    with open(path + ".new", "w") as out:
+        json.dump(world, out, indent=1)
+    os.replace(path + ".new", path)
+PY
+}
+
 # One case: its report's figures go to $results as key=value lines.
 run_case() {
   local case=$1 root=$work/$1
@@ -53,13 +82,15 @@ run_case() {
            "$root/Library/Application Support/com.apple.TCC" "$app/CorvessaKextV2.kext/Contents" \
            "$root/targets" "$root/volumes" "$root/pki" "$root/images/$prefix"
   python3 - stand-ins/macos/tools/sim-mac/worlds/demo-mac.json "$root/world.json" "$root" <<'PY'
-import json, sys
+import json, os, sys
 world = json.load(open(sys.argv[1]))
 world["volumes_root"] = sys.argv[3] + "/volumes"
 for container in world["containers"]:
     for volume in container["volumes"]:
         if volume["id"] == "disk4s2":
             volume["file"] = sys.argv[3] + "/targets/disk4s2.img"
+if os.environ.get("CORVESSA_BENCH_IDLE"):
+    world["asr"] = {"hold": True}
 json.dump(world, open(sys.argv[2], "w"), indent=1)
 PY
   python3 -c 'import plistlib, sys; plistlib.dump({"CFBundleIdentifier": "com.corvessa.recovery.kext-v2",
@@ -119,6 +150,30 @@ JSON
   if grep -q '"code"' "$root/start.json"; then
     failures+=("the service refused the restore: $(tr -d '\n' <"$root/start.json")")
     CORVESSA_BENCH_LIMIT=0
+  fi
+  # --idle: once asr has started and holds, the service sits with the virtual
+  # disk up and nothing read; its CPU time and the extension's pops over that
+  # time. The restore's time leaves the hold out.
+  if [ -n "${CORVESSA_BENCH_IDLE:-}" ] && [ ${#failures[@]} -eq 0 ]; then
+    local polls=0 held_from ticks pops idle_from
+    pops_now() { CORVESSA_SIM_KEXTD="$root/kextd.sock" "$build/stand-ins/macos/kext/simdisk" counters | sed -n 's/^pops //p'; }
+    while ! asr_below "$service" && [ $polls -lt 2400 ]; do sleep 0.5; polls=$((polls + 1)); done
+    held_from=$(now)
+    if asr_below "$service"; then
+      echo "-- ($case) idle for $CORVESSA_BENCH_IDLE s with the virtual disk up (asr held)"
+      ticks=$(cpu_ticks "$service")
+      pops=$(pops_now)
+      idle_from=$(now)
+      sleep "$CORVESSA_BENCH_IDLE"
+      note idle_seconds "$(since "$idle_from")"
+      note idle_cpu_seconds "$(python3 -c "print('%.3f' % (($(cpu_ticks "$service") - $ticks) / $(getconf CLK_TCK)))")"
+      note idle_pops "$(($(pops_now) - pops))"
+    else
+      failures+=("asr did not start within 20 minutes")
+    fi
+    release_asr "$root/world.json"
+    note held_seconds "$(since "$held_from")"
+    started=$(python3 -c "print($started + $(since "$held_from"))")
   fi
   # The outcome, looked for four times a second; the progress every 30 s.
   while :; do

@@ -16,7 +16,8 @@
       end), reading only its data extents;
   whole-restore.py report <results>
       prints a case's figures from the key=value lines of <results> and the
-      service's logs they name; exits 1 when the case FAILED.
+      service's logs they name (with --idle, also the service's CPU time and
+      the extension's pops while asr was held); exits 1 when the case FAILED.
 
 The images are made as the whole-restore tests make theirs: data runs of
 bytes that are never zero (the fixtures' pattern), starting and ending off the
@@ -298,10 +299,15 @@ def report(results_path):
         data / 1e9, image["runs"], image["extents"],
         ", %.2f GB past the first 10 GiB" % (past / 1e9) if past else "", image["label_bytes"]))
     failures = [f for f in r.get("failures", "").split("|") if f]
-    print("  restore: %s in %.1f s (%s of data)%s" % (
+    print("  restore: %s in %.1f s (%s of data)%s%s" % (
         r.get("outcome") or "no outcome", restore_s, rate(data, restore_s),
         ", %s image requests (%s for data, %s for extents)" % (r.get("requests"), r.get("reads"), r.get("extent_reads"))
-        if r.get("requests") else ""))
+        if r.get("requests") else "",
+        "; asr's hold of %.1f s left out" % num("held_seconds") if r.get("held_seconds") else ""))
+    if r.get("idle_seconds"):
+        idle_s, cpu_s, pops = num("idle_seconds"), num("idle_cpu_seconds"), num("idle_pops")
+        print("  idle with the virtual disk up (asr held) for %.1f s: service CPU %.2f s (%.2f%% of a core), "
+              "%d request pops (%.1f a second)" % (idle_s, cpu_s, 100 * cpu_s / idle_s, pops, pops / idle_s))
     print("  target: %s" % r.get("sha_verdict", "not checked"))
     found = phase_lines(r.get("logs", "").split("|"))
     lines, sums = phases_table(found)

@@ -12,9 +12,12 @@
 #   b  a 1 GiB container of 10,000 scattered extents of odd sizes and places.
 # Builds the release programs (build/release, as scripts/demo.sh does) on the
 # cores 0-5 and measures on the cores 6 and 7 (--cores) that no build uses.
+# With --idle SECONDS, asr is held once it has started, so that the service
+# sits that long with the virtual disk up and nothing read, and the case also
+# reports the service's CPU time and the extension's request pops over it.
 # The files go below $CORVESSA_BENCH_DIR (default /var/tmp) and are removed at
 # the end. Not part of the tests; ends with status 1 when a case FAILED.
-#   bench/whole-restore/whole-restore.sh [--no-build] [--cores LIST] [a] [b]
+#   bench/whole-restore/whole-restore.sh [--no-build] [--cores LIST] [--idle SECONDS] [a] [b]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=yes
@@ -24,8 +27,10 @@ while [ $# -gt 0 ]; do
   case $1 in
     --no-build) build="" ;;
     --cores) cores=$2; shift ;;
+    --idle) export CORVESSA_BENCH_IDLE=$2; shift ;;
     a | b) cases+=("$1") ;;
-    *) echo "usage: bench/whole-restore/whole-restore.sh [--no-build] [--cores LIST] [a] [b]" >&2; exit 2 ;;
+    *) echo "usage: bench/whole-restore/whole-restore.sh [--no-build] [--cores LIST] [--idle SECONDS] [a] [b]" >&2
+       exit 2 ;;
   esac
   shift
 done
@@ -42,7 +47,7 @@ if [ -n "$build" ]; then
     { echo "whole-restore: build/release is not a Release build" >&2; exit 2; }
   taskset -c 0-5 cmake --build build/release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-3}" --target \
     corvessa-recovery-service corvessa-recovery-cli backup-server-stand-in sim-kextd sim-mac sim-kextstat \
-    sim-kextload corvessa-security-tool
+    sim-kextload corvessa-security-tool simdisk
 fi
 # The namespace needs root or unprivileged user namespaces (tests/run-in-netns.sh).
 exec taskset -c "$cores" tests/run-in-netns.sh --host console.test --host dp.test -- \
