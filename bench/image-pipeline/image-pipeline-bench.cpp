@@ -6,9 +6,11 @@
 // the prefetch file, and nbdkit's file plugin read by nbdcopy with one
 // connection and 5 requests in flight over a Unix socket. Counters: vs_pread
 // and vs_nbdcopy (this path's throughput over theirs), and the data path's
-// slowest_pass_ms (a stall in one pass shows there first). Then the resident
-// memory while reading 1 GiB and 8 GiB disks (mostly holes): rss_growth_mib
-// is the peak over the resident size before the read.
+// slowest_pass_ms (a stall in one pass shows there first) and first_read_ms
+// (the untimed read before the passes, which wakes the stages from their
+// idle back-off). Then the resident memory while reading 1 GiB and 8 GiB
+// disks (mostly holes): rss_growth_mib is the peak over the resident size
+// before the read.
 //
 // Files go to $CORVESSA_BENCH_DIR, else /var/tmp.
 #include <benchmark/benchmark.h>
@@ -281,6 +283,13 @@ void BM_DataPathFromPrefetchFile(benchmark::State& state) {
   if (!rig.ok()) return state.SkipWithError("the pipeline did not come up");
   simkext::SimKext::instance().applyKnob("max-request-bytes " + std::to_string(state.range(0)));
   const int disk = rig.addDisk(kImageBytes);
+  // The stages sat idle through the baselines, so the first request waits out
+  // the io-call stage's idle back-off (up to 2 s): once per idle spell, not
+  // per pass. It is read before the passes and shown on its own.
+  const auto woken = Clock::now();
+  if (!rig.readDisk(disk, static_cast<uint64_t>(state.range(0)), static_cast<uint64_t>(state.range(0))))
+    return state.SkipWithError("the first read failed");
+  const double firstRead = secondsSince(woken);
   double seconds = 0;
   double slowest = 0;
   for (auto _ : state) {
@@ -299,6 +308,7 @@ void BM_DataPathFromPrefetchFile(benchmark::State& state) {
   // A stall in one pass (a stage asleep when the reads begin) shows here
   // before it shows in the mean.
   state.counters["slowest_pass_ms"] = slowest * 1000;
+  state.counters["first_read_ms"] = firstRead * 1000;
 }
 
 long residentKiB() {
