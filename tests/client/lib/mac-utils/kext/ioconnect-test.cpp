@@ -119,6 +119,15 @@ int popSome(IOConnect& connection, char** batch, size_t* size) {
   return result;
 }
 
+// The offset of each request of a batch, in order.
+std::vector<uint64_t> offsetsOf(const char* batch, size_t size) {
+  kext::RequestBatchWalker walk(batch, size);
+  kext::KextRequest request;
+  std::vector<uint64_t> offsets;
+  while (walk.next(request)) offsets.push_back(request.offset);
+  return offsets;
+}
+
 TEST_F(IOConnectTest, PopRequestsStatuses) {
   IOConnect connection;
   ASSERT_TRUE(connection.open(kext::kBundleIdV2));
@@ -132,11 +141,7 @@ TEST_F(IOConnectTest, PopRequestsStatuses) {
   Reader reader(id, 1 << 20, 3 << 20);
   ASSERT_EQ(popSome(connection, &batch, &size), 1);
   EXPECT_EQ(size, 3 * sizeof(kext::KextRequestHeader));
-  kext::RequestBatchWalker walk(batch, size);
-  kext::KextRequest request;
-  std::vector<uint64_t> offsets;
-  while (walk.next(request)) offsets.push_back(request.offset);
-  EXPECT_EQ(offsets, (std::vector<uint64_t>{1 << 20, 2 << 20, 3 << 20}));
+  EXPECT_EQ(offsetsOf(batch, size), (std::vector<uint64_t>{1 << 20, 2 << 20, 3 << 20}));
   std::free(batch);
 
   // One reply covering all three answers the whole read.
@@ -159,15 +164,6 @@ void answer(IOConnect& connection, char* batch, size_t size, char fill) {
     EXPECT_EQ(connection.setReadResponse(reply.data(), reply.size()), 0);
   }
   std::free(batch);
-}
-
-// The offset of each request of a batch, in order.
-std::vector<uint64_t> offsetsOf(const char* batch, size_t size) {
-  kext::RequestBatchWalker walk(batch, size);
-  kext::KextRequest request;
-  std::vector<uint64_t> offsets;
-  while (walk.next(request)) offsets.push_back(request.offset);
-  return offsets;
 }
 
 // An idle disk is popped over and over: every pop goes into the one buffer of
