@@ -138,11 +138,12 @@ class RecoveryCmdRunner {
   // role-less ones into `map`; 0 or -1.
   int getSourceDiskVolumeInfo(SourceVolumeMap& map);
   // Picks the source and snapshot, picks or creates the target and runs asr;
-  // 0 or -1. A single volume whose snapshot is missing from a listing that
-  // succeeded is restored live; one whose listing failed is not restored. A
-  // temporary target is entered in the ledger of created volumes before it
-  // is created (none is created when the ledger refuses) and stays there
-  // until asr has restored into it, or until it is deleted.
+  // 0 or -1. A single volume whose snapshot is missing is restored live (its
+  // snapshots listed without it, or its role not listed at all); one whose
+  // listing failed is not restored. A temporary target is entered in the
+  // ledger of created volumes before it is created (none is created when the
+  // ledger refuses) and stays there until asr has restored into it, or until
+  // it is deleted.
   int asr(const SourceVolumeMap& map);
   // Mounts the container's System and Data volumes; 0 or -1.
   int mountSourceContainerVolumes();

@@ -121,7 +121,6 @@ SourceVolumeInfo source(const std::string& id, int role, std::vector<std::string
   info.identifier = id;
   info.role = role;
   info.snapshot_list = std::move(snapshots);
-  info.snapshots_listed = true;
   return info;
 }
 
@@ -305,6 +304,28 @@ TEST_F(RecoveryCmdRunnerTest, AFailedSnapshotListingIsNotTakenForNoSnapshot) {
   EXPECT_EQ(runner_->asr(map), -1);
   EXPECT_TRUE(log.contains("Snapshots of source volume 'disk5s3' cannot be read, snapshot id 'snapV' not confirmed"));
   EXPECT_FALSE(log.contains("using live restore"));
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+}
+
+// Snapshots are listed only for System, Data and role-less volumes: a volume
+// of another role whose plan names a snapshot had no listing that could fail,
+// and is restored live.
+TEST_F(RecoveryCmdRunnerTest, AVolumeWhoseSnapshotsAreNeverListedRestoresLive) {
+  const APFSVolume v = volume("V", 16, 3, "snapV");
+  plan(nullptr, &v);
+  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+  executor_->expect("diskutil apfs list -plist ''", 0, apfsList({{"disk5s3", "Preboot"}}))
+      .expect(kListTarget, 0, targetList({}))
+      .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+      .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+      .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"));
+  SourceVolumeMap map;
+  LogCapture log;
+  ASSERT_EQ(runner_->getSourceDiskVolumeInfo(map), 0);
+  EXPECT_EQ(runner_->asr(map), 0);
+  EXPECT_FALSE(log.contains("cannot be read"));
+  EXPECT_TRUE(log.contains("Snapshot id 'snapV' not found, using live restore"));
+  EXPECT_TRUE(log.contains("asr restore --source '/dev/disk5s3' --target '/dev/disk2s7' --erase"));
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
 }
 
