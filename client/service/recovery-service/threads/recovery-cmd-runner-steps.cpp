@@ -197,6 +197,7 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
   }
   // The target holds the restored volume now: it is the user's, whatever
   // happens to the rest of the image.
+  m_image_restored = true;
   if (m_temp_ticket != 0 && VolumeLedger::forget(m_temp_ticket) != 0)
     LOG_ERROR(kComponent, "Restored volume '%s' is still recorded as temporary", target.c_str());
   m_temp_volume.clear();

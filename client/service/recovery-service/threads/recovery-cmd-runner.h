@@ -114,6 +114,10 @@ class RecoveryCmdRunner {
   // Where the last image failed. Any thread; meaningful once
   // getRestoreStatus answered or waitRestoreImage returned.
   ImageFailure lastImageFailure() const;
+  // True once asr has restored the current image into its target: that
+  // volume is restored and stays, whatever stops the image afterwards. Any
+  // thread; final once waitRestoreImage returned.
+  bool imageRestored() const { return m_image_restored; }
 
   // The restore progress document: "platform", "individual_progress" (one
   // entry per volume with "need_transferd"), "total_progress" (never
@@ -231,6 +235,8 @@ class RecoveryCmdRunner {
   void fail(ImageStep step, ASRResultCode asrCode = kASRResultSuccess);
 
   std::atomic<bool> m_abort{false};
+  // Set by the image thread once asr succeeded for the current image.
+  std::atomic<bool> m_image_restored{false};
   // Wakes the image's waits when m_abort is raised.
   std::mutex m_wake_mutex;
   std::condition_variable m_wake;
