@@ -339,6 +339,23 @@ TEST_F(ImageRestoreTest, ImagesRestoreByteForByteAcrossProcesses) {
   }
 }
 
+// asr copies the sealed System volume of an OS-update group without a done
+// line of its own: the image is restored, and its target stays.
+TEST_F(ImageRestoreTest, AnUpdateGroupRestoresWhenAsrLeavesItsSystemVolumeUnreported) {
+  const Image image = groupImage(kSnapshot);
+  Json::Value asrKnobs;
+  asrKnobs["silent_system"] = true;
+  mac_->set("asr", asrKnobs);
+  LogCapture log;
+  ASSERT_EQ(restore(image), 2) << dump(log);
+  EXPECT_FALSE(log.contains("ended without error after")) << "no complaint about a missing done line";
+  const std::vector<Json::Value> targets = volumesNamed(RecoveryCmdRunner::kTempVolumeName);
+  ASSERT_EQ(targets.size(), 1u) << dump(log) << world().toStyledString();
+  EXPECT_EQ(sha256(targets[0]["file"].asString(), 0, kContainerBytes),
+            sha256(backedUp(image.name), image.containerOffset, kContainerBytes));
+  EXPECT_EQ(virtualDisks(), 0u);
+}
+
 // Each failure ends the image with the runner's failure and leaves neither the
 // virtual disk nor a temporary volume.
 TEST_F(ImageRestoreTest, FailuresLeaveNoDiskAndNoTemporaryVolume) {

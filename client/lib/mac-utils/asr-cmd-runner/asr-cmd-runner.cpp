@@ -47,6 +47,7 @@ ASRCmdRunner::ASRCmdRunner(const APFSVolumeGroup& group) : ASRCmdRunner() {
     if (group.snapshot_id.find(kUpdateSnapshotMark) != std::string::npos) {
       system.progress = -1;
       --m_expected_count;
+      m_system_may_go_unreported = true;
     }
     m_volumes.push_back(system);
     break;
@@ -191,7 +192,7 @@ int ASRCmdRunner::executeASRCmd(const std::string& command) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (result == 0) {
-      if (m_done_count >= m_expected_count) m_status = kASRSuccess;
+      if (m_done_count >= requiredDoneCount()) m_status = kASRSuccess;
       LOG_INFO(kComponent, "'%s' , error_output '%s\n", withoutLineBreaks(m_log).c_str(), m_error_log.c_str());
     } else {
       m_status = kASRFailed;
@@ -199,6 +200,12 @@ int ASRCmdRunner::executeASRCmd(const std::string& command) {
   }
   LOG_DEBUG(kComponent, "'%s' return %d \n", line.c_str(), result);
   return result;
+}
+
+int ASRCmdRunner::requiredDoneCount() const {
+  // The sealed System volume of an update snapshot counts for the progress
+  // once a run starts, but asr need not report it on its own.
+  return m_expected_count - (m_system_may_go_unreported ? 1 : 0);
 }
 
 ASRResult ASRCmdRunner::finish(int result, const std::string& command, const std::string& source) {
@@ -236,11 +243,11 @@ ASRResult ASRCmdRunner::executeASRTo(const std::string& source, const std::strin
   LOG_INFO(kComponent, "asr '%s' end\n", command.c_str());
   ASRResult outcome = finish(result, command, source);
   if (outcome.code == kASRResultSuccess && !isSuccess()) {
-    // An exit status of 0 is not enough: every expected volume must have
-    // reported its end, or part of the target was never written.
+    // An exit status of 0 is not enough: every volume asr must report has to
+    // have reported its end, or part of the target was never written.
     std::lock_guard<std::mutex> lock(m_mutex);
     LOG_ERROR(kComponent, "'%s' ended without error after %d of %d volumes, log '%s'\n", command.c_str(),
-              m_done_count, m_expected_count, withoutLineBreaks(m_log).c_str());
+              m_done_count, requiredDoneCount(), withoutLineBreaks(m_log).c_str());
     outcome.code = kASRResultFailure;
   }
   return outcome;

@@ -31,7 +31,9 @@ class ASRCmdRunner {
   explicit ASRCmdRunner(const APFSVolume& volume);
   // The System volume's record first (left out of the count, progress -1, for
   // an update snapshot), then one per other volume in the group's order. A
-  // group without a System volume gets one record per volume.
+  // group without a System volume gets one record per volume. The sealed
+  // System volume of an update snapshot counts again once a run starts, but a
+  // run succeeds without a done line of its own for it.
   explicit ASRCmdRunner(const APFSVolumeGroup& group);
   ~ASRCmdRunner();
   ASRCmdRunner(const ASRCmdRunner&) = delete;
@@ -42,9 +44,10 @@ class ASRCmdRunner {
 
   // Restores /dev/`source` onto /dev/`target` (to `snapshot` when not empty):
   // force-unmounts the target, runs asr and classifies the result. Success
-  // needs exit status 0 and every expected volume done; a run that exits 0
-  // short of that is a failure (code 1). Never throws; an abort gives code
-  // 999 whatever asr returned.
+  // needs exit status 0 and a done line from every expected volume but the
+  // sealed System volume of an update snapshot; a run that exits 0 short of
+  // that is a failure (code 1). Never throws; an abort gives code 999
+  // whatever asr returned.
   ASRResult executeASRTo(const std::string& source, const std::string& target, const std::string& snapshot);
   // As executeASRTo from one snapshot to another; then mounts the target and
   // deletes `fromSnapshot` there. No caller in the service.
@@ -95,6 +98,8 @@ class ASRCmdRunner {
   // One line, ending with its "\n"; under the lock.
   void parseAndSetProgress(const std::string& line);
   bool isAbort();
+  // Done lines a run needs for success; under the lock.
+  int requiredDoneCount() const;
   ASRResult finish(int result, const std::string& command, const std::string& source);
 
   CmdRunner m_cmd;
@@ -102,6 +107,8 @@ class ASRCmdRunner {
   bool m_is_first_backup = false;
   int m_done_count = 0;
   int m_expected_count = 0;
+  // The group's System volume was left out of the count (an update snapshot).
+  bool m_system_may_go_unreported = false;
   int m_current_index = 0;
   long long m_line_position = -1;
   ASRStatus m_status = kASRInitial;

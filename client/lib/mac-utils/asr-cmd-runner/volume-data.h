@@ -33,7 +33,7 @@ enum ASRStatus : int {
   kASRStarted = 1,       // "XSTA"
   kASRTransferring = 2,  // "PSTT"
   kASRAllDone = 3,       // every expected volume completed
-  kASRSuccess = 4,
+  kASRSuccess = 4,       // exit 0 with every volume that must report done
   kASRAborted = 5,
   kASRFailed = 255,
 };

@@ -81,11 +81,12 @@ int RecoveryCmdRunner::getSourceDiskVolumeInfo(SourceVolumeMap& map) {
       for (int attempt = 0; attempt < 5; ++attempt) {
         if (abortedNow()) return -1;
         info.snapshot_list.clear();
-        // A listing that failed says nothing about the snapshots: only one
-        // that succeeded may later count as "no such snapshot".
-        info.snapshots_listed = m_cmd_runner.getVolumeSnapshotList(info.identifier, info.snapshot_list, false) == 0;
-        if (info.snapshots_listed && !info.snapshot_list.empty()) break;
-        if (info.snapshots_listed) {
+        // A listing that failed says nothing about the snapshots: it must not
+        // later count as "no such snapshot".
+        info.snapshot_listing_failed =
+            m_cmd_runner.getVolumeSnapshotList(info.identifier, info.snapshot_list, false) != 0;
+        if (!info.snapshot_listing_failed && !info.snapshot_list.empty()) break;
+        if (!info.snapshot_listing_failed) {
           LOG_INFO(kComponent, "Source volume '%s' get empty snapshot in %d tried", info.identifier.c_str(), attempt);
         } else {
           LOG_WARN(kComponent, "Source volume '%s' snapshot listing failed in %d tried", info.identifier.c_str(),
@@ -123,7 +124,7 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
       if (volume.role == kRoleSystem) {
         systemSource = entry->second.identifier;
         if (!hasSnapshot(entry->second, group.snapshot_id)) {
-          if (!entry->second.snapshots_listed)
+          if (entry->second.snapshot_listing_failed)
             LOG_ERROR(kComponent, "Snapshots of source volume '%s' cannot be read", systemSource.c_str());
           LOG_ERROR(kComponent, "Snapshot id '%s' not found", group.snapshot_id.c_str());
           fail(kStepSourceVolumes);
@@ -148,8 +149,9 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
     source = entry->second.identifier;
     snapshot = volume.snapshot_id;
     if (!hasSnapshot(entry->second, snapshot)) {
-      // The live volume stands in only for a snapshot known to be missing.
-      if (!snapshot.empty() && !entry->second.snapshots_listed) {
+      // The live volume stands in for a missing snapshot, but not when the
+      // listing that should have shown it failed.
+      if (!snapshot.empty() && entry->second.snapshot_listing_failed) {
         LOG_ERROR(kComponent, "Snapshots of source volume '%s' cannot be read, snapshot id '%s' not confirmed",
                   source.c_str(), snapshot.c_str());
         fail(kStepSourceVolumes);
@@ -195,6 +197,7 @@ int RecoveryCmdRunner::asr(const SourceVolumeMap& map) {
   }
   // The target holds the restored volume now: it is the user's, whatever
   // happens to the rest of the image.
+  m_image_restored = true;
   if (m_temp_ticket != 0 && VolumeLedger::forget(m_temp_ticket) != 0)
     LOG_ERROR(kComponent, "Restored volume '%s' is still recorded as temporary", target.c_str());
   m_temp_volume.clear();

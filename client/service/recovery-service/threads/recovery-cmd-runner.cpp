@@ -278,6 +278,7 @@ RecoveryCmdRunner::ImageFailure RecoveryCmdRunner::lastImageFailure() const {
 }
 
 int RecoveryCmdRunner::go(const std::string& imageName, uint64_t containerSize) {
+  m_image_restored = false;
   LOG_INFO(kComponent, "Restore image '%s' '%llu', ", imageName.c_str(), (unsigned long long)containerSize);
   if (imageName.find('_') == std::string::npos || imageName.find(".img") == std::string::npos) {
     LOG_ERROR(kComponent, "Image name '%s' format wrong, stop restore...", imageName.c_str());

@@ -114,6 +114,10 @@ class RecoveryCmdRunner {
   // Where the last image failed. Any thread; meaningful once
   // getRestoreStatus answered or waitRestoreImage returned.
   ImageFailure lastImageFailure() const;
+  // True once asr has restored the current image into its target: that
+  // volume is restored and stays, whatever stops the image afterwards. Any
+  // thread; final once waitRestoreImage returned.
+  bool imageRestored() const { return m_image_restored; }
 
   // The restore progress document: "platform", "individual_progress" (one
   // entry per volume with "need_transferd"), "total_progress" (never
@@ -138,11 +142,12 @@ class RecoveryCmdRunner {
   // role-less ones into `map`; 0 or -1.
   int getSourceDiskVolumeInfo(SourceVolumeMap& map);
   // Picks the source and snapshot, picks or creates the target and runs asr;
-  // 0 or -1. A single volume whose snapshot is missing from a listing that
-  // succeeded is restored live; one whose listing failed is not restored. A
-  // temporary target is entered in the ledger of created volumes before it
-  // is created (none is created when the ledger refuses) and stays there
-  // until asr has restored into it, or until it is deleted.
+  // 0 or -1. A single volume whose snapshot is missing is restored live (its
+  // snapshots listed without it, or its role not listed at all); one whose
+  // listing failed is not restored. A temporary target is entered in the
+  // ledger of created volumes before it is created (none is created when the
+  // ledger refuses) and stays there until asr has restored into it, or until
+  // it is deleted.
   int asr(const SourceVolumeMap& map);
   // Mounts the container's System and Data volumes; 0 or -1.
   int mountSourceContainerVolumes();
@@ -230,6 +235,8 @@ class RecoveryCmdRunner {
   void fail(ImageStep step, ASRResultCode asrCode = kASRResultSuccess);
 
   std::atomic<bool> m_abort{false};
+  // Set by the image thread once asr succeeded for the current image.
+  std::atomic<bool> m_image_restored{false};
   // Wakes the image's waits when m_abort is raised.
   std::mutex m_wake_mutex;
   std::condition_variable m_wake;

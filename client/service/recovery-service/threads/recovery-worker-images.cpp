@@ -97,8 +97,16 @@ int RecoveryWorker::pollImage(PipelineManager& pipeline, const std::shared_ptr<R
       reportStagesEnded(context);
       result = 1;
     }
-    return result;
+    break;
   }
+  // Only once the image thread has ended is it known whether asr finished
+  // the image: a stop seen after that stops only the images that follow.
+  runner.waitRestoreImage();
+  if (result != 2 && runner.imageRestored()) {
+    LOG_INFO(kComponent, "Image restored before it was stopped (result %d), it is complete", result);
+    result = 2;
+  }
+  return result;
 }
 
 void RecoveryWorker::mergeRestoreProgress(const Json::Value& current) {

@@ -370,8 +370,9 @@ void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
   RecoveryDataManager* state = RecoveryDataManager::getInstance();
   const MappingInfo& plan = job.plan;
   // While the group is served, "get_status" shows the data volumes' result,
-  // which takes the wizard on to Migration Assistant. It stands for the
-  // restore only meanwhile: the outcome is then derived again, with the group.
+  // which takes the wizard on to Migration Assistant. It stays the restore's
+  // once the hand-over has ended on its own; after a failed or stopped group
+  // the outcome is derived again, with the group.
   const Json::Value before = state->getRestoreResult();
   Json::Value shown;
   if (!plan.asr_vgs.empty() || !plan.asr_volumes.empty() || !plan.remove_vgs.empty() ||
@@ -386,6 +387,7 @@ void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
   job.space.runner->migrationAssistantStarted();
   const int result = runImage(job.context, job.runner, job.usedBlocks);
   LOG_INFO(kComponent, "Migration assistant finished, pipeline result: %d", result);
+  bool endedOnItsOwn = false;
   if (result == 3) {
     LOG_ERROR(kComponent, "System volume group '%s' restore failure", system.uuid.c_str());
     updateRestoreVolumeStatus(job.context, "error");
@@ -395,12 +397,20 @@ void RecoveryWorker::restoreSystemGroup(RestoreJob& job) {
     // restored, whatever the data volumes came to.
     LOG_WARN(kComponent, "Service abort, cancel or error on volume '%s', stopping to restore", system.uuid.c_str());
     updateRestoreVolumeStatus(job.context, job.context->getStatus() == "error" ? "error" : "cancel");
+  } else if (result == 1) {
+    // Migration Assistant and its daemon have ended. The service cannot tell
+    // a finished migration from one the user quit on its first screen, so the
+    // group ends "cancel".
+    LOG_INFO(kComponent, "Migration assistant hand-over of volume group '%s' ended, last status is cancel",
+             system.uuid.c_str());
+    updateRestoreVolumeStatus(job.context, "cancel");
+    endedOnItsOwn = true;
   } else {
     job.runner->setImageProgressAsComplete(system);
     mergeRestoreProgress(job.runner->getRestoreProgress());
     updateRestoreVolumeStatus(job.context, "complete");
   }
-  if (!shown.isNull() && state->getRestoreResult() == shown) state->setRestoreResult(before);
+  if (!endedOnItsOwn && !shown.isNull() && state->getRestoreResult() == shown) state->setRestoreResult(before);
 }
 
 void RecoveryWorker::teardown(RestoreJob& job) {

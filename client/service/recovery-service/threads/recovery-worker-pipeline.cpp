@@ -151,8 +151,8 @@ int RecoveryWorker::runKextWithPipeline(const std::shared_ptr<RecoveryContext>& 
     } else {
       pipeline.setAbort();
       while (!pipeline.isFinished()) pause(kDrainSliceMs);
+      runner->waitRestoreImage();
     }
-    runner->waitRestoreImage();
     stagesDone = std::chrono::steady_clock::now();
   }
   // The image thread's removal of the virtual disk, and the stages' end with

@@ -151,11 +151,14 @@ class RecoveryWorker {
   // every 10th poll, then aborts the pipeline on a stage's
   // "error"/"cancel", a recovery cancel, the service abort or a result of the
   // runner; the poll that finds the pipeline finished still makes these
-  // checks. Returns the last of those results: 1 stopped, 2 done (only ever
-  // from the runner), 3 failed. A pipeline that finished with none of them
-  // (its stages ended while the image was being restored) is a failure: the
-  // context status becomes "error" (code 0x6000 reported unless a stage set
-  // a status) and the result 1. Never 0.
+  // checks. Then ends the image thread (waitRestoreImage). Returns what the
+  // first poll with an outcome found: 1 stopped, 2 done, 3 failed (the
+  // runner's result winning over a stop seen in the same poll). A pipeline
+  // that finished with none of them (its stages ended while the image was
+  // being restored) is a failure: the context status becomes "error" (code
+  // 0x6000 reported unless a stage set a status) and the result 1. An image
+  // that asr had restored before its thread ended is done (2), whatever
+  // stopped it: its volume stays restored. Never 0.
   static int pollImage(PipelineManager& pipeline, const std::shared_ptr<RecoveryContext>& context,
                        RecoveryCmdRunner& runner, const std::function<void(unsigned int)>& pause,
                        unsigned int pollMs = 500);

@@ -11,9 +11,10 @@ struct SourceVolumeInfo {
   int role = 0;                             // OR of the volume's diskutil "Roles"
   std::string identifier;                   // "disk7s1"
   std::vector<std::string> snapshot_list;  // empty when none were read
-  // True when the last listing of the snapshots succeeded: only then does an
-  // empty or incomplete list mean the volume lacks a snapshot.
-  bool snapshots_listed = false;
+  // True when the snapshots were listed and the last listing failed: the list
+  // then says nothing about the volume's snapshots. False when it succeeded,
+  // and for a volume whose role is not listed at all.
+  bool snapshot_listing_failed = false;
 
   // "role: R,identifier: I,snapshot list: [\n" + "\tname\n" per snapshot + "]".
   std::string str() const;

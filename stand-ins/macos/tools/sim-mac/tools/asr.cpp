@@ -22,7 +22,8 @@
 //   "asr": {"queue_depth": 4, "request_size": 1048576,
 //           "fail": "49157" | "unmount" | "busy" | "inode" | "io",
 //           "fail_after_percent": 0, "inode": 4242,
-//           "hold": true, "sources": ["<source volume name>", ...]}
+//           "hold": true, "silent_system": true,
+//           "sources": ["<source volume name>", ...]}
 //     a failure prints the text asr prints for it, exits 1 and, for "inode",
 //     adds the kernel's line naming the inode to the world's "unified_log"
 //     (which the log stand-in shows);
@@ -30,8 +31,11 @@
 //     no longer says "hold" (it then goes on), or until nobody reads its
 //     output any more (its service was killed: it ends with 1, as on a broken
 //     pipe) - a restore caught while asr runs;
-//     "sources": "fail" and "hold" strike only restores of a source volume of
-//     one of these names (every restore when absent).
+//     "silent_system": a volume group's first pass (its System volume, the
+//     source itself) is copied without any PSTT, PINF or PSTP line, as asr
+//     may do for the sealed System volume of an OS update;
+//     "sources": "fail", "hold" and "silent_system" strike only restores of a
+//     source volume of one of these names (every restore when absent).
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -295,10 +299,15 @@ int asrMain(const Args& args) {
   }
   if (failure && failAfter <= 0) return fail(*failure);
   std::mutex progressMutex;
+  const bool silentSystem = struck && source.passes > 1 && knobs.get("silent_system", false).asBool();
   for (int pass = 0; pass < source.passes; ++pass) {
     const uint64_t begin = source.size * static_cast<uint64_t>(pass) / static_cast<uint64_t>(source.passes);
     const uint64_t end = source.size * static_cast<uint64_t>(pass + 1) / static_cast<uint64_t>(source.passes);
-    say("PSTT\t0\tvalidating\n");
+    const bool silent = silentSystem && pass == 0;
+    const auto sayOfPass = [silent](const std::string& line) {
+      if (!silent) say(line);
+    };
+    sayOfPass("PSTT\t0\tvalidating\n");
     const std::vector<Range> pieces = piecesOf(source, begin, end);
     uint64_t total = 0;
     for (const Range& piece : pieces) total += piece.second;
@@ -308,7 +317,7 @@ int asrMain(const Args& args) {
       std::lock_guard<std::mutex> lock(progressMutex);
       done += bytes;
       const int percent = static_cast<int>(done * 100 / std::max<uint64_t>(1, total));
-      for (; shown + 10 <= percent; shown += 10) say("PINF\t" + std::to_string(shown + 10) + "\tpercent\n");
+      for (; shown + 10 <= percent; shown += 10) sayOfPass("PINF\t" + std::to_string(shown + 10) + "\tpercent\n");
     };
     bool copied = true;
     for (const Range& piece : pieces) {
@@ -321,7 +330,7 @@ int asrMain(const Args& args) {
       return fail(failureNamed("io"));
     }
     if (failure && failAfter <= (pass + 1) * 100 / source.passes) return fail(*failure);
-    say("PSTP\t100\tcomplete\n");
+    sayOfPass("PSTP\t100\tcomplete\n");
   }
   if (failure) return fail(*failure);
   if (targetFd >= 0 && ::close(targetFd) != 0) return fail(failureNamed("io"));

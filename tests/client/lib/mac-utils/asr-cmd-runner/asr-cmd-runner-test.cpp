@@ -134,23 +134,30 @@ TEST_F(ASRRunTest, SuccessfulRunEndsWithEveryVolumeDone) {
   EXPECT_NE(runner.dump().find("\"m_is_first_backup\":true"), std::string::npos);
 }
 
-// Exit status 0 is success only once every expected volume reported its end.
+// Exit status 0 is success only once every expected volume reported its end;
+// the sealed System volume of an update snapshot need not report its own.
 TEST_F(ASRRunTest, ExitZeroNeedsEveryVolumeDone) {
+  const std::string update = "com.apple.os.update-ABC";
   struct Case {
     const char* name;
+    std::string snapshot;
     std::string output;
     ASRResultCode code;
   };
   const std::vector<Case> cases = {
-      {"both volumes done", "XSTA\nPSTT\nPSTP\nPSTT\nPSTP\n", kASRResultSuccess},
-      {"one of two", "XSTA\nPSTT\nPINF\t100 x\nPSTP\nPSTT\nPINF\t40 x\n", kASRResultFailure},
-      {"started only", "XSTA\n", kASRResultFailure},
-      {"no output at all", "", kASRResultFailure},
+      {"both volumes done", "", "XSTA\nPSTT\nPSTP\nPSTT\nPSTP\n", kASRResultSuccess},
+      {"one of two", "", "XSTA\nPSTT\nPINF\t100 x\nPSTP\nPSTT\nPINF\t40 x\n", kASRResultFailure},
+      {"one of two, a snapshot that is no update", "snap", "XSTA\nPSTT\nPSTP\n", kASRResultFailure},
+      {"started only", "", "XSTA\n", kASRResultFailure},
+      {"no output at all", "", "", kASRResultFailure},
+      {"update: both volumes done", update, "XSTA\nPSTT\nPSTP\nPSTT\nPSTP\n", kASRResultSuccess},
+      {"update: the System volume not reported", update, "XSTA\nPSTT\nPINF\t100 x\nPSTP\n", kASRResultSuccess},
+      {"update: started only", update, "XSTA\nPSTT\nPINF\t40 x\n", kASRResultFailure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     script(c.output, 0);
-    ASRCmdRunner runner(group("", {volume("s", 1), volume("d", 64)}));
+    ASRCmdRunner runner(group(c.snapshot, {volume("s", 1), volume("d", 64)}));
     EXPECT_EQ(runner.executeASRTo("disk4s1", "disk2s1", "snap").code, c.code);
     EXPECT_EQ(runner.isSuccess(), c.code == kASRResultSuccess);
   }

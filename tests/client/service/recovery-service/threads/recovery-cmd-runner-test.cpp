@@ -25,6 +25,8 @@
 #include "mac-utils/kext/iocontroller.h"
 #include "mac-utils/kext/kext-records.h"
 #include "macos-system/test-hooks.h"
+#include "pipeline/pipeline-manager.h"
+#include "pipeline/pipeline-worker.h"
 #include "recovery-data-manager.h"
 #include "recovery-service.h"
 #include "sim-kext/sim-kext.h"
@@ -36,6 +38,7 @@
 #include "tests/support/temp-dir.h"
 #include "tests/support/test-paths.h"
 #include "tests/support/wait.h"
+#include "threads/recovery-worker.h"
 #include "volume-ledger/volume-ledger.h"
 
 namespace {
@@ -121,7 +124,6 @@ SourceVolumeInfo source(const std::string& id, int role, std::vector<std::string
   info.identifier = id;
   info.role = role;
   info.snapshot_list = std::move(snapshots);
-  info.snapshots_listed = true;
   return info;
 }
 
@@ -308,6 +310,28 @@ TEST_F(RecoveryCmdRunnerTest, AFailedSnapshotListingIsNotTakenForNoSnapshot) {
   EXPECT_TRUE(executor_->consumed()) << executor_->pending();
 }
 
+// Snapshots are listed only for System, Data and role-less volumes: a volume
+// of another role whose plan names a snapshot had no listing that could fail,
+// and is restored live.
+TEST_F(RecoveryCmdRunnerTest, AVolumeWhoseSnapshotsAreNeverListedRestoresLive) {
+  const APFSVolume v = volume("V", 16, 3, "snapV");
+  plan(nullptr, &v);
+  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+  executor_->expect("diskutil apfs list -plist ''", 0, apfsList({{"disk5s3", "Preboot"}}))
+      .expect(kListTarget, 0, targetList({}))
+      .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+      .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+      .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"));
+  SourceVolumeMap map;
+  LogCapture log;
+  ASSERT_EQ(runner_->getSourceDiskVolumeInfo(map), 0);
+  EXPECT_EQ(runner_->asr(map), 0);
+  EXPECT_FALSE(log.contains("cannot be read"));
+  EXPECT_TRUE(log.contains("Snapshot id 'snapV' not found, using live restore"));
+  EXPECT_TRUE(log.contains("asr restore --source '/dev/disk5s3' --target '/dev/disk2s7' --erase"));
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+}
+
 TEST_F(RecoveryCmdRunnerTest, ReplaceTargetCreatesNoVolumeAndAsrFailureFails) {
   const APFSVolumeGroup g = group("snapA", {volume("S", 1, 1), volume("D", 64, 2)});
   plan(&g, nullptr);
@@ -473,6 +497,56 @@ TEST_F(RecoveryCmdRunnerTest, ARestoredImageStaysRestoredWhenItsDiskWillNotGo) {
     EXPECT_TRUE(VolumeLedger::entries().empty()) << "the restored volume is the user's";
   }
   EXPECT_EQ(runner_->close(), 0);
+  EXPECT_EQ(kextDisks(), 0u);
+}
+
+// A stage that idles until the pipeline is aborted.
+class IdleStage : public PipelineWorker {
+ public:
+  void run() override {
+    while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+// A cancel that the job's poll sees after asr has restored the image, while
+// the image thread still mounts the restored volume: the image is done and its
+// volume stays; the cancel stops only the images after it.
+TEST_F(RecoveryCmdRunnerTest, ACancelSeenOnceAsrRestoredTheImageLeavesItDone) {
+  openKext();
+  TempDir mount("src");
+  macos_system::testing::setSnapshots(mount.path(), {"snapV"});
+  const APFSVolume v = volume("V", 0, 1, "snapV");
+  plan(nullptr, &v);
+  context_->setSourceContainerSize(1ull << 30);
+  IdleStage stage;
+  PipelineManager pipeline;
+  pipeline.pushWorker(&stage);
+  pipeline.process();
+  asrScript("XSTA\nPSTT\nPINF\t100 x\nPSTP\n", 0);
+  scriptImage(mount.path(), [&] {
+    executor_->expect(kListTarget, 0, targetList({}))
+        .expect(kAddTemp, 0, "Disk from APFS operation: disk2s7\n")
+        .expect(kApfsList, 0, targetList({{"disk2s7", "U-7", kTemp}}))
+        // asr has restored the image: the cancel comes now, and the image
+        // thread goes on once the job's poll has seen it.
+        .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
+        .then([&pipeline] {
+          RecoveryDataManager::getInstance()->setRecoveryCancel(true);
+          corvessa::testing::eventually([&pipeline] { return pipeline.isAbort(); });
+        })
+        .expect("diskutil unmountDisk 'disk10'", 0)
+        .expect("diskutil unmountDisk 'disk9'", 0);
+  });
+  LogCapture log;
+  runner_->restoreImage();
+  const int result = RecoveryWorker::pollImage(
+      pipeline, context_, *runner_, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  runner_->waitRestoreImage();
+  EXPECT_TRUE(log.contains("Restore process stopped by Nimbra server or client UI")) << "the poll saw the cancel";
+  EXPECT_EQ(result, 2) << "the image is complete";
+  EXPECT_TRUE(executor_->consumed()) << executor_->pending();
+  for (const std::string& command : executor_->commands()) EXPECT_EQ(command.find("deleteVolume"), std::string::npos);
+  EXPECT_TRUE(VolumeLedger::entries().empty()) << "the restored volume is the user's";
   EXPECT_EQ(kextDisks(), 0u);
 }
 

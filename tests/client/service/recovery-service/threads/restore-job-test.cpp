@@ -633,30 +633,34 @@ TEST_F(PlannedRestoreJobTest, EveryImageOutcomeReachesTheResultAndTheFinalReport
   const int kDone = 2, kStopped = 1, kFailed = 3;
   const struct {
     const char* name;
-    int volume;  // the result of the data volume's image
+    int volume;  // the result of the data volume's image; 0 with no data images
     int system;  // the result of the system group's image
     std::function<void()> duringSystem;
     const char* status;
     uint64_t code;  // 0: none
     int logCode;
+    const char* groupStatus;  // of the system group's volumes, when the data volumes were done
   } cases[] = {
-      {"every image done", kDone, kDone, nullptr, "complete", 0, 1203},
-      {"a data image fails", kFailed, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
-      {"a data image ends with no outcome", 0, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000},
+      {"every image done", kDone, kDone, nullptr, "complete", 0, 1203, "complete"},
+      {"a data image fails", kFailed, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000, ""},
+      {"a data image ends with no outcome", 0, kDone, nullptr, "error", Recovery::ImageRestoreFailed, 1000, ""},
       {"the system group fails after the data volumes", kDone, kFailed, nullptr, "error",
-       Recovery::ImageRestoreFailed, 1000},
-      // The Migration Assistant hand-over ends on its own once the migration is over.
-      {"the system group's hand-over ends by itself", kDone, kStopped, nullptr, "complete", 0, 1203},
+       Recovery::ImageRestoreFailed, 1000, "error"},
+      // The Migration Assistant hand-over ends on its own once Migration
+      // Assistant and its daemon have: the service cannot tell a finished
+      // migration from one the user quit, so the group ends "cancel", and the
+      // data volumes' "complete" stays the restore's.
+      {"the system group's hand-over ends by itself", kDone, kStopped, nullptr, "complete", 0, 1203, "cancel"},
       {"the service stops while the system group is served", kDone, kStopped,
        [] { RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop); },
-       "cancel", 0, 1202},
+       "cancel", 0, 1202, "cancel"},
       {"the user cancels while the system group is served", kDone, kStopped,
        [] {
          RecoveryDataManager* state = RecoveryDataManager::getInstance();
          state->setRestoreResult(JsonUtils::FromString(R"({"error":{"code":3},"restore_status":"cancel"})"));
          state->setRecoveryCancel(true);
        },
-       "cancel", Recovery::Canceled, 1202},
+       "cancel", Recovery::Canceled, 1202, "cancel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -683,13 +687,46 @@ TEST_F(PlannedRestoreJobTest, EveryImageOutcomeReachesTheResultAndTheFinalReport
     EXPECT_EQ(sent["log"]["code"].asInt(), c.logCode);
     if (c.volume == kDone) {
       EXPECT_EQ(shownDuringSystem["restore_status"], "complete") << "the data volumes' result while the group runs";
-      const std::string group = c.system == kFailed ? "error" : c.status;
-      EXPECT_EQ(volumeStatuses()["disk8s1"], group);
-      EXPECT_EQ(volumeStatuses()["disk8s2"], group);
+      EXPECT_EQ(volumeStatuses()["disk8s1"], c.groupStatus);
+      EXPECT_EQ(volumeStatuses()["disk8s2"], c.groupStatus);
     } else {
       EXPECT_TRUE(shownDuringSystem.isNull()) << "no image after a failed one";
       EXPECT_EQ(volumeStatuses()["disk9s3"], "error");
     }
+  }
+}
+
+// A plan of the system group alone: a hand-over that ended on its own ends
+// the restore "cancel", as does the service's stop while it is served.
+TEST_F(PlannedRestoreJobTest, ASystemOnlyPlanEndsCancelWithItsHandOver) {
+  const struct {
+    const char* name;
+    std::function<void()> duringSystem;
+  } cases[] = {
+      {"the hand-over ends by itself", nullptr},
+      {"the service stops",
+       [] { RecoveryDataManager::getInstance()->setServiceAbort(true, RecoveryDataManager::ServiceStop); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    usePlan([](Json::Value& p) {
+      for (const char* member : {"remove_volumes", "asr_vgs", "asr_volumes"}) p.removeMember(member);
+    });
+    Cache::KVService::getInstance()->set(Cache::KVService::KEY_RECOVERY_LAST_STATUS_REQUEST, "");
+    RecoveryDataManager::getInstance()->setServiceAbort(false, RecoveryDataManager::NoReason);
+    RecoveryWorker::setImageRun([&](const std::shared_ptr<RecoveryContext>&, const std::unique_ptr<RecoveryCmdRunner>&) {
+      if (c.duringSystem) c.duringSystem();
+      return 1;  // stopped: Migration Assistant's end raises the image's abort
+    });
+    ASSERT_TRUE(runJob());
+    RecoveryDataManager::getInstance()->setServiceAbort(false, RecoveryDataManager::NoReason);
+    EXPECT_EQ(result()["restore_status"], "cancel");
+    EXPECT_FALSE(result().isMember("error"));
+    const Json::Value sent = report();
+    EXPECT_EQ(sent["client_status"], "cancel");
+    EXPECT_EQ(sent["log"]["code"].asInt(), 1202);
+    EXPECT_EQ(volumeStatuses()["disk8s1"], "cancel");
+    EXPECT_EQ(volumeStatuses()["disk8s2"], "cancel");
   }
 }
 

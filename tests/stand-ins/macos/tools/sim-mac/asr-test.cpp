@@ -317,6 +317,30 @@ TEST_F(SimAsrTest, FailuresStrikeOnlyTheNamedSources) {
   }
 }
 
+// Told to, asr copies a group's System volume without a line of its own: one
+// PSTT..PSTP pass shows, and the target still gets every byte.
+TEST_F(SimAsrTest, ASilentSystemVolumeIsCopiedWithoutItsLines) {
+  world_["asr"]["silent_system"] = true;
+  writeWorld();
+  std::filesystem::remove(target());
+  FILE* pipe = ::popen("asr restore --source /dev/disk6s1 --target /dev/disk2s1 --erase --noprompt --puppetstring", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char line[256];
+  while (std::fgets(line, sizeof line, pipe)) output += line;
+  EXPECT_EQ(::pclose(pipe), 0) << output;
+  auto count = [&output](const std::string& tag) {
+    size_t n = 0;
+    for (size_t at = output.find(tag); at != std::string::npos; at = output.find(tag, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("PSTT"), 1u) << output;
+  EXPECT_EQ(count("PSTP"), 1u) << output;
+  EXPECT_EQ(count("PINF\t100"), 1u) << output;
+  EXPECT_NE(output.find("Restore completed successfully."), std::string::npos) << output;
+  EXPECT_TRUE(targetBytes() == bytes_) << "the target differs from the source";
+}
+
 // A held asr copies nothing: it goes on once the world lets it, and ends when
 // nobody reads its output any more (its service was killed).
 TEST_F(SimAsrTest, AHeldRestoreGoesOnWhenLetOrEndsWithItsReader) {
