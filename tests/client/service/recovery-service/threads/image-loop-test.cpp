@@ -19,6 +19,7 @@
 #include "pipeline/recovery-iocall-worker.h"
 #include "pipeline/stage-result.h"
 #include "recovery-data-manager.h"
+#include "tests/client/service/recovery-service/threads/image-poll.h"
 #include "tests/support/scripted-executor.h"
 #include "threads/recovery-cmd-runner.h"
 #include "threads/recovery-worker.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using imagepoll::IdleStage;
+using imagepoll::pollImage;
 using kit::testing::LogCapture;
 
 APFSVolume volume(const std::string& id, int role, const std::string& alias = "") {
@@ -198,14 +201,6 @@ TEST_F(ImageLoopTest, ScopeNamesOfGroupsAndVolumes) {
   EXPECT_EQ(scopes[1]["scope_name"].asString(), "Archive");
 }
 
-// A stage that idles until the pipeline is aborted.
-class IdleStage : public PipelineWorker {
- public:
-  void run() override {
-    while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-};
-
 // The poll ends only when the pipeline has finished, with the result of the
 // check that fired.
 TEST_F(ImageLoopTest, PollEndsWithTheCheckThatFired) {
@@ -239,8 +234,7 @@ TEST_F(ImageLoopTest, PollEndsWithTheCheckThatFired) {
     pipeline.setProcessingObjectMax(5);
     pipeline.process();
     if (c.startImage) runner.restoreImage();
-    const int result = RecoveryWorker::pollImage(
-        pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    const int result = pollImage(pipeline, context, runner);
     runner.waitRestoreImage();
     EXPECT_EQ(result, c.result);
     EXPECT_TRUE(pipeline.isFinished());
@@ -250,11 +244,11 @@ TEST_F(ImageLoopTest, PollEndsWithTheCheckThatFired) {
 // The first outcome stands: a stage that fails once the image runner has
 // answered (a late reply to the image's removed disk) does not change it.
 TEST_F(ImageLoopTest, AStageFailingAfterTheRunnersResultDoesNotChangeIt) {
-  class FailsOnAbort : public PipelineWorker {
+  class FailsOnAbort : public IdleStage {
    public:
     explicit FailsOnAbort(std::shared_ptr<RecoveryContext> context) : context_(std::move(context)) {}
     void run() override {
-      while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      IdleStage::run();
       context_->setStatus("error");
     }
 
@@ -270,8 +264,7 @@ TEST_F(ImageLoopTest, AStageFailingAfterTheRunnersResultDoesNotChangeIt) {
   pipeline.pushWorker(&stage);
   pipeline.process();
   runner.restoreImage();
-  const int result = RecoveryWorker::pollImage(
-      pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  const int result = pollImage(pipeline, context, runner);
   runner.waitRestoreImage();
   EXPECT_EQ(result, 3);
   EXPECT_EQ(context->getStatus(), "error") << "the stage did fail, after the outcome";
@@ -320,8 +313,7 @@ TEST_F(ImageLoopTest, StagesEndingBeforeTheImageIsDoneFailIt) {
       PipelineManager pipeline;
       pipeline.pushWorker(stage.get());
       pipeline.process();
-      const int result = RecoveryWorker::pollImage(
-          pipeline, context, runner, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+      const int result = pollImage(pipeline, context, runner);
       EXPECT_EQ(result, 1);
       EXPECT_TRUE(pipeline.isFinished());
     }

@@ -31,6 +31,7 @@
 #include "recovery-service.h"
 #include "sim-kext/sim-kext.h"
 #include "tests/client/lib/mac-utils/asr-cmd-runner/fake-tools.h"
+#include "tests/client/service/recovery-service/threads/image-poll.h"
 #include "tests/support/fake-tools.h"
 #include "tests/support/file-bytes.h"
 #include "tests/support/scripted-executor.h"
@@ -500,14 +501,6 @@ TEST_F(RecoveryCmdRunnerTest, ARestoredImageStaysRestoredWhenItsDiskWillNotGo) {
   EXPECT_EQ(kextDisks(), 0u);
 }
 
-// A stage that idles until the pipeline is aborted.
-class IdleStage : public PipelineWorker {
- public:
-  void run() override {
-    while (!m_manager->isAbort()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-};
-
 // A cancel that the job's poll sees after asr has restored the image, while
 // the image thread still mounts the restored volume: the image is done and its
 // volume stays; the cancel stops only the images after it.
@@ -518,7 +511,7 @@ TEST_F(RecoveryCmdRunnerTest, ACancelSeenOnceAsrRestoredTheImageLeavesItDone) {
   const APFSVolume v = volume("V", 0, 1, "snapV");
   plan(nullptr, &v);
   context_->setSourceContainerSize(1ull << 30);
-  IdleStage stage;
+  imagepoll::IdleStage stage;
   PipelineManager pipeline;
   pipeline.pushWorker(&stage);
   pipeline.process();
@@ -532,15 +525,14 @@ TEST_F(RecoveryCmdRunnerTest, ACancelSeenOnceAsrRestoredTheImageLeavesItDone) {
         .expect("diskutil info -plist 'disk2s7'", 0, info("/Volumes/Restored"))
         .then([&pipeline] {
           RecoveryDataManager::getInstance()->setRecoveryCancel(true);
-          corvessa::testing::eventually([&pipeline] { return pipeline.isAbort(); });
+          EXPECT_TRUE(pipeline.waitForAbort(corvessa::testing::kHangLimit));
         })
         .expect("diskutil unmountDisk 'disk10'", 0)
         .expect("diskutil unmountDisk 'disk9'", 0);
   });
   LogCapture log;
   runner_->restoreImage();
-  const int result = RecoveryWorker::pollImage(
-      pipeline, context_, *runner_, [](unsigned int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  const int result = imagepoll::pollImage(pipeline, context_, *runner_);
   runner_->waitRestoreImage();
   EXPECT_TRUE(log.contains("Restore process stopped by Nimbra server or client UI")) << "the poll saw the cancel";
   EXPECT_EQ(result, 2) << "the image is complete";
